@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Character classes, case and order by Unicode's own rules, the same in every
+// locale.
+namespace Base {
+
+bool IsLetter(char32_t character);
+bool IsDigit(char32_t character);
+bool IsLetterOrDigit(char32_t character);
+bool IsWhiteSpace(char32_t character);
+bool IsUpper(char32_t character);
+bool IsLower(char32_t character);
+
+/// Each character maps to exactly one, so "ß" stays as it is.
+std::string ToUpper(std::string_view text);
+std::string ToLower(std::string_view text);
+
+/// Dictionary order, "a" < "A" < "b" < "é" < "f": -1, 0 or 1.
+int Collate(std::string_view a, std::string_view b);
+
+} // namespace Base

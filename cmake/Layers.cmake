@@ -1,0 +1,38 @@
+# Each folder of src/ is one static library, made of every source below it.
+
+find_package(PkgConfig REQUIRED)
+
+# Links a target to third-party libraries, named as pkg-config knows them.
+function(quib_link_packages target scope)
+    foreach(package IN LISTS ARGN)
+        if(NOT TARGET PkgConfig::${package})
+            pkg_check_modules(${package} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${package})
+        endif()
+        target_link_libraries(${target} ${scope} PkgConfig::${package})
+    endforeach()
+endfunction()
+
+function(quib_sources_of variable folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+    set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
+
+# quib_layer(<name> [USES <layers>] [EXPOSES <packages its headers include>] [WRAPS <packages it keeps private>])
+function(quib_layer name)
+    cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "USES;EXPOSES;WRAPS")
+    quib_sources_of(sources src/${name})
+    list(FILTER sources EXCLUDE REGEX "/Main\\.cpp$")
+    if(sources)
+        add_library(${name} STATIC ${sources})
+        target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+        target_link_libraries(${name} PUBLIC ${layer_USES})
+        quib_link_packages(${name} PUBLIC ${layer_EXPOSES})
+        quib_link_packages(${name} PRIVATE ${layer_WRAPS})
+    else()
+        add_library(${name} INTERFACE)
+        target_link_libraries(${name} INTERFACE ${layer_USES})
+        quib_link_packages(${name} INTERFACE ${layer_EXPOSES})
+    endif()
+    set_target_properties(${name} PROPERTIES QUIB_USES "${layer_USES}")
+    set_property(GLOBAL APPEND PROPERTY QUIB_LAYERS ${name})
+endfunction()

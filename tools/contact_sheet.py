@@ -17,20 +17,22 @@ def main():
     parser.add_argument("sheet", type=Path, help="the PNG file to write")
     parser.add_argument("prefixes", nargs="*", help='show only the names that start so, such as "icons/"')
     parser.add_argument("--zoom", default="0.36", help="screen pixels to an SVG pixel (default: %(default)s)")
-    parser.add_argument("--columns", default="8")
+    parser.add_argument("--columns", type=int, default=8)
     arguments = parser.parse_args()
 
     with tempfile.TemporaryDirectory() as folder:
-        subprocess.run([sys.executable, Path(__file__).with_name("make_art.py"), folder, *arguments.prefixes], check=True)
+        make_art = Path(__file__).with_name("make_art.py")
+        subprocess.run([sys.executable, make_art, folder, *arguments.prefixes], check=True)
+        pictures = sorted(Path(folder).rglob("*.svg"))
+        if not pictures:
+            sys.exit("no picture has such a name")
         tiles = []
-        for picture in sorted(Path(folder).rglob("*.svg")):
+        for picture in pictures:
             tile = picture.with_suffix(".png")
             subprocess.run(["rsvg-convert", "--zoom", arguments.zoom, "--output", tile, picture], check=True)
             tiles += ["-label", picture.stem, tile]
-        if not tiles:
-            sys.exit("no picture has such a name")
         style = ["-background", PALETTE["felt"], "-fill", PALETTE["ivory"], "-font", "Lato-Regular", "-pointsize", "11"]
-        layout = ["-tile", f"{arguments.columns}x", "-geometry", "+8+8", "-depth", "8"]
+        layout = ["-tile", f"{min(arguments.columns, len(pictures))}x", "-geometry", "+8+8", "-depth", "8"]
         subprocess.run(["montage", *style, *tiles, *layout, arguments.sheet], check=True)
 
 

@@ -1,0 +1,141 @@
+#include "engine/graphics/backend/SdlBackend.h"
+
+#include "base/Errors.h"
+
+#include <SDL.h>
+
+#include <string>
+
+namespace Motor {
+namespace {
+
+constexpr Pixel Black{.A = 255};
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw Base::IOError(what + ": " + SDL_GetError());
+}
+
+SDL_BlendMode PremultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Rect ToSdl(const PixelRect& rect) {
+    return {rect.X, rect.Y, rect.Width, rect.Height};
+}
+
+int PitchOf(const Bitmap& bitmap) {
+    return bitmap.Size.Width * static_cast<int>(sizeof(Pixel));
+}
+
+void ClearTarget(SDL_Renderer* renderer, Pixel color) {
+    SDL_SetRenderDrawColor(renderer, color.R, color.G, color.B, color.A);
+    SDL_RenderClear(renderer);
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(SDL_Window& window, bool waitForVerticalSync)
+    : renderer(SDL_CreateRenderer(&window, -1, waitForVerticalSync ? SDL_RENDERER_PRESENTVSYNC : 0),
+               &SDL_DestroyRenderer) {
+    if (!renderer)
+        Fail("Cannot draw into the window");
+}
+
+PixelSize SdlBackend::OutputSize() const {
+    PixelSize size;
+    SDL_GetRendererOutputSize(renderer.get(), &size.Width, &size.Height);
+    return size;
+}
+
+TextureId SdlBackend::CreateTexture(PixelSize size, TextureUse use) {
+    const int access = use == TextureUse::Target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
+    SDL_Texture* texture = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_BGRA32, access, size.Width, size.Height);
+    if (!texture)
+        Fail("Cannot make a texture");
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    // The software renderer knows no custom blending; its plain mode only darkens soft edges a little.
+    if (SDL_SetTextureBlendMode(texture, PremultipliedBlend()) != 0)
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (use == TextureUse::Target) {
+        SDL_SetRenderTarget(renderer.get(), texture);
+        ClearTarget(renderer.get(), {});
+        SDL_SetRenderTarget(renderer.get(), nullptr);
+    }
+    const TextureId id{++texturesMade};
+    textures.emplace(id, texture);
+    return id;
+}
+
+void SdlBackend::WriteTexture(TextureId texture, int x, int y, const Bitmap& pixels) {
+    const SDL_Rect area{x, y, pixels.Size.Width, pixels.Size.Height};
+    if (SDL_UpdateTexture(Find(texture), &area, pixels.Pixels.data(), PitchOf(pixels)) != 0)
+        Fail("Cannot write a texture");
+}
+
+void SdlBackend::DestroyTexture(TextureId texture) {
+    if (const auto found = textures.extract(texture))
+        SDL_DestroyTexture(found.mapped());
+}
+
+void SdlBackend::Draw(const DrawList& list) {
+    ClearTarget(renderer.get(), Black);
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const SDL_Rect clip = ToSdl(batch.Clip);
+        SDL_SetRenderTarget(renderer.get(), Find(batch.Target));
+        SDL_RenderSetClipRect(renderer.get(), &clip);
+        if (batch.Fill)
+            Fill(batch.Clip, *batch.Fill);
+        else
+            DrawTriangles(list, batch);
+    }
+    SDL_SetRenderTarget(renderer.get(), nullptr);
+    SDL_RenderSetClipRect(renderer.get(), nullptr);
+}
+
+Bitmap SdlBackend::ReadPixels() {
+    Bitmap picture(OutputSize());
+    if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_BGRA32, picture.Pixels.data(), PitchOf(picture)))
+        Fail("Cannot read the window");
+    // A window is opaque whatever its buffer's alpha says.
+    for (Pixel& pixel : picture.Pixels)
+        pixel.A = 255;
+    return picture;
+}
+
+void SdlBackend::Present() {
+    SDL_RenderPresent(renderer.get());
+}
+
+SDL_Texture* SdlBackend::Find(TextureId texture) const {
+    const auto found = textures.find(texture);
+    return found == textures.end() ? nullptr : found->second;
+}
+
+void SdlBackend::Fill(const PixelRect& area, Pixel color) {
+    // Clearing costs a software rasteriser far less than a rectangle does.
+    if (area.Size() == OutputSize())
+        return ClearTarget(renderer.get(), color);
+    const SDL_Rect rect = ToSdl(area);
+    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer.get(), color.R, color.G, color.B, color.A);
+    SDL_RenderFillRect(renderer.get(), &rect);
+}
+
+void SdlBackend::DrawTriangles(const DrawList& list, const DrawList::Batch& batch) {
+    const auto vertices = list.VerticesOf(batch);
+    const auto indices = list.IndicesOf(batch);
+    tints.clear();
+    for (const Vertex& vertex : vertices)
+        tints.push_back({vertex.Tint.R, vertex.Tint.G, vertex.Tint.B, vertex.Tint.A});
+
+    SDL_Texture* texture = Find(batch.Texture);
+    if (!texture && SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlend()) != 0)
+        SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometryRaw(renderer.get(), texture, &vertices.front().X, sizeof(Vertex),
+                          reinterpret_cast<const SDL_Color*>(tints.data()), sizeof(SDL_Color), &vertices.front().U,
+                          sizeof(Vertex), static_cast<int>(vertices.size()), indices.data(),
+                          static_cast<int>(indices.size()), sizeof(int));
+}
+
+}  // namespace Motor

@@ -1,0 +1,35 @@
+#include "engine/core/Application.h"
+
+#include "base/Errors.h"
+#include "base/Services.h"
+#include "base/io/Files.h"
+
+#include <sys/utsname.h>
+
+namespace Motor {
+
+DeviceFacts DeviceFacts::OfThisMachine() {
+    utsname system{};
+    uname(&system);
+    return {.Name = system.nodename,
+            .Model = std::string("PC (") + system.machine + ")",
+            .OperatingSystem = std::string(system.sysname) + " " + system.release};
+}
+
+Application& Application::Instance() {
+    return Base::Services::Get<Application>();
+}
+
+const AppDirectories& Application::Directories() const {
+    if (!directories)
+        throw Base::InvalidOperationError("The app has no directories yet; call Application::SetDirectories first");
+    return *directories;
+}
+
+void Application::SetDirectories(AppDirectories chosen) {
+    for (const auto& writable : {chosen.Data, chosen.Cache, chosen.Config})
+        Base::CreateDirectories(writable);
+    directories = std::move(chosen);
+}
+
+}  // namespace Motor

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Motor {
+
+inline constexpr std::string_view EngineVersion = "1.0.0";
+
+struct AppDirectories {
+    std::filesystem::path Assets;  ///< What ships with the program; read only.
+    std::filesystem::path Data;    ///< What the player would miss.
+    std::filesystem::path Cache;   ///< What can be made or fetched again.
+    std::filesystem::path Config;  ///< The preferences.
+};
+
+/// What the program was opened with.
+struct LaunchIntent {
+    std::optional<std::string> Url;
+    std::optional<std::string> Action;
+    std::map<std::string, std::string> Extras;
+};
+
+struct DeviceFacts {
+    std::string Name;
+    std::string Model;
+    std::string OperatingSystem;
+    std::string Language = "en";
+
+    static DeviceFacts OfThisMachine();
+};
+
+/// What the program is, where it keeps things and what it runs on. The host fills this in before the first frame;
+/// from then on any thread may read it.
+class Application {
+public:
+    static Application& Instance();
+
+    std::string ProductName;
+    std::string Identifier;
+    std::string Version;
+    DeviceFacts Device;
+    LaunchIntent Launch;
+
+    /// Raises `InvalidOperationError` until they are set, so that nothing is ever written to a place nobody chose.
+    const AppDirectories& Directories() const;
+
+    /// Makes the writable ones. Raises `IOError` if that fails.
+    void SetDirectories(AppDirectories chosen);
+
+private:
+    std::optional<AppDirectories> directories;
+};
+
+}  // namespace Motor

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "base/Ref.h"
+
+namespace Motor {
+
+using Base::Ref;
+
+}  // namespace Motor

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/resources/Asset.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Motor {
+
+struct Blueprint;
+
+/// A tree of scene objects described in a file (see docs/formats.md), of which any number of copies can be made.
+/// A component refers to one through a `std::shared_ptr<Template>` field.
+class Template : public Asset {
+public:
+    static void Describe(Base::TypeBuilder<Template>& type);
+
+    static constexpr std::string_view Extensions[] = {".template"};
+    static std::shared_ptr<Template> Load(const AssetFile& file);
+
+    /// From JSON text whose names refer to the built-in resources.
+    static std::shared_ptr<Template> Parse(std::string_view json, std::string name = "Template");
+
+    explicit Template(std::shared_ptr<const Blueprint> blueprint);
+
+    /// Builds the tree under `parent`, with the template's values as its local ones. All fields are set before the
+    /// first `OnCreate`. A mistake raises `FormatError`, naming file, object and field, and leaves nothing behind.
+    SceneObject& Instantiate(const Ref<SceneObject>& parent = nullptr) const;
+
+    /// A copy outside the scene that never becomes active, for reading what the template holds.
+    SceneObject& Prototype();
+
+private:
+    std::shared_ptr<const Blueprint> blueprint;
+    Ref<SceneObject> prototype;
+};
+
+/// `Template::Instantiate`, raising `NullError` if there is no template.
+SceneObject& Instantiate(const std::shared_ptr<Template>& original, const Ref<SceneObject>& parent = nullptr);
+
+/// Copies a tree with the fields that templates may set. References into the tree lead into the copy.
+SceneObject& Instantiate(SceneObject& original, const Ref<SceneObject>& parent = nullptr);
+
+}  // namespace Motor

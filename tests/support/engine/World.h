@@ -1,0 +1,74 @@
+#pragma once
+
+#include "base/Services.h"
+#include "base/time/ManualClock.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "support/base/Paths.h"
+
+#include <functional>
+#include <optional>
+
+namespace Testing {
+
+/// A whole engine without a window: services of its own, temporary directories, the built assets, a manual clock, a
+/// fixed seed and a captured log.
+///
+/// A test fails if its world ends with an error, assertion or exception in the log that `TakeErrors` did not collect.
+class World {
+public:
+    static constexpr float FrameSeconds = 1.0f / 60;
+
+    /// `setUp` runs now and after every restart: the place to register types and to provide services.
+    explicit World(std::function<void()> setUp = {});
+    ~World();
+
+    /// A component on a new object of its own.
+    template <class T, class... Args>
+    T& Add(Args&&... args) {
+        return Motor::SceneObject::Create("Object").AddComponent<T>(std::forward<Args>(args)...);
+    }
+
+    /// One frame. The clock moves with it.
+    void Step(float seconds = FrameSeconds);
+    void StepFrames(int count, float secondsEach = FrameSeconds);
+    void StepFor(float seconds, float secondsEach = FrameSeconds);
+
+    /// Steps until the condition holds, for at most that much of the world's time. Returns whether it does.
+    [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, float limitSeconds = 60);
+
+    /// For work on other threads or sockets: runs frames of no length until the condition holds, and returns false if
+    /// that takes absurdly long.
+    [[nodiscard]] bool Await(const std::function<bool()>& condition);
+
+    enum class Ending { Quit, Killed };
+
+    /// Ends the program and launches it again on the same directories, at the same time of day. `Killed` leaves the
+    /// files as they were at the call, without whatever would be written on the way out.
+    void Restart(Ending ending = Ending::Quit);
+
+    Base::ManualClock& Clock() const { return *clock; }
+    std::filesystem::path DataDirectory() const { return home / "data"; }
+
+    /// The messages so far, restarts included.
+    std::vector<std::string> Messages() const;
+    std::vector<std::string> Messages(Motor::LogLevel level) const;
+    bool Logged(std::string_view part) const;
+
+    /// The errors, assertions and exceptions since the last call, which no longer fail the test.
+    std::vector<std::string> TakeErrors();
+
+private:
+    void Launch();
+    void Record(const Motor::LogEntry& entry);
+
+    std::function<void()> setUp;
+    TemporaryDirectory home;
+    mutable std::mutex logMutex;
+    std::vector<Motor::LogEntry> log;
+    std::vector<std::string> errors;
+    std::optional<Base::Services> services;
+    Base::ManualClock* clock = nullptr;
+};
+
+}  // namespace Testing

@@ -7,7 +7,7 @@ namespace Base {
 /// A key, a length or a padding that does not suit the cipher.
 class CryptoError : public Error {
 public:
-  using Error::Error;
+    using Error::Error;
 };
 
-} // namespace Base
+}  // namespace Base

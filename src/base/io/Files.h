@@ -11,49 +11,42 @@
 // Whole files. Every failure is an IOError that names the file and the reason.
 namespace Base {
 
-Bytes ReadFile(const std::filesystem::path &path);
-std::string ReadTextFile(const std::filesystem::path &path);
-/// None if there is no such file. One that exists and cannot be read is still
-/// an error.
-std::optional<Bytes> ReadFileIfExists(const std::filesystem::path &path);
+Bytes ReadFile(const std::filesystem::path& path);
+std::string ReadTextFile(const std::filesystem::path& path);
+/// None if there is no such file. One that exists and cannot be read is still an error.
+std::optional<Bytes> ReadFileIfExists(const std::filesystem::path& path);
 
 /// Whether `path` is a regular file. Never raises.
-bool FileExists(const std::filesystem::path &path);
+bool FileExists(const std::filesystem::path& path);
 /// Returns whether there was anything to delete.
-bool DeleteFile(const std::filesystem::path &path);
-void CreateDirectories(const std::filesystem::path &path);
+bool DeleteFile(const std::filesystem::path& path);
+void CreateDirectories(const std::filesystem::path& path);
 
-/// Creates or replaces a file, and any directories above it. However the call
-/// or the process ends, the file holds all of its old contents or all of the
-/// new. Any thread.
-void WriteFileAtomically(const std::filesystem::path &path, ByteView contents,
+/// Creates or replaces a file, and any directories above it. However the call or the process ends, the file holds
+/// all of its old contents or all of the new. Any thread.
+void WriteFileAtomically(const std::filesystem::path& path, ByteView contents,
                          FileAccess access = FileAccess::Everyone);
-void WriteFileAtomically(const std::filesystem::path &path,
-                         std::string_view text,
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view text,
                          FileAccess access = FileAccess::Everyone);
 
 enum class WriteStep { CreateTemporary, Write, Sync, Rename, SyncDirectory };
 
-/// The service told of each step that WriteFileAtomically is about to take.
-/// This one does nothing; tests provide one that throws.
+/// The service told of each step that WriteFileAtomically is about to take. This one does nothing; tests provide one
+/// that throws.
 class WriteObserver {
 public:
-  virtual ~WriteObserver() = default;
-  virtual void BeforeStep(WriteStep, const std::filesystem::path & /*target*/) {
-  }
+    virtual ~WriteObserver() = default;
+    virtual void BeforeStep(WriteStep, const std::filesystem::path& /*target*/) {}
 };
 
-/// Renames a file that cannot be understood to its name plus ".damaged", so
-/// that the next save does not destroy it. Returns the new path, or none if it
-/// could not be moved. Never raises.
-std::optional<std::filesystem::path>
-SetAsideDamagedFile(const std::filesystem::path &path);
+/// Renames a file that cannot be understood to its name plus ".damaged", so that the next save does not destroy it.
+/// Returns the new path, or none if it could not be moved. Never raises.
+std::optional<std::filesystem::path> SetAsideDamagedFile(const std::filesystem::path& path);
 
-/// Whether a name from outside stays inside the directory it is joined to: not
-/// empty, "." or "..", at most 255 bytes, and without slashes, backslashes or
-/// control characters.
+/// Whether a name from outside stays inside the directory it is joined to: not empty, "." or "..", at most 255 bytes,
+/// and without slashes, backslashes or control characters.
 bool IsSafeFileName(std::string_view name);
 /// Whether every segment between slashes is a safe name.
 bool IsSafeRelativePath(std::string_view path);
 
-} // namespace Base
+}  // namespace Base

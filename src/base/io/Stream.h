@@ -8,23 +8,20 @@
 
 namespace Base {
 
-/// Bytes with a position. Failures raise IOError; what a stream does not offer
-/// raises InvalidOperationError.
+/// Bytes with a position. Failures raise IOError; what a stream does not offer raises InvalidOperationError.
 class Stream {
 public:
-  virtual ~Stream() = default;
+    virtual ~Stream() = default;
 
-  /// Returns the number of bytes read, which is less than asked only at the end
-  /// of the data.
-  virtual std::size_t Read(std::span<std::uint8_t> buffer);
-  virtual void Write(ByteView bytes);
-  virtual void Flush() {}
+    /// Returns the number of bytes read, which is less than asked only at the end of the data.
+    virtual std::size_t Read(std::span<std::uint8_t> buffer);
+    virtual void Write(ByteView bytes);
+    virtual void Flush() {}
 
-  virtual std::int64_t Length() const;
-  virtual std::int64_t Position() const;
-  /// The position may lie beyond the end; writing there fills the gap with
-  /// zeros.
-  virtual void SetPosition(std::int64_t position);
+    virtual std::int64_t Length() const;
+    virtual std::int64_t Position() const;
+    /// The position may lie beyond the end; writing there fills the gap with zeros.
+    virtual void SetPosition(std::int64_t position);
 };
 
-} // namespace Base
+}  // namespace Base

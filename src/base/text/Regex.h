@@ -9,29 +9,28 @@
 
 namespace Base {
 
-/// A compiled regular expression in ICU's syntax. Cheap to copy, and safe to
-/// share between threads.
+/// A compiled regular expression in ICU's syntax. Cheap to copy, and safe to share between threads.
 class Regex {
 public:
-  /// Where a match lies, in UTF-16 units.
-  struct Match {
-    std::size_t Index = 0;
-    std::size_t Length = 0;
+    /// Where a match lies, in UTF-16 units.
+    struct Match {
+        std::size_t Index = 0;
+        std::size_t Length = 0;
 
-    bool operator==(const Match &) const = default;
-  };
+        bool operator==(const Match&) const = default;
+    };
 
-  /// A malformed pattern raises ArgumentError.
-  explicit Regex(std::string_view pattern);
+    /// A malformed pattern raises ArgumentError.
+    explicit Regex(std::string_view pattern);
 
-  /// The text of the leftmost match.
-  std::optional<std::string> FirstMatch(std::string_view text) const;
-  /// All matches from left to right, empty ones included.
-  std::vector<Match> Matches(std::u16string_view text) const;
+    /// The text of the leftmost match.
+    std::optional<std::string> FirstMatch(std::string_view text) const;
+    /// All matches from left to right, empty ones included.
+    std::vector<Match> Matches(std::u16string_view text) const;
 
 private:
-  struct Compiled;
-  std::shared_ptr<const Compiled> compiled;
+    struct Compiled;
+    std::shared_ptr<const Compiled> compiled;
 };
 
-} // namespace Base
+}  // namespace Base

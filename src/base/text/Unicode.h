@@ -3,8 +3,7 @@
 #include <string>
 #include <string_view>
 
-// Character classes, case and order by Unicode's own rules, the same in every
-// locale.
+// Character classes, case and order by Unicode's own rules, the same in every locale.
 namespace Base {
 
 bool IsLetter(char32_t character);
@@ -21,4 +20,4 @@ std::string ToLower(std::string_view text);
 /// Dictionary order, "a" < "A" < "b" < "é" < "f": -1, 0 or 1.
 int Collate(std::string_view a, std::string_view b);
 
-} // namespace Base
+}  // namespace Base

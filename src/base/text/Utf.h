@@ -4,16 +4,14 @@
 #include <string>
 #include <string_view>
 
-// No conversion fails: malformed UTF-8 and unpaired surrogates become the
-// replacement character.
+// No conversion fails: malformed UTF-8 and unpaired surrogates become the replacement character.
 namespace Base {
 
 inline constexpr char32_t ReplacementCharacter = 0xFFFD;
 
-/// Decodes the character at `position`, which must lie inside `text`, and moves
-/// `position` past it.
-char32_t NextCodePoint(std::string_view text, std::size_t &position);
-void AppendUtf8(std::string &text, char32_t codePoint);
+/// Decodes the character at `position`, which must lie inside `text`, and moves `position` past it.
+char32_t NextCodePoint(std::string_view text, std::size_t& position);
+void AppendUtf8(std::string& text, char32_t codePoint);
 
 std::u16string ToUtf16(std::string_view text);
 std::u32string ToUtf32(std::string_view text);
@@ -27,4 +25,4 @@ bool IsValidUtf8(std::string_view text);
 /// Makes text of bytes that came from outside.
 std::string RepairUtf8(std::string_view text);
 
-} // namespace Base
+}  // namespace Base

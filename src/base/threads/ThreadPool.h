@@ -10,35 +10,33 @@
 
 namespace Base {
 
-/// Runs work off the calling thread. Work may block: threads are added while
-/// all are busy, up to MaxThreads. An error that escapes the work is written to
-/// standard error and ends nothing else.
+/// Runs work off the calling thread. Work may block: threads are added while all are busy, up to MaxThreads.
+/// An error that escapes the work is written to standard error and ends nothing else.
 class ThreadPool {
 public:
-  static constexpr std::size_t MaxThreads = 16;
+    static constexpr std::size_t MaxThreads = 16;
 
-  ~ThreadPool() { Shutdown(); }
+    ~ThreadPool() { JoinThreads(); }
 
-  static ThreadPool &Instance();
+    static ThreadPool& Instance();
 
-  /// Any thread. After Shutdown the work is dropped.
-  void Post(std::function<void()> work);
-  /// Returns once nothing is queued or running.
-  void WaitUntilIdle();
-  /// Finishes what is queued and joins the threads. Call it before destroying
-  /// what the work uses.
-  void Shutdown();
+    /// Any thread. After JoinThreads the work is dropped.
+    void Post(std::function<void()> work);
+    /// Returns once nothing is queued or running.
+    void WaitUntilIdle();
+    /// Finishes what is queued and joins the threads. Services calls it before it destroys anything.
+    void JoinThreads();
 
 private:
-  void Serve();
+    void Serve();
 
-  std::mutex mutex;
-  std::condition_variable workArrived;
-  std::condition_variable becameIdle;
-  std::deque<std::function<void()>> queue;
-  std::vector<std::thread> threads;
-  std::size_t unfinished = 0; ///< Queued or running.
-  bool stopping = false;
+    std::mutex mutex;
+    std::condition_variable workArrived;
+    std::condition_variable becameIdle;
+    std::deque<std::function<void()>> queue;
+    std::vector<std::thread> threads;
+    std::size_t unfinished = 0;  ///< Queued or running.
+    bool stopping = false;
 };
 
-} // namespace Base
+}  // namespace Base

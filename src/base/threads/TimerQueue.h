@@ -11,35 +11,32 @@
 
 namespace Base {
 
-/// Runs actions once, after a delay on the Clock's uptime. They run one after
-/// another on the queue's own thread or, under a ManualClock, on the thread
-/// that advances it. Use a Timer for one that can be called off.
+/// Runs actions once, after a delay on the Clock's uptime. They run one after another on the queue's own thread or,
+/// under a ManualClock, on the thread that advances it. Use a Timer for one that can be called off.
 class TimerQueue {
 public:
-  ~TimerQueue() { Shutdown(); }
+    ~TimerQueue() { JoinThreads(); }
 
-  static TimerQueue &Instance();
+    static TimerQueue& Instance();
 
-  /// Any thread. A negative delay raises RangeError. After Shutdown the action
-  /// is dropped.
-  void Schedule(TimeSpan delay, std::function<void()> action);
-  /// Drops what has not fired and joins the thread. Call it before destroying
-  /// what the actions use.
-  void Shutdown();
+    /// Any thread. A negative delay raises RangeError. After JoinThreads the action is dropped.
+    void Schedule(TimeSpan delay, std::function<void()> action);
+    /// Drops what has not fired and joins the thread. Services calls it before it destroys anything.
+    void JoinThreads();
 
-  /// The uptime at which the next action falls due.
-  std::optional<TimeSpan> NextDue() const;
-  /// Runs the actions that are due at `uptime`, earliest first.
-  void RunDue(TimeSpan uptime);
+    /// The uptime at which the next action falls due.
+    std::optional<TimeSpan> NextDue() const;
+    /// Runs the actions that are due at `uptime`, earliest first.
+    void RunDue(TimeSpan uptime);
 
 private:
-  void Serve();
+    void Serve();
 
-  mutable std::mutex mutex;
-  std::condition_variable changed;
-  std::multimap<TimeSpan, std::function<void()>> pending;
-  std::thread thread;
-  bool stopping = false;
+    mutable std::mutex mutex;
+    std::condition_variable changed;
+    std::multimap<TimeSpan, std::function<void()>> pending;
+    std::thread thread;
+    bool stopping = false;
 };
 
-} // namespace Base
+}  // namespace Base

@@ -32,7 +32,7 @@ def _medallion(inside, outside=""):
 
 def _portrait(sitter, mood):
     pose, behind, before = MOODS[mood]
-    inside = _parts(sitter, "backdrop") + _parts("medallion", "lamplight", *behind) + _parts(sitter, "body")
+    inside = _parts(sitter, "backdrop") + _parts("medallion", "wallpaper", *behind) + _parts(sitter, "body")
     head = f'<g transform="{pose}">{_parts(sitter, "head", mood, "front")}</g>'
     return _medallion(inside, head + _parts("medallion", *before))
 

@@ -41,4 +41,7 @@ private:
     int descriptor = -1;
 };
 
+/// Raises the IOError "Cannot <action> <path>: <reason>".
+[[noreturn]] void ThrowFileError(std::string_view action, const std::filesystem::path& path, std::error_code reason);
+
 }  // namespace Base

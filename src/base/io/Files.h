@@ -23,7 +23,7 @@ bool DeleteFile(const std::filesystem::path& path);
 void CreateDirectories(const std::filesystem::path& path);
 
 /// Creates or replaces a file, and any directories above it. However the call or the process ends, the file holds
-/// all of its old contents or all of the new. Any thread.
+/// all of its old contents or all of the new, and after an IOError it holds the old. Any thread.
 void WriteFileAtomically(const std::filesystem::path& path, ByteView contents,
                          FileAccess access = FileAccess::Everyone);
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view text,

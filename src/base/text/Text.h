@@ -16,6 +16,9 @@ constexpr bool IsAsciiDigit(char c) {
 constexpr bool IsAsciiLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
+constexpr bool IsAsciiControl(char c) {
+    return static_cast<unsigned char>(c) < ' ' || c == 0x7F;
+}
 constexpr bool IsAsciiSpace(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }

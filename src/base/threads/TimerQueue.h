@@ -11,6 +11,8 @@
 
 namespace Base {
 
+class Clock;
+
 /// Runs actions once, after a delay on the Clock's uptime. They run one after another on the queue's own thread or,
 /// under a ManualClock, on the thread that advances it. Use a Timer for one that can be called off.
 class TimerQueue {
@@ -30,7 +32,7 @@ public:
     void RunDue(TimeSpan uptime);
 
 private:
-    void Serve();
+    void Serve(const Clock& clock);
 
     mutable std::mutex mutex;
     std::condition_variable changed;

@@ -25,6 +25,9 @@ public:
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
              DateTimeKind timeKind = DateTimeKind::Unspecified);
 
+    /// Whether the calendar has such a moment.
+    static bool IsValid(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+
     static constexpr DateTime MinValue() { return {}; }
     static DateTime MaxValue() { return DateTime(MaxTicks); }
     static DateTime UnixEpoch() { return DateTime(UnixEpochTicks, DateTimeKind::Utc); }

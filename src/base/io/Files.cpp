@@ -1,0 +1,121 @@
+#include "base/io/Files.h"
+
+#include "base/Errors.h"
+#include "base/Services.h"
+#include "base/crypto/SecureRandom.h"
+#include "base/io/BinaryReader.h"
+#include "base/text/Text.h"
+
+#include <algorithm>
+
+namespace Base {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t MaxNameLength = 255;
+
+/// A fresh name in a directory. Whatever still bears it at the end is removed.
+class TemporaryName {
+public:
+    explicit TemporaryName(const fs::path& directory) : Path(directory / ("." + NewGuid() + ".tmp")) {}
+    TemporaryName(const TemporaryName&) = delete;
+    TemporaryName& operator=(const TemporaryName&) = delete;
+
+    ~TemporaryName() {
+        std::error_code ignored;
+        fs::remove(Path, ignored);
+    }
+
+    const fs::path Path;
+};
+
+}  // namespace
+
+Bytes ReadFile(const fs::path& path) {
+    FileStream file(path, FileMode::Read);
+    return BinaryReader(file, Endian::Little).ReadBytes(INT64_MAX);  // Pipes and /proc files report no length.
+}
+
+std::string ReadTextFile(const fs::path& path) {
+    return std::string(AsText(ReadFile(path)));
+}
+
+std::optional<Bytes> ReadFileIfExists(const fs::path& path) {
+    std::error_code ignored;
+    if (fs::status(path, ignored).type() == fs::file_type::not_found)
+        return std::nullopt;
+    return ReadFile(path);
+}
+
+bool FileExists(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+bool DeleteFile(const fs::path& path) {
+    std::error_code error;
+    const bool existed = fs::remove(path, error);
+    if (error)
+        ThrowFileError("delete", path, error);
+    return existed;
+}
+
+void CreateDirectories(const fs::path& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (error)
+        ThrowFileError("create the directory", path, error);
+}
+
+void WriteFileAtomically(const fs::path& path, ByteView contents, FileAccess access) {
+    WriteObserver& observer = Services::Get<WriteObserver>();
+    const fs::path directory = path.has_parent_path() ? path.parent_path() : ".";
+
+    observer.BeforeStep(WriteStep::CreateTemporary, path);
+    CreateDirectories(directory);
+    const TemporaryName temporary(directory);
+    FileStream file(temporary.Path, FileMode::Create, access);
+
+    observer.BeforeStep(WriteStep::Write, path);
+    file.Write(contents);
+
+    observer.BeforeStep(WriteStep::Sync, path);
+    file.Sync();
+
+    observer.BeforeStep(WriteStep::Rename, path);
+    std::error_code error;
+    fs::rename(temporary.Path, path, error);
+    if (error)
+        ThrowFileError("replace", path, error);
+
+    try {
+        observer.BeforeStep(WriteStep::SyncDirectory, path);
+        FileStream(directory, FileMode::Read).Sync();
+    } catch (const IOError&) {
+        // Some file systems cannot sync a directory. The new contents are in place, so the write has not failed.
+    }
+}
+
+void WriteFileAtomically(const fs::path& path, std::string_view text, FileAccess access) {
+    WriteFileAtomically(path, AsBytes(text), access);
+}
+
+std::optional<fs::path> SetAsideDamagedFile(const fs::path& path) {
+    const fs::path aside = path.string() + ".damaged";
+    std::error_code error;
+    fs::rename(path, aside, error);
+    return error ? std::nullopt : std::optional(aside);
+}
+
+bool IsSafeFileName(std::string_view name) {
+    const auto forbidden = [](char c) { return c == '/' || c == '\\' || IsAsciiControl(c); };
+    return !name.empty() && name != "." && name != ".." && name.size() <= MaxNameLength &&
+           std::ranges::none_of(name, forbidden);
+}
+
+bool IsSafeRelativePath(std::string_view path) {
+    return std::ranges::all_of(Split(path, '/'), IsSafeFileName);
+}
+
+}  // namespace Base

@@ -1,0 +1,75 @@
+#include "base/text/Unicode.h"
+
+#include "base/Arithmetic.h"
+#include "base/Errors.h"
+#include "base/text/Utf.h"
+
+#include <unicode/uchar.h>
+#include <unicode/ucol.h>
+
+namespace Base {
+namespace {
+
+UChar32 ToIcu(char32_t character) {
+    return static_cast<UChar32>(character);
+}
+
+std::string MapCharacters(std::string_view text, UChar32 (*map)(UChar32)) {
+    std::string mapped;
+    for (std::size_t position = 0; position < text.size();)
+        AppendUtf8(mapped, static_cast<char32_t>(map(ToIcu(NextCodePoint(text, position)))));
+    return mapped;
+}
+
+const UCollator* RootCollator() {
+    static const icu::LocalUCollatorPointer collator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        icu::LocalUCollatorPointer opened(ucol_open("", &status));
+        if (U_FAILURE(status))
+            throw Error(std::string("Cannot load the collation rules: ") + u_errorName(status));
+        return opened;
+    }();
+    return collator.getAlias();
+}
+
+}  // namespace
+
+bool IsLetter(char32_t character) {
+    return u_isalpha(ToIcu(character));
+}
+
+bool IsDigit(char32_t character) {
+    return u_isdigit(ToIcu(character));
+}
+
+bool IsLetterOrDigit(char32_t character) {
+    return u_isalnum(ToIcu(character));
+}
+
+bool IsWhiteSpace(char32_t character) {
+    return u_isUWhiteSpace(ToIcu(character));
+}
+
+bool IsUpper(char32_t character) {
+    return u_isupper(ToIcu(character));
+}
+
+bool IsLower(char32_t character) {
+    return u_islower(ToIcu(character));
+}
+
+std::string ToUpper(std::string_view text) {
+    return MapCharacters(text, u_toupper);
+}
+
+std::string ToLower(std::string_view text) {
+    return MapCharacters(text, u_tolower);
+}
+
+int Collate(std::string_view a, std::string_view b) {
+    UErrorCode status = U_ZERO_ERROR;
+    return ucol_strcollUTF8(RootCollator(), a.data(), Narrow<std::int32_t>(a.size()), b.data(),
+                            Narrow<std::int32_t>(b.size()), &status);
+}
+
+}  // namespace Base

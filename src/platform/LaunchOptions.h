@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/desktop/WindowOptions.h"
+#include "engine/core/Application.h"
+#include "engine/graphics/backend/Pixels.h"
 
-#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -10,10 +10,8 @@
 
 namespace Platform {
 
-/// What the program was started with. Tests set the fields of `Instance()`.
+/// What the program was started with.
 struct LaunchOptions {
-    static LaunchOptions& Instance();
-
     /// Reads the arguments that follow the program's name. Raises `ArgumentError` with a line fit to show.
     static LaunchOptions Parse(std::span<const std::string_view> arguments);
     static std::string_view Usage();
@@ -24,10 +22,7 @@ struct LaunchOptions {
     bool ShowHelp = false;
     bool ShowVersion = false;
     std::optional<std::string> SettingsFile;
-
-    std::optional<std::string> Url;  ///< The link that opened the app.
-    std::string IntentAction;
-    std::map<std::string, std::string, std::less<>> IntentExtras;
+    Motor::LaunchIntent Intent;  ///< The rest of the program finds it in `Motor::Application`.
 };
 
 }  // namespace Platform

@@ -1,16 +1,11 @@
 #pragma once
 
+#include "engine/graphics/backend/Pixels.h"
+
 #include <optional>
 #include <string>
 
 namespace Motor {
-
-struct PixelSize {
-    int Width = 0;
-    int Height = 0;
-
-    bool operator==(const PixelSize&) const = default;
-};
 
 struct WindowOptions {
     std::string Title;

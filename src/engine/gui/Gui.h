@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/core/Math.h"
+#include "engine/core/FrameSystem.h"
+#include "engine/core/Rect.h"
 #include "engine/gui/GuiStyle.h"
 
 #include <functional>
@@ -25,7 +26,7 @@ class Sprite;
 ///
 /// Widgets go inside a window or a dialog, top to bottom. Containers close themselves also when their content raises.
 /// Places and sizes are in screen pixels from the top left. Any text is safe to show.
-class Gui {
+class Gui : public FrameSystem {
 public:
     using Content = std::function<void()>;
 
@@ -51,7 +52,7 @@ public:
     /// Screen pixels to one unit of the skin, which is designed for 480 by 320.
     static float Scale();
 
-    virtual ~Gui() = default;
+    Gui();
 
     /// Returns the window's area, moved if it was dragged.
     Rect Window(const WindowOptions& options, const Content& content);
@@ -96,17 +97,13 @@ public:
     /// The room between a window's edge and its content, on each side.
     static float WindowPadding();
 
-    /// The engine calls these around the components' `OnGui`.
-    void BeginFrame();
-    void EndFrame();
-
 protected:
-    virtual void OnBeginFrame() {}
-    virtual void OnEndFrame() {}
     virtual Rect DrawWindow(const WindowOptions& options, const Content& content) = 0;
     virtual void DrawDialog(const DialogOptions& options, const Content& content) = 0;
 
 private:
+    void BeginFrame() final;
+
     const void* topDialog = nullptr;  ///< The last one of the frame before.
     const void* lastDialog = nullptr;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/FrameSystem.h"
+#include "engine/core/Rect.h"
 #include "engine/input/Input.h"
 
 #include <bitset>
@@ -27,9 +29,11 @@ struct InputFrame {
 
 /// Takes events from the window, or from a test, and deals them out to frames. A finger shows one phase in a frame and
 /// none is lost: a click shorter than a frame begins in one frame and ends in the next. The same holds for keys.
-class InputQueue {
+class InputQueue final : public FrameSystem {
 public:
     static InputQueue& Instance();
+
+    InputQueue();
 
     /// Positions are in screen pixels from the bottom left.
     void FingerDown(int finger, Vector2 position);
@@ -49,8 +53,6 @@ public:
     /// In the next frame all input belongs to the GUI, and the game's touches are cancelled.
     void Capture();
 
-    /// Moves on to the next frame; `seconds` is how long the last one took.
-    void Advance(float seconds);
     const InputFrame& Frame() const { return frame; }
 
 private:
@@ -81,6 +83,10 @@ private:
         int Count;
     };
 
+    void BeginFrame() override;
+    void OnFocus(bool focused) override;
+    void OnPause(bool paused) override;
+
     void AdvanceFinger(int id, Finger& finger);
     void AdvanceKeys();
     int CountTap(int id, Vector2 position);
@@ -94,7 +100,6 @@ private:
     Vector2 hover{};
     float scroll = 0;
     bool captureNext = false;
-    double now = 0;
 };
 
 }  // namespace Motor

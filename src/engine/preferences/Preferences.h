@@ -4,7 +4,8 @@
 #include <string_view>
 
 /// Small values that outlive the process. A change reaches the disk within a second, at pause and at quit. A key holds
-/// an integer or a text; asked for the other kind it gives the fallback. Any thread.
+/// an integer or a text; asked for the other kind it gives the fallback. Any thread, once the main thread has used
+/// them.
 namespace Motor::Preferences {
 
 int GetInt(std::string_view key, int fallback = 0);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "base/Bytes.h"
+#include "base/Variant.h"
+
+// Stores an object with everything it refers to, and brings it back as it was: shared objects stay shared, cycles
+// stay cycles, and each object keeps its class. Only members visible to `Audience::Archives` are stored, by name, so
+// a member added later keeps its default and one removed since is passed over. docs/formats.md gives the layout.
+namespace Base::ObjectGraph {
+
+/// Every class in the graph must be `Constructible(Audience::Archives)`; otherwise raises `InvalidOperationError`.
+Bytes Write(const Variant& root);
+
+/// Builds only classes that are in the `TypeRegistry` and constructible by archives. Owning pointers must be
+/// `shared_ptr`. Raises `FormatError` for whatever is wrong with the bytes.
+Variant Read(ByteView bytes);
+
+}  // namespace Base::ObjectGraph

@@ -1,0 +1,81 @@
+#include "base/Variant.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ranges>
+
+namespace {
+
+using Base::Dictionary;
+using Base::List;
+using Base::Variant;
+using Kind = Variant::Kind;
+
+TEST(Variant, ConvertsBetweenPlainKindsOrRefuses) {
+    const struct {
+        Variant From;
+        Kind To;
+        std::optional<Variant> Expected;
+    } cases[] = {
+        {std::int64_t{7}, Kind::Int32, 7},
+        {std::int64_t{1} << 40, Kind::Int32, std::nullopt},
+        {-1, Kind::UInt64, std::nullopt},
+        {2.5, Kind::Int32, 2},
+        {3.5f, Kind::UInt8, std::uint8_t{4}},
+        {NAN, Kind::Int64, std::nullopt},
+        {1e300, Kind::Float, INFINITY},
+        {" 12 ", Kind::Int32, 12},
+        {"12.0", Kind::Int32, std::nullopt},
+        {"tRue", Kind::Bool, true},
+        {"yes", Kind::Bool, std::nullopt},
+        {0.25, Kind::Bool, true},
+        {true, Kind::Double, 1.0},
+        {true, Kind::Text, "True"},
+        {0.1f, Kind::Text, "0.1"},
+        {nullptr, Kind::Int32, std::nullopt},
+        {nullptr, Kind::Text, std::nullopt},
+        {nullptr, Kind::List, std::nullopt},
+        {Dictionary(), Kind::Text, std::nullopt},
+        {Base::DateTime(), Kind::Text, std::nullopt},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(test.From.ConvertedTo(test.To), test.Expected) << test.From << " to " << KindName(test.To);
+    EXPECT_THROW(Variant("x").To<int>(), Base::CastError);
+}
+
+TEST(Variant, WidthsStayDistinctAndContainersCompareByIdentity) {
+    EXPECT_NE(Variant(1), Variant(std::int64_t{1}));
+    EXPECT_NE(Variant(false), Variant());
+    EXPECT_EQ(Variant(NAN), Variant(-NAN));
+    EXPECT_EQ(Variant(NAN).Hash(), Variant(-NAN).Hash());
+
+    const Variant list = List{1};
+    const Variant copy = list;
+    copy.AsList()->push_back(2);
+    EXPECT_EQ(list.AsList()->size(), 2u);
+    EXPECT_EQ(list, copy);
+    EXPECT_NE(list, Variant(List{1, 2}));
+}
+
+TEST(Variant, CanBeReplacedByItsOwnChild) {
+    Variant tree = Dictionary{{"leaf", std::string(100, 'x')}};
+    Variant& leaf = tree.AsDictionary()->At("leaf");
+    tree = std::move(leaf);
+    EXPECT_EQ(tree, std::string(100, 'x'));
+}
+
+TEST(OrderedMap, KeepsInsertionOrderThroughGrowthReplacementAndRemoval) {
+    Base::OrderedMap<int, int> map;
+    for (const int key : std::views::iota(0, 100) | std::views::reverse)
+        map[key * 64] = key;
+    map.Set(99 * 64, -1);
+    for (const int key : std::views::iota(3, 99))
+        EXPECT_TRUE(map.Remove(key * 64));
+
+    EXPECT_EQ(map, (Base::OrderedMap<int, int>{{99 * 64, -1}, {128, 2}, {64, 1}, {0, 0}}));
+    EXPECT_FALSE(map.Contains(3 * 64));
+    EXPECT_THROW(map.Add(0, 1), Base::ArgumentError);
+}
+
+}  // namespace

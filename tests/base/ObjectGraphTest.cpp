@@ -1,5 +1,6 @@
 #include "base/ObjectGraph.h"
 
+#include "base/Services.h"
 #include "support/base/SampleGraph.h"
 
 #include <gtest/gtest.h>

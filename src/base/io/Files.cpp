@@ -1,6 +1,7 @@
 #include "base/io/Files.h"
 
 #include "base/Errors.h"
+#include "base/ScopeExit.h"
 #include "base/Services.h"
 #include "base/crypto/SecureRandom.h"
 #include "base/io/BinaryReader.h"
@@ -14,21 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t MaxNameLength = 255;
-
-/// A fresh name in a directory. Whatever still bears it at the end is removed.
-class TemporaryName {
-public:
-    explicit TemporaryName(const fs::path& directory) : Path(directory / ("." + NewGuid() + ".tmp")) {}
-    TemporaryName(const TemporaryName&) = delete;
-    TemporaryName& operator=(const TemporaryName&) = delete;
-
-    ~TemporaryName() {
-        std::error_code ignored;
-        fs::remove(Path, ignored);
-    }
-
-    const fs::path Path;
-};
 
 }  // namespace
 
@@ -74,8 +60,12 @@ void WriteFileAtomically(const fs::path& path, ByteView contents, FileAccess acc
 
     observer.BeforeStep(WriteStep::CreateTemporary, path);
     CreateDirectories(directory);
-    const TemporaryName temporary(directory);
-    FileStream file(temporary.Path, FileMode::Create, access);
+    const fs::path temporary = directory / ("." + NewGuid() + ".tmp");
+    const ScopeExit removeLeftover([&] {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+    });
+    FileStream file(temporary, FileMode::Create, access);
 
     observer.BeforeStep(WriteStep::Write, path);
     file.Write(contents);
@@ -85,7 +75,7 @@ void WriteFileAtomically(const fs::path& path, ByteView contents, FileAccess acc
 
     observer.BeforeStep(WriteStep::Rename, path);
     std::error_code error;
-    fs::rename(temporary.Path, path, error);
+    fs::rename(temporary, path, error);
     if (error)
         ThrowFileError("replace", path, error);
 

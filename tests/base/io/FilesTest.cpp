@@ -1,0 +1,117 @@
+#include "base/io/Files.h"
+
+#include "base/ScopeExit.h"
+#include "support/base/FailingWrites.h"
+#include "support/base/Paths.h"
+
+#include <csignal>
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+namespace Base {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Files : public testing::Test {
+protected:
+    auto FileCount() const { return std::distance(fs::directory_iterator(directory.Path()), {}); }
+
+    const Testing::TemporaryDirectory directory;
+    const fs::path path = directory / "save";
+    const std::string before = "the old contents";
+    const std::string after = std::string(100'000, 'n');
+};
+
+TEST_F(Files, AFailureAtAnyStepLeavesTheOldFileOrTheNewAndSaysWhich) {
+    int refusals = 0;
+    for (int step = 1;; ++step) {
+        WriteFileAtomically(path, before);
+        const auto& writes = Testing::FailingWrites::AtStep(step);
+        try {
+            WriteFileAtomically(path, after);
+            EXPECT_EQ(ReadTextFile(path), after) << "step " << step;
+        } catch (const IOError&) {
+            EXPECT_EQ(ReadTextFile(path), before) << "step " << step;
+            ++refusals;
+        }
+        EXPECT_EQ(FileCount(), 1) << "step " << step;
+        if (!writes.HasFailed())
+            break;
+    }
+    EXPECT_EQ(refusals, 4);
+}
+
+TEST_F(Files, ACrashAtAnyStepWouldFindTheOldFileUntilTheNewOneIsSynced) {
+    struct Witness : WriteObserver {
+        void BeforeStep(WriteStep step, const fs::path& target) override {
+            Seen.emplace_back(step, ReadTextFile(target));
+        }
+        std::vector<std::pair<WriteStep, std::string>> Seen;
+    };
+    WriteFileAtomically(path, "old");
+    const Witness& witness = Services::Emplace<WriteObserver, Witness>();
+    WriteFileAtomically(path, "new");
+
+    using enum WriteStep;
+    using testing::Pair;
+    EXPECT_THAT(witness.Seen, testing::ElementsAre(Pair(CreateTemporary, "old"), Pair(Write, "old"), Pair(Sync, "old"),
+                                                   Pair(Rename, "old"), Pair(SyncDirectory, "new")));
+}
+
+TEST_F(Files, ADiskThatFillsHalfwayLeavesTheOldFile) {
+    WriteFileAtomically(path, before);
+    {
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit small{after.size() / 2, usual.rlim_max};
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        const ScopeExit restore([&] {
+            setrlimit(RLIMIT_FSIZE, &usual);
+            std::signal(SIGXFSZ, handler);
+        });
+        setrlimit(RLIMIT_FSIZE, &small);
+        EXPECT_THROW(WriteFileAtomically(path, after), IOError);
+    }
+    EXPECT_EQ(ReadTextFile(path), before);
+    EXPECT_EQ(FileCount(), 1);
+}
+
+TEST_F(Files, WritingMakesDirectoriesAndKeepsAPrivateFilePrivate) {
+    const fs::path deep = directory / "a" / "b" / std::string(255, 'x');
+    WriteFileAtomically(deep, before);
+    WriteFileAtomically(deep, after, FileAccess::OwnerOnly);
+    EXPECT_EQ(fs::status(deep).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_THROW(WriteFileAtomically(deep / "below a file", after), IOError);
+    EXPECT_THROW(WriteFileAtomically(directory / "a", after), IOError);
+}
+
+TEST_F(Files, AMissingFileDiffersFromAnUnreadableOne) {
+    EXPECT_FALSE(ReadFileIfExists(path));
+    EXPECT_FALSE(DeleteFile(path));
+    EXPECT_THAT([&] { ReadFile(path); }, testing::ThrowsMessage<IOError>(testing::HasSubstr(path.string())));
+    CreateDirectories(path);
+    EXPECT_FALSE(FileExists(path));
+    EXPECT_THROW(ReadFileIfExists(path), IOError);
+}
+
+TEST_F(Files, ADamagedFileIsKeptOutOfTheWay) {
+    EXPECT_FALSE(SetAsideDamagedFile(path));
+    WriteFileAtomically(path, before);
+    EXPECT_EQ(SetAsideDamagedFile(path), directory / "save.damaged");
+    EXPECT_EQ(ReadTextFile(directory / "save.damaged"), before);
+    EXPECT_FALSE(FileExists(path));
+}
+
+TEST(FileNames, AreSafeOnlyIfTheyStayInTheirDirectory) {
+    EXPECT_TRUE(IsSafeFileName("..é card.png"));
+    EXPECT_TRUE(IsSafeRelativePath("art/cards.zip"));
+    EXPECT_FALSE(IsSafeFileName("art/cards.zip"));
+    EXPECT_FALSE(IsSafeFileName(std::string(256, 'x')));
+    EXPECT_FALSE(IsSafeFileName(std::string_view("..\0x", 4)));
+    for (const char* bad : {"", ".", "..", "/etc", "a/../../b", "a//b", "a\\b"})
+        EXPECT_FALSE(IsSafeRelativePath(bad)) << bad;
+}
+
+}  // namespace
+}  // namespace Base

@@ -1,0 +1,57 @@
+#include "base/Errors.h"
+#include "base/Services.h"
+#include "base/threads/ThreadPool.h"
+#include "base/threads/TimerQueue.h"
+
+#include <future>
+#include <gmock/gmock.h>
+#include <latch>
+
+namespace Base {
+namespace {
+
+TEST(ThreadPool, WorkThatBlocksDoesNotHoldUpOtherWork) {
+    std::latch allRunning(ThreadPool::MaxThreads);
+    for (std::size_t i = 0; i < ThreadPool::MaxThreads; ++i)
+        ThreadPool::Instance().Post([&] { allRunning.arrive_and_wait(); });
+    ThreadPool::Instance().WaitUntilIdle();
+    EXPECT_TRUE(allRunning.try_wait());
+}
+
+TEST(ThreadPool, AnErrorIsReportedAndEndsNothingElse) {
+    ThreadPool& pool = ThreadPool::Instance();
+    bool ranLater = false;
+    testing::internal::CaptureStderr();
+    pool.Post([&] {
+        pool.Post([&] { ranLater = true; });
+        throw IOError("disk full");
+    });
+    pool.WaitUntilIdle();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("disk full"));
+    EXPECT_TRUE(ranLater);
+}
+
+TEST(BackgroundThreads, AtTheEndQueuedWorkFinishesAndTimersAreDroppedBeforeAnyServiceGoes) {
+    struct Counter {
+        ~Counter() { EXPECT_EQ(Count, 200); }
+        std::atomic<int> Count = 0;
+    };
+    const Services world;
+    ThreadPool& pool = ThreadPool::Instance();
+    TimerQueue& timers = TimerQueue::Instance();
+    Counter& counter = Services::Get<Counter>();  // Newer than both, so destroyed before them.
+    timers.Schedule(TimeSpan::FromHours(1), [&] { ++counter.Count; });
+    for (int i = 0; i < 200; ++i)
+        pool.Post([&] { ++counter.Count; });
+}
+
+TEST(TimerQueue, OnTheSystemClockFiresOnItsOwnThreadAheadOfALaterTimer) {
+    std::promise<std::thread::id> firedOn;
+    TimerQueue timers;
+    timers.Schedule(TimeSpan::FromHours(1), [] { ADD_FAILURE(); });
+    timers.Schedule(TimeSpan::FromMilliseconds(1), [&] { firedOn.set_value(std::this_thread::get_id()); });
+    EXPECT_NE(firedOn.get_future().get(), std::this_thread::get_id());
+}
+
+}  // namespace
+}  // namespace Base

@@ -1,0 +1,70 @@
+#include "foundation/plist/DeferredLoadDictionary.h"
+
+#include "base/Errors.h"
+#include "base/Reflection.h"
+#include "foundation/plist/PropertyListLoader.h"
+
+namespace Zarel::Util {
+
+DeferredLoadObject::DeferredLoadObject(std::shared_ptr<const PropertyListDocument> document, std::uint32_t objectId,
+                                       int objectDepth)
+    : owner(std::move(document)), id(objectId), depth(objectDepth) {}
+
+Base::Variant DeferredLoadObject::Placeholder(std::shared_ptr<const PropertyListDocument> document, std::uint32_t id,
+                                              int depth) {
+    return Base::ToVariant(std::make_shared<DeferredLoadObject>(std::move(document), id, depth));
+}
+
+DeferredLoadObject* DeferredLoadObject::In(const Base::Variant& value) {
+    return value.AsObject().As<DeferredLoadObject>();
+}
+
+Base::Variant DeferredLoadObject::Realize() {
+    try {
+        if (actualObject.IsNone())
+            actualObject = PropertyListLoader::Load(owner, PropertyList::Loading::Deferred, id, depth);
+        return actualObject;
+    } catch (const Base::Error&) {
+        return {};
+    }
+}
+
+Base::Variant DeferredLoadDictionary::Wrap(Base::Dictionary entries) {
+    return Base::ToVariant(std::make_shared<DeferredLoadDictionary>(std::move(entries)));
+}
+
+DeferredLoadDictionary* DeferredLoadDictionary::In(const Base::Variant& value) {
+    return value.AsObject().As<DeferredLoadDictionary>();
+}
+
+std::optional<Base::Variant> DeferredLoadDictionary::TryGetValue(std::string_view key) {
+    Base::Variant* stored = wrapped.Find(key);
+    return stored ? std::optional(Realized(*stored)) : std::nullopt;
+}
+
+bool DeferredLoadDictionary::Contains(std::string_view key, const Base::Variant& value) const {
+    const Base::Variant* stored = wrapped.Find(key);
+    return stored && *stored == value;
+}
+
+std::vector<std::string> DeferredLoadDictionary::Keys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : wrapped)
+        keys.push_back(key);
+    return keys;
+}
+
+Base::List DeferredLoadDictionary::Values() const {
+    Base::List values;
+    for (const auto& [key, value] : wrapped)
+        values.push_back(value);
+    return values;
+}
+
+const Base::Variant& DeferredLoadDictionary::Realized(Base::Variant& stored) {
+    if (DeferredLoadObject* placeholder = DeferredLoadObject::In(stored))
+        stored = placeholder->Realize();
+    return stored;
+}
+
+}  // namespace Zarel::Util

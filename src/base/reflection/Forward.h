@@ -5,6 +5,7 @@ namespace Base {
 
 class Type;
 class TypeRegistry;
+class Variant;
 
 template <class T>
 class TypeBuilder;

@@ -81,7 +81,8 @@ void ObserverTable::Unfile(const std::shared_ptr<const Row>& row) {
 
 void ObserverTable::SweepDeadRows(Rows& retired) {
     for (auto& [observer, rows] : byObserver)
-        Retire(rows, [](const Row& row) { return row.Dead(); }, retired);
+        Retire(
+            rows, [](const Row& row) { return row.Dead(); }, retired);
     std::erase_if(byObserver, [](const auto& entry) { return entry.second.empty(); });
     sweepAt = std::max(FirstSweep, 2 * rowCount);
 }

@@ -1,0 +1,297 @@
+#include "engine/graphics/pictures/PictureCache.h"
+
+#include "base/Arithmetic.h"
+#include "base/Errors.h"
+#include "base/threads/ThreadPool.h"
+#include "engine/core/Log.h"
+#include "engine/graphics/pictures/Codecs.h"
+#include "engine/graphics/pictures/Picture.h"
+
+#include <glm/common.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Motor {
+namespace {
+
+constexpr std::size_t FramesToSettle = 2;
+constexpr std::size_t MostWarmingAtOnce = 3;
+constexpr std::size_t MostSizesKept = 4;
+
+/// How far a raster is magnified before a larger one is started, and before the frame waits for that one.
+constexpr float NoticeableStretch = 1.25F;
+constexpr float UnbearableStretch = 3;
+
+/// Unused rasters are kept until all together take this much.
+std::size_t BudgetFor(PixelSize output) {
+    return (std::size_t{16} << 20) + 2 * output.Area() * sizeof(Pixel);
+}
+
+PixelSize WholePixels(glm::vec2 size) {
+    const auto side = [](float length) {
+        constexpr float RoundingNoise = 0.05F;
+        const int whole = Base::TruncateSaturating(std::ceil(length - RoundingNoise));
+        return std::clamp(whole, 1, MaxPictureSide - 2 * Svg::Gutter);
+    };
+    return {side(size.x), side(size.y)};
+}
+
+PixelSize WithGutter(PixelSize size) {
+    return {size.Width + 2 * Svg::Gutter, size.Height + 2 * Svg::Gutter};
+}
+
+bool SameSize(glm::vec2 a, glm::vec2 b) {
+    const glm::vec2 difference = glm::abs(a - b);
+    return std::max(difference.x, difference.y) < 0.01F;
+}
+
+float Stretch(PixelSize from, PixelSize to) {
+    return std::max(1.0F * to.Width / from.Width, 1.0F * to.Height / from.Height);
+}
+
+/// Lower is better. Shrinking a raster harms it less than magnifying it.
+float Mismatch(PixelSize have, PixelSize wanted) {
+    const float stretch = Stretch(have, wanted);
+    return std::max(stretch * stretch * stretch, Stretch(wanted, have));
+}
+
+template <class Slots, class Filter>
+auto* Nearest(Slots& slots, PixelSize wanted, Filter accepts) {
+    decltype(slots.data()) best = nullptr;
+    for (auto& slot : slots) {
+        if (std::invoke(accepts, slot) && (!best || Mismatch(slot.Size, wanted) < Mismatch(best->Size, wanted)))
+            best = &slot;
+    }
+    return best;
+}
+
+bool IsTarget(const std::weak_ptr<const Picture>& picture) {
+    return std::holds_alternative<Picture::Target>(picture.lock()->Content);
+}
+
+}  // namespace
+
+glm::vec2 Raster::Coordinates(glm::vec2 fraction) const {
+    const glm::vec2 size(Size.Width, Size.Height);
+    const glm::vec2 gutter(static_cast<float>(Gutter));
+    return glm::clamp((gutter + glm::vec2(fraction.x, 1 - fraction.y) * size) / (size + 2.0F * gutter), 0.0F, 1.0F);
+}
+
+PictureCache::~PictureCache() {
+    for (auto& [picture, entry] : entries)
+        ReleaseAll(entry);
+}
+
+void PictureCache::BeginFrame() {
+    for (auto it = entries.begin(); it != entries.end();) {
+        Entry& entry = it->second;
+        if (entry.Source.expired()) {
+            ReleaseAll(entry);
+            it = entries.erase(it);
+            continue;
+        }
+        for (Slot& slot : entry.Slots) {
+            if (slot.Pending.valid() && slot.Pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+                Upload(entry, slot);
+        }
+        std::erase_if(entry.Showings, [this](const Showing& showing) { return showing.Last != frame; });
+        if (!entry.Showings.empty() && IsTarget(entry.Source))
+            FitTarget(entry);
+        ++it;
+    }
+    Evict();
+    ++frame;
+}
+
+Raster PictureCache::Show(const std::shared_ptr<const Picture>& picture, glm::vec2 size, glm::vec2 unscaled) {
+    Entry& entry = EntryOf(picture);
+    if (std::holds_alternative<Svg>(picture->Content))
+        return ShowVector(entry, size, unscaled);
+    if (const auto* bitmap = std::get_if<Bitmap>(&picture->Content))
+        return ShowBitmap(entry, *bitmap);
+    NoteShowing(entry, size);
+    Raster raster = TargetOf(picture, size);
+    raster.Exact = raster.Size == WholePixels(size);
+    return raster;
+}
+
+void PictureCache::FinishFrame() {
+    for (auto& [picture, entry] : entries) {
+        for (Slot& slot : entry.Slots) {
+            if (std::exchange(slot.Needed, false) && slot.Pending.valid())
+                Upload(entry, slot);
+        }
+    }
+    StartWarming();
+}
+
+Raster PictureCache::TargetOf(const std::shared_ptr<const Picture>& picture, glm::vec2 guess) {
+    Entry& entry = EntryOf(picture);
+    if (entry.Slots.empty()) {
+        const PixelSize size = WholePixels(guess);
+        entry.Slots.push_back({size, frame, backend.CreateTexture(size, RenderBackend::TextureUse::Target)});
+    }
+    return {entry.Slots.front().Texture, entry.Slots.front().Size};
+}
+
+void PictureCache::Warm(const std::shared_ptr<const Picture>& picture, glm::vec2 size) {
+    if (!std::holds_alternative<Svg>(picture->Content))
+        return;
+    SlotOf(EntryOf(picture), WholePixels(size));
+    StartWarming();
+}
+
+void PictureCache::FinishAll() {
+    for (StartWarming(); running > 0; StartWarming()) {
+        for (auto& [picture, entry] : entries) {
+            for (Slot& slot : entry.Slots) {
+                if (slot.Pending.valid())
+                    Upload(entry, slot);
+            }
+        }
+    }
+}
+
+std::size_t PictureCache::BytesHeld() const {
+    std::size_t pixels = 0;
+    for (const auto& [picture, entry] : entries) {
+        for (const Slot& slot : entry.Slots)
+            pixels += slot.Started() ? slot.Size.Area() : 0;
+    }
+    return pixels * sizeof(Pixel);
+}
+
+PictureCache::Entry& PictureCache::EntryOf(const std::shared_ptr<const Picture>& picture) {
+    Entry& entry = entries[picture.get()];
+    if (entry.Source.expired()) {  // New, or left by a picture that had the same address.
+        ReleaseAll(entry);
+        entry.Source = picture;
+    }
+    return entry;
+}
+
+PictureCache::Showing PictureCache::NoteShowing(Entry& entry, glm::vec2 size) {
+    const auto same = std::ranges::find_if(entry.Showings, [&](const Showing& s) { return SameSize(s.Size, size); });
+    Showing& showing = same != entry.Showings.end() ? *same : entry.Showings.emplace_back(Showing{size, frame, frame});
+    showing.Last = frame;
+    return showing;
+}
+
+Raster PictureCache::ShowVector(Entry& entry, glm::vec2 size, glm::vec2 unscaled) {
+    const PixelSize wanted = WholePixels(size);
+    const bool appears = entry.Showings.empty() || entry.Showings.front().First == frame;
+    const std::size_t framesHeld = frame - NoteShowing(entry, size).First;
+
+    const Slot* coming = Nearest(entry.Slots, wanted, &Slot::Started);
+    const float stretch = coming ? Stretch(coming->Size, wanted) : 0;
+    if (!coming || framesHeld >= FramesToSettle || (appears && stretch > NoticeableStretch))
+        Start(entry, wanted);
+    else if (stretch > NoticeableStretch)
+        Start(entry, WholePixels(glm::max(size, glm::min(unscaled, 2.0F * size))));
+
+    Slot* best = Nearest(entry.Slots, wanted, &Slot::Ready);
+    if (!best || Stretch(best->Size, wanted) > UnbearableStretch) {
+        best = Nearest(entry.Slots, wanted, &Slot::Started);
+        best->Needed = true;
+    }
+    best->LastUsed = frame;
+    return {best->Texture, best->Size, Svg::Gutter, best->Size == wanted && (appears || framesHeld > 0)};
+}
+
+Raster PictureCache::ShowBitmap(Entry& entry, const Bitmap& bitmap) {
+    Slot& slot = SlotOf(entry, bitmap.Size);
+    if (!slot.Started()) {
+        slot.Texture = backend.CreateTexture(bitmap.Size, RenderBackend::TextureUse::Picture);
+        backend.WriteTexture(slot.Texture, 0, 0, bitmap);
+    }
+    return {slot.Texture, slot.Size};
+}
+
+PictureCache::Slot& PictureCache::SlotOf(Entry& entry, PixelSize size) {
+    const auto found = std::ranges::find(entry.Slots, size, &Slot::Size);
+    Slot& slot = found != entry.Slots.end() ? *found : entry.Slots.emplace_back(Slot{size});
+    slot.LastUsed = frame;
+    return slot;
+}
+
+PictureCache::Slot& PictureCache::Start(Entry& entry, PixelSize size) {
+    Slot& slot = SlotOf(entry, size);
+    if (slot.Started())
+        return slot;
+    slot.Texture = backend.CreateTexture(WithGutter(size), RenderBackend::TextureUse::Picture);
+    const auto job = std::make_shared<std::packaged_task<Bitmap()>>(
+        [picture = entry.Source.lock(), size] { return std::get<Svg>(picture->Content).Rasterise(size); });
+    slot.Pending = job->get_future();
+    Base::ThreadPool::Instance().Post([job] { (*job)(); });
+    ++running;
+    ++rastersMade;
+    return slot;
+}
+
+void PictureCache::Upload(const Entry& entry, Slot& slot) {
+    --running;
+    const auto picture = entry.Source.lock();
+    try {
+        backend.WriteTexture(slot.Texture, 0, 0, slot.Pending.get());
+    } catch (const Base::FormatError& error) {
+        Log::Error("Cannot draw the picture " + (picture ? picture->Name : "") + ": " + error.what());
+        backend.WriteTexture(slot.Texture, 0, 0, Bitmap(WithGutter(slot.Size)));
+    }
+}
+
+void PictureCache::StartWarming() {
+    for (auto& [picture, entry] : entries) {
+        for (const Slot& slot : entry.Slots) {
+            if (running < MostWarmingAtOnce && !slot.Started() && !entry.Source.expired())
+                Start(entry, slot.Size);
+        }
+    }
+}
+
+void PictureCache::FitTarget(Entry& entry) {
+    const Showing& oldest = entry.Showings.front();
+    if (frame > oldest.First && entry.Slots.front().Size != WholePixels(oldest.Size)) {
+        ReleaseAll(entry);
+        TargetOf(entry.Source.lock(), oldest.Size);
+    }
+}
+
+void PictureCache::Evict() {
+    const std::size_t budget = BudgetFor(backend.OutputSize());
+    const auto idle = [this](const Slot& slot) { return slot.Ready() && slot.LastUsed < frame; };
+    const auto oldestIn = [&](Entry& entry) {
+        return std::ranges::min_element(entry.Slots, {}, [&](const Slot& s) { return idle(s) ? s.LastUsed : frame; });
+    };
+    const auto releaseOldestIn = [&](Entry& entry) {
+        const auto oldest = oldestIn(entry);
+        if (idle(*oldest))
+            Release(entry, static_cast<std::size_t>(oldest - entry.Slots.begin()));
+    };
+
+    // One raster a frame is enough to keep up, and spreads the work.
+    const bool overBudget = BytesHeld() > budget;
+    Entry* stalest = nullptr;
+    for (auto& [picture, entry] : entries) {
+        if (entry.Slots.size() > MostSizesKept)
+            releaseOldestIn(entry);
+        if (overBudget && std::ranges::any_of(entry.Slots, idle) && !IsTarget(entry.Source) &&
+            (!stalest || oldestIn(entry)->LastUsed < oldestIn(*stalest)->LastUsed))
+            stalest = &entry;
+    }
+    if (stalest)
+        releaseOldestIn(*stalest);
+}
+
+void PictureCache::Release(Entry& entry, std::size_t slot) {
+    running -= entry.Slots[slot].Pending.valid() ? 1 : 0;
+    backend.DestroyTexture(entry.Slots[slot].Texture);
+    entry.Slots.erase(entry.Slots.begin() + static_cast<std::ptrdiff_t>(slot));
+}
+
+void PictureCache::ReleaseAll(Entry& entry) {
+    while (!entry.Slots.empty())
+        Release(entry, entry.Slots.size() - 1);
+}
+
+}  // namespace Motor

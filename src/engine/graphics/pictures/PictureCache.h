@@ -1,0 +1,97 @@
+#pragma once
+
+#include "engine/graphics/backend/RenderBackend.h"
+
+#include <glm/vec2.hpp>
+
+#include <future>
+#include <memory>
+#include <unordered_map>
+
+namespace Motor {
+
+struct Picture;
+
+/// A picture's pixels in a texture of the back end.
+struct Raster {
+    TextureId Texture{};
+    PixelSize Size;  ///< Without the gutter.
+    int Gutter = 0;
+    bool Exact = false;  ///< Made for just this size, which is not changing: it may be laid pixel on pixel.
+
+    /// From fractions of the picture, counted from its bottom left, to a vertex's U and V.
+    glm::vec2 Coordinates(glm::vec2 fraction) const;
+};
+
+/// Keeps pictures in the back end at the sizes shown. While a size is changing the nearest raster is stretched; once it
+/// has held for a few frames a worker thread makes the exact one.
+class PictureCache {
+public:
+    explicit PictureCache(RenderBackend& backend) : backend(backend) {}
+    ~PictureCache();
+
+    /// Takes in finished rasters and lets go of those that have long been unused.
+    void BeginFrame();
+    /// The raster to draw for a picture that covers `size` pixels. `unscaled` is what it would cover at scale 1, where
+    /// a growing picture is likely to stop. The pixels are only sure to be there after `FinishFrame`.
+    Raster Show(const std::shared_ptr<const Picture>& picture, glm::vec2 size, glm::vec2 unscaled);
+    /// Waits for the rasters that this frame cannot do without; they have been made side by side.
+    void FinishFrame();
+
+    /// The texture that a camera draws into. It has the size `guess` until it has been shown.
+    Raster TargetOf(const std::shared_ptr<const Picture>& picture, glm::vec2 guess);
+
+    /// Rasterises in the background, a few pictures at a time, what will soon be shown at this size.
+    void Warm(const std::shared_ptr<const Picture>& picture, glm::vec2 size);
+    /// Waits for all rasters that have been asked for.
+    void FinishAll();
+
+    std::size_t RastersMade() const { return rastersMade; }
+    std::size_t BytesHeld() const;
+
+private:
+    struct Slot {
+        PixelSize Size;
+        std::size_t LastUsed = 0;
+        TextureId Texture{};          ///< None while it waits for its turn to be warmed.
+        std::future<Bitmap> Pending;  ///< Valid while it is being made.
+        bool Needed = false;          ///< The frame waits for it.
+
+        bool Started() const { return Texture != TextureId::None; }
+        bool Ready() const { return Started() && !Pending.valid(); }
+    };
+
+    /// A size at which the picture was shown in every frame from `First` to `Last`.
+    struct Showing {
+        glm::vec2 Size;
+        std::size_t First;
+        std::size_t Last;
+    };
+
+    struct Entry {
+        std::weak_ptr<const Picture> Source;
+        std::vector<Slot> Slots;
+        std::vector<Showing> Showings;
+    };
+
+    Entry& EntryOf(const std::shared_ptr<const Picture>& picture);
+    Showing NoteShowing(Entry& entry, glm::vec2 size);
+    Raster ShowVector(Entry& entry, glm::vec2 size, glm::vec2 unscaled);
+    Raster ShowBitmap(Entry& entry, const Bitmap& bitmap);
+    Slot& SlotOf(Entry& entry, PixelSize size);
+    Slot& Start(Entry& entry, PixelSize size);
+    void Upload(const Entry& entry, Slot& slot);
+    void StartWarming();
+    void FitTarget(Entry& entry);
+    void Evict();
+    void Release(Entry& entry, std::size_t slot);
+    void ReleaseAll(Entry& entry);
+
+    RenderBackend& backend;
+    std::unordered_map<const Picture*, Entry> entries;
+    std::size_t frame = 0;
+    std::size_t rastersMade = 0;
+    std::size_t running = 0;
+};
+
+}  // namespace Motor

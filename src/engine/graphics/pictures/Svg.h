@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/graphics/backend/Pixels.h"
+
+#include <array>
+#include <string>
+
+namespace Motor {
+
+/// A vector picture. Only its root element is read until it is rasterised, so loading one is cheap.
+class Svg {
+public:
+    /// A raster has this many transparent pixels all round, which gives a turned picture smooth edges.
+    static constexpr int Gutter = 1;
+
+    /// Raises `FormatError` unless the root is `<svg>` with a width and a height in pixels.
+    explicit Svg(std::string document);
+
+    float Width() const { return width; }
+    float Height() const { return height; }
+    /// The root's `data-border`: left, top, right, bottom.
+    const std::array<float, 4>& Border() const { return border; }
+
+    /// The picture stretched to `size`, inside its gutter. Any thread. Raises `FormatError`. Files and addresses that
+    /// the document links to are never opened.
+    Bitmap Rasterise(PixelSize size) const;
+
+private:
+    std::string document;
+    float width = 0;
+    float height = 0;
+    std::array<float, 4> border{};
+};
+
+}  // namespace Motor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/reflection/Forward.h"
+
 #include <array>
 #include <string_view>
 
@@ -8,6 +10,10 @@ namespace Motor {
 enum class AnisotropicFiltering { Off, PerTexture, Always };
 enum class ShadowProjection { Close, Stable };
 enum class SkinWeights { OneBone, TwoBones, FourBones };
+
+void Describe(Base::TypeBuilder<AnisotropicFiltering>& type);
+void Describe(Base::TypeBuilder<ShadowProjection>& type);
+void Describe(Base::TypeBuilder<SkinWeights>& type);
 
 /// What a quality level consists of. Flat, unlit scenes show only `TextureLimit`; the rest is kept as it is set.
 struct QualitySettings {
@@ -20,8 +26,8 @@ struct QualitySettings {
     Motor::ShadowProjection ShadowProjection = Motor::ShadowProjection::Stable;
     float ShadowDistance = 15;
     int ShadowCascades = 0;
-    float ShadowCascade2Split = 1.0F / 3;
-    std::array<float, 3> ShadowCascade4Split{1.0F / 15, 3.0F / 15, 7.0F / 15};
+    float ShadowCascade2Split = 1.0f / 3;
+    std::array<float, 3> ShadowCascade4Split{1.0f / 15, 3.0f / 15, 7.0f / 15};
     Motor::SkinWeights SkinWeights = Motor::SkinWeights::OneBone;
     int VSyncCount = 0;
     float LodBias = 1;

@@ -12,7 +12,7 @@
 namespace Motor {
 namespace {
 
-constexpr float UsualCapHeight = 0.7F;
+constexpr float UsualCapHeight = 0.7f;
 
 /// Pairs such as "ti" and "tt" join oddly in labels, and a line may be broken between them.
 constexpr hb_feature_t NoLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};

@@ -20,7 +20,7 @@ constexpr std::size_t MostWarmingAtOnce = 3;
 constexpr std::size_t MostSizesKept = 4;
 
 /// How far a raster is magnified before a larger one is started, and before the frame waits for that one.
-constexpr float NoticeableStretch = 1.25F;
+constexpr float NoticeableStretch = 1.25f;
 constexpr float UnbearableStretch = 3;
 
 /// Unused rasters are kept until all together take this much.
@@ -30,7 +30,7 @@ std::size_t BudgetFor(PixelSize output) {
 
 PixelSize WholePixels(glm::vec2 size) {
     const auto side = [](float length) {
-        constexpr float RoundingNoise = 0.05F;
+        constexpr float RoundingNoise = 0.05f;
         const int whole = Base::TruncateSaturating(std::ceil(length - RoundingNoise));
         return std::clamp(whole, 1, MaxPictureSide - 2 * Svg::Gutter);
     };
@@ -43,11 +43,11 @@ PixelSize WithGutter(PixelSize size) {
 
 bool SameSize(glm::vec2 a, glm::vec2 b) {
     const glm::vec2 difference = glm::abs(a - b);
-    return std::max(difference.x, difference.y) < 0.01F;
+    return std::max(difference.x, difference.y) < 0.01f;
 }
 
 float Stretch(PixelSize from, PixelSize to) {
-    return std::max(1.0F * to.Width / from.Width, 1.0F * to.Height / from.Height);
+    return std::max(1.0f * to.Width / from.Width, 1.0f * to.Height / from.Height);
 }
 
 /// Lower is better. Shrinking a raster harms it less than magnifying it.
@@ -75,7 +75,7 @@ bool IsTarget(const std::weak_ptr<const Picture>& picture) {
 glm::vec2 Raster::Coordinates(glm::vec2 fraction) const {
     const glm::vec2 size(Size.Width, Size.Height);
     const glm::vec2 gutter(static_cast<float>(Gutter));
-    return glm::clamp((gutter + glm::vec2(fraction.x, 1 - fraction.y) * size) / (size + 2.0F * gutter), 0.0F, 1.0F);
+    return glm::clamp((gutter + glm::vec2(fraction.x, 1 - fraction.y) * size) / (size + 2.0f * gutter), 0.0f, 1.0f);
 }
 
 PictureCache::~PictureCache() {
@@ -188,7 +188,7 @@ Raster PictureCache::ShowVector(Entry& entry, glm::vec2 size, glm::vec2 unscaled
     if (!coming || framesHeld >= FramesToSettle || (appears && stretch > NoticeableStretch))
         Start(entry, wanted);
     else if (stretch > NoticeableStretch)
-        Start(entry, WholePixels(glm::max(size, glm::min(unscaled, 2.0F * size))));
+        Start(entry, WholePixels(glm::max(size, glm::min(unscaled, 2.0f * size))));
 
     Slot* best = Nearest(entry.Slots, wanted, &Slot::Ready);
     if (!best || Stretch(best->Size, wanted) > UnbearableStretch) {

@@ -12,7 +12,7 @@ namespace Motor {
 namespace {
 
 constexpr std::string_view Blanks = " \t\r\n";
-constexpr float LongestSide = 1e6F;
+constexpr float LongestSide = 1e6f;
 
 std::string_view RootTag(std::string_view document) {
     const auto start = document.find("<svg");

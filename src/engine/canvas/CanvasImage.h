@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/canvas/Graphic.h"
+#include "engine/graphics/Sprite.h"
+
+namespace Motor {
+
+/// From the left, from the bottom, or clockwise from the top.
+enum class FillMethod { Horizontal, Vertical, Radial };
+
+void Describe(Base::TypeBuilder<FillMethod>& type);
+
+/// A sprite, nine-sliced if it has a border and is filled completely; without a sprite, a plain rectangle.
+class CanvasImage final : public Graphic {
+public:
+    static void Describe(Base::TypeBuilder<CanvasImage>& type);
+
+    std::shared_ptr<Motor::Sprite> Sprite;
+    bool PreserveAspect = false;
+    Motor::FillMethod FillMethod = Motor::FillMethod::Horizontal;
+
+    /// The share that is drawn, held to 0..1.
+    float FillAmount() const { return fillAmount; }
+    void SetFillAmount(float amount) { fillAmount = Clamp01(amount); }
+
+    Vector2 PreferredSize() const override;
+    void Draw(Painter& painter, const Rect& area, Motor::Color tint) const override;
+
+private:
+    float fillAmount = 1;
+};
+
+}  // namespace Motor

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Bounds.h"
+#include "engine/resources/Asset.h"
+
+#include <vector>
+
+namespace Motor {
+
+/// Textured triangles. Edit it in place: the next frame shows the change.
+class Mesh : public Asset {
+public:
+    static void Describe(Base::TypeBuilder<Mesh>& type);
+
+    /// A square of one unit around the origin that shows a whole texture.
+    static std::shared_ptr<Mesh> Quad();
+
+    std::vector<Vector3> Vertices;
+    std::vector<Vector2> TextureCoordinates;  ///< One for each vertex: 0 to 1 from the texture's bottom left.
+    std::vector<int> Triangles;               ///< Three indices each, in either winding.
+
+    void Clear();
+    Motor::Bounds Bounds() const;
+
+    /// How many units the whole texture would cover if it were stretched as on the first triangle that shows any of it.
+    /// That is the size at which a vector picture is rasterised, so a nine-slice should begin with a corner.
+    Vector2 TextureExtent() const;
+
+    /// Raises `RangeError` unless the three lists fit each other.
+    void Validate() const;
+};
+
+}  // namespace Motor

@@ -1,0 +1,16 @@
+#pragma once
+
+// A vector picture that appears for the first time holds its frame up until it is rasterised. These calls have that
+// done beforehand on worker threads. They return at once, and do nothing while headless or without a main camera.
+namespace Motor {
+
+class SceneObject;
+class Sprite;
+
+/// For a sprite that will be shown at this world scale.
+void Warm(const Sprite& sprite, float scale = 1);
+
+/// For all that the renderers of a tree show, inactive ones included, at their present world scale times `scale`.
+void Warm(const SceneObject& root, float scale = 1);
+
+}  // namespace Motor

@@ -121,7 +121,7 @@ bool Borrows(const Type& type) {
 
 class Reader {
 public:
-    explicit Reader(ByteView body) : stream(body) {}
+    Reader(ByteView body, const Type* wantedRoot) : stream(body), rootClass(wantedRoot) {}
 
     Variant Read() && {
         if (in.ReadUInt32() != Magic || in.ReadByte() != Version)
@@ -204,6 +204,8 @@ private:
         const Type* type = TypeRegistry::Instance().Find(className);
         if (!type)
             throw FormatError("there is no class " + className);
+        if (rootClass && objects.empty() && !type->IsA(*rootClass))
+            throw FormatError("it holds a " + type->Name + ", not a " + rootClass->Name);
         const ObjectRef object = objects.emplace_back(type->Create(Audience::Archives));
 
         for (std::uint32_t left = in.ReadUInt32(); left > 0; --left) {
@@ -230,6 +232,7 @@ private:
     }
 
     MemoryStream stream;
+    const Type* rootClass;
     BinaryReader in{stream, Endian::Big};
     std::vector<std::string> names;
     std::vector<ObjectRef> objects;
@@ -252,9 +255,9 @@ Bytes Write(const Variant& root) {
     return Writer().Write(root);
 }
 
-Variant Read(ByteView bytes) {
+Variant Read(ByteView bytes, const Type* rootClass) {
     try {
-        return Reader(CheckedBody(bytes)).Read();
+        return Reader(CheckedBody(bytes), rootClass).Read();
     } catch (const Error& error) {
         throw FormatError(std::string("The stored object graph is unreadable: ") + error.what());
     }

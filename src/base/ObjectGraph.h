@@ -12,7 +12,8 @@ namespace Base::ObjectGraph {
 Bytes Write(const Variant& root);
 
 /// Builds only classes that are in the `TypeRegistry` and constructible by archives. Owning pointers must be
-/// `shared_ptr`. Raises `FormatError` for whatever is wrong with the bytes.
-Variant Read(ByteView bytes);
+/// `shared_ptr`. Raises `FormatError` for whatever is wrong with the bytes. Given a `rootClass`, it refuses a first
+/// object that does not derive from it before building anything.
+Variant Read(ByteView bytes, const Type* rootClass = nullptr);
 
 }  // namespace Base::ObjectGraph

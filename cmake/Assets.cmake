@@ -17,6 +17,7 @@ endforeach()
 
 file(GLOB_RECURSE data_files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets assets/*)
 list(FILTER data_files EXCLUDE REGEX "^art/|\\.md$")
+list(APPEND data_files art/palette.json)
 foreach(name IN LISTS data_files)
     add_custom_command(OUTPUT ${QUIB_ASSETS}/${name} DEPENDS assets/${name} COMMENT "Copying ${name}"
                        COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/assets/${name} ${QUIB_ASSETS}/${name})

@@ -6,6 +6,8 @@ namespace Motor {
 
 /// A box along the axes.
 struct Bounds {
+    static void Describe(Base::TypeBuilder<Bounds>& type);
+
     Vector3 Center;
     Vector3 Size;
 

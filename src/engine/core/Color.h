@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/reflection/Forward.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +10,8 @@ namespace Motor {
 
 /// Red, green, blue and opacity from 0 to 1, not premultiplied. Arithmetic works on all four.
 struct Color {
+    static void Describe(Base::TypeBuilder<Color>& type);
+
     float R = 0;
     float G = 0;
     float B = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/reflection/Forward.h"
+
 #include <glm/ext/quaternion_float.hpp>
 #include <glm/ext/vector_float2.hpp>
 #include <glm/ext/vector_float3.hpp>
@@ -79,3 +81,13 @@ Vector3 ToEuler(Quaternion rotation);
 Quaternion AngleAxis(float degrees, Vector3 axis);
 
 }  // namespace Motor
+
+// Reflection finds a type's description in that type's namespace.
+namespace glm {
+
+void Describe(Base::TypeBuilder<vec2>& type);
+void Describe(Base::TypeBuilder<vec3>& type);
+void Describe(Base::TypeBuilder<vec4>& type);
+void Describe(Base::TypeBuilder<quat>& type);
+
+}  // namespace glm

@@ -6,6 +6,8 @@ namespace Motor {
 
 /// An upright rectangle, from its corner with the lowest coordinates.
 struct Rect {
+    static void Describe(Base::TypeBuilder<Rect>& type);
+
     float X = 0;
     float Y = 0;
     float Width = 0;

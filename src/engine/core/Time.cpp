@@ -73,6 +73,10 @@ void SetTargetFrameRate(int framesPerSecond) {
     Clocks().TargetFrameRate = framesPerSecond;
 }
 
+void Begin() {
+    Clocks();
+}
+
 void BeginFrame(float unscaledDelta) {
     RequireNotNegative(unscaledDelta, "A frame's time");
     FrameClocks& clocks = Clocks();

@@ -27,6 +27,9 @@ void SetScale(float scale);
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 
+/// For the host: marks the start-up. Without it, the first use of any of these does.
+void Begin();
+
 /// For the engine: moves the clocks on to a new frame.
 void BeginFrame(float unscaledDelta);
 

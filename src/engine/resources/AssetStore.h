@@ -33,14 +33,21 @@ public:
     /// A file by its path with the extension. None if there is none, or if the path would leave the store.
     virtual std::optional<Base::Bytes> ReadFile(const std::string& path) const = 0;
 
-protected:
-    void UnloadAll() { loaded.clear(); }
+    /// Lets go of every asset and keeps none from now on. Templates hold on to the store they came from, so a store
+    /// is not freed before this.
+    void Close();
+    bool Closed() const { return closed; }
 
+protected:
     /// The name under which `name` is kept, for stores that know shorter forms.
     virtual std::string FullName(std::string_view name, const AssetKind&) const { return std::string(name); }
 
 private:
+    std::shared_ptr<Asset> Read(const std::string& name, const AssetKind& kind);
+
     std::map<std::pair<std::string, std::type_index>, std::shared_ptr<Asset>> loaded;
+    int loadsUnderWay = 0;
+    bool closed = false;
 };
 
 }  // namespace Motor

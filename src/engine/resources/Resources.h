@@ -14,6 +14,9 @@ std::shared_ptr<T> Load(std::string_view name) {
     return Store().Load<T>(name);
 }
 
+/// For what a file names: the asset in that file's own store, or else the built-in one. Null if there is neither.
+std::shared_ptr<Asset> LoadNear(AssetStore& nearest, std::string_view name, const AssetKind& kind);
+
 [[noreturn]] void RaiseMissing(std::string_view name, const AssetKind& kind);
 
 /// As `Load`, for what the program cannot do without: raises `IOError` if it is missing.

@@ -19,7 +19,9 @@ public:
     /// From JSON text whose names refer to the built-in resources.
     static std::shared_ptr<Template> Parse(std::string_view json, std::string name = "Template");
 
-    explicit Template(std::shared_ptr<const Blueprint> blueprint);
+    /// `store` is where the assets that it names are looked for first.
+    Template(Blueprint blueprint, AssetStore& store);
+    ~Template() override;
 
     /// Builds the tree under `parent`, with the template's values as its local ones. All fields are set before the
     /// first `OnCreate`. A mistake raises `FormatError`, naming file, object and field, and leaves nothing behind.
@@ -28,8 +30,12 @@ public:
     /// A copy outside the scene that never becomes active, for reading what the template holds.
     SceneObject& Prototype();
 
+protected:
+    static Blueprint ReadBlueprint(const AssetFile& file);
+
 private:
-    std::shared_ptr<const Blueprint> blueprint;
+    std::unique_ptr<const Blueprint> blueprint;
+    std::shared_ptr<AssetStore> store;
     Ref<SceneObject> prototype;
 };
 

@@ -114,6 +114,7 @@ private:
     }
 
     Component* FindSibling(Filter filter) const;
+    bool Deliver(std::string_view message, const Base::Variant* argument);
 
     SceneObject* owner = nullptr;
     std::uint64_t creationOrder = 0;

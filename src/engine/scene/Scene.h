@@ -36,8 +36,8 @@ public:
         return SceneObject::CastAll<T>(Collect(&Component::Is<T>, inactive));
     }
 
-    /// An object that belongs to no scene and is never active, nor is anything put below it.
-    SceneObject& CreateDormant(std::string objectName);
+    /// An object outside the scene that is never active: what is put below it can be built or read without running.
+    SceneObject& Backstage();
 
     /// Destroys every object while the other services still exist.
     void OnShutdown();
@@ -58,7 +58,7 @@ private:
 
     std::string name;
     SceneObject::Siblings roots;
-    SceneObject::Siblings dormantRoots;
+    SceneObject::Siblings offStage;  ///< Holds the backstage object alone.
     std::shared_ptr<PendingLoad> pendingLoad;
     bool announced = true;
 };

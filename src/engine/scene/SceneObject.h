@@ -128,7 +128,8 @@ public:
     }
 
     /// Calls the handler of that name (see `TypeBuilder::Message`) on each component in order, enabled or not, and says
-    /// whether there was any. A handler without parameters also takes a message with an argument.
+    /// whether there was any. A handler without parameters also takes a message with an argument. Only
+    /// components whose class has been added to the `Base::TypeRegistry` are sure to be heard.
     bool SendMessage(std::string_view message, Receiver receiver = Receiver::Optional);
     bool SendMessage(std::string_view message, const Base::Variant& argument, Receiver receiver = Receiver::Optional);
 
@@ -158,8 +159,11 @@ private:
     std::vector<Component*> CollectHere(Filter filter) const;
     void CollectBelow(Filter filter, Inactive inactive, std::vector<Component*>& found) const;
 
+    bool Send(std::string_view message, const Base::Variant* argument, Receiver receiver);
+    void MoveUnder(SceneObject* newParent);
     Siblings& GetSiblings() const;
     std::unique_ptr<SceneObject> Detach();
+    std::unique_ptr<Component> Detach(const Component& component);
     void RefreshActivity();
     void InheritActivity(std::vector<Component*>& affected);
 
@@ -170,9 +174,8 @@ private:
     int layer = 0;
     bool activeSelf = true;
     bool activeInHierarchy = true;
-    bool doomed = false;
     bool survivesSceneLoads = false;
-    bool dormant = false;  ///< The root of a template's prototype: outside the scene, and never active.
+    bool dormant = false;  ///< Set on `Scene::Backstage` alone.
 };
 
 }  // namespace Motor

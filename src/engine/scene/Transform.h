@@ -52,9 +52,9 @@ public:
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 TransformVector(Vector3 local) const;
     Vector3 TransformDirection(Vector3 local) const;
-    Vector3 InverseTransformPoint(Vector3 world) const;
-    Vector3 InverseTransformVector(Vector3 world) const;
-    Vector3 InverseTransformDirection(Vector3 world) const;
+    Vector3 InverseTransformPoint(Vector3 point) const;
+    Vector3 InverseTransformVector(Vector3 vector) const;
+    Vector3 InverseTransformDirection(Vector3 direction) const;
 
     const Matrix4& LocalToWorld() const { return World().Matrix; }
 

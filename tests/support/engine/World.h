@@ -51,14 +51,14 @@ public:
     std::filesystem::path DataDirectory() const { return home / "data"; }
 
     /// The messages so far, restarts included.
-    std::vector<std::string> Messages() const;
-    std::vector<std::string> Messages(Motor::LogLevel level) const;
+    std::vector<std::string> Messages(std::optional<Motor::LogLevel> level = std::nullopt) const;
     bool Logged(std::string_view part) const;
 
     /// The errors, assertions and exceptions since the last call, which no longer fail the test.
     std::vector<std::string> TakeErrors();
 
 private:
+    void BeginServices();
     void Launch();
     void Record(const Motor::LogEntry& entry);
 

@@ -78,6 +78,7 @@ private:
 
     static ReferenceTimestamp WallClockNow();
     ReferenceTimestamp ReferenceOf(Source source) const;
+    Timestamp InTimeOf(Source source, const Timestamp& timestamp) const;
     void Announce(std::string source);
 
     mutable std::mutex mutex;

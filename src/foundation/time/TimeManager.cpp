@@ -17,7 +17,8 @@ void TimeManager::UnitTestResetInstance() {
     Base::Services::Emplace<TimeManager>();
 }
 
-TimeManager::TimeManager() : references{{SourceWallClock, WallClockNow()}}, poller(std::make_unique<NtpPoller>(*this)) {}
+TimeManager::TimeManager()
+    : references{{SourceWallClock, WallClockNow()}}, poller(std::make_unique<NtpPoller>(*this)) {}
 
 TimeManager::~TimeManager() = default;
 

@@ -122,8 +122,14 @@ std::string SNTPData::VersionNumberText() const {
 
 std::string SNTPData::ModeText() const {
     static constexpr const char* Texts[] = {
-        "Reserved", "Symmetric active", "Symmetric passive", "Client", "Server", "Broadcast",
-        "Reserved for NTP control message", "Reserved for private use",
+        "Reserved",
+        "Symmetric active",
+        "Symmetric passive",
+        "Client",
+        "Server",
+        "Broadcast",
+        "Reserved for NTP control message",
+        "Reserved for private use",
     };
     return Texts[static_cast<int>(Mode())];
 }

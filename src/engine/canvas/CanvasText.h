@@ -31,8 +31,8 @@ public:
     void Draw(Painter& painter, const Rect& area, Motor::Color tint) const override;
 
 private:
-    TextLayout::Request RequestFor(std::string text) const;
-    Vector2 Measure(std::string text) const;
+    TextLayout::Settings Settings() const;
+    Vector2 Measure(std::string_view text) const;
     std::vector<std::string> Lines(float width) const;
 
     mutable TextLayout layout;

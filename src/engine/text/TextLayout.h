@@ -9,14 +9,13 @@ class TextLayout {
 public:
     static constexpr float LineHeight = 1.15f;
 
-    struct Request {
-        std::string Text;
+    struct Settings {
         std::shared_ptr<Motor::Font> Font;  ///< Null for the default.
         FontStyle Style = FontStyle::Normal;
         float LineSpacing = 1;
         float Alignment = 0;  ///< The share of a short line's slack that goes on its left.
 
-        bool operator==(const Request&) const = default;
+        bool operator==(const Settings&) const = default;
     };
 
     struct Glyph {
@@ -27,7 +26,7 @@ public:
     };
 
     /// Sets the text, unless that is what it holds already.
-    void Set(Request wanted);
+    void Set(std::string_view newText, const Settings& newSettings);
 
     const std::vector<Glyph>& Glyphs() const { return glyphs; }
     /// The longest line's advance, by the lines' height. Zero for an empty text.
@@ -37,7 +36,8 @@ private:
     float AddLine(std::u32string_view line, float baseline);
     Font& FontFor(char32_t character);
 
-    Request request;
+    std::string text;
+    Settings settings;
     std::shared_ptr<Font> font;
     std::shared_ptr<Font> fallback;
     std::vector<Glyph> glyphs;

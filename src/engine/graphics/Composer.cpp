@@ -1,0 +1,156 @@
+#include "engine/graphics/Composer.h"
+
+#include "base/Arithmetic.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Display.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/graphics/Roster.h"
+#include "engine/graphics/SortingLayers.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/pictures/PictureCache.h"
+#include "engine/scene/SceneObject.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+
+namespace Motor {
+namespace {
+
+constexpr Vector3 Forward{0, 0, 1};
+
+PixelRect PartOf(PixelRect screen, const Rect& fractions) {
+    const auto pixels = [](float fraction, int length) {
+        return Base::RoundSaturating(Clamp(fraction, -100.0f, 100.0f) * static_cast<float>(length));
+    };
+    const int left = pixels(fractions.X, screen.Width);
+    const int top = pixels(1 - fractions.Max().y, screen.Height);
+    return {screen.X + left, screen.Y + top, pixels(fractions.Max().x, screen.Width) - left,
+            pixels(1 - fractions.Y, screen.Height) - top};
+}
+
+PixelRect Intersection(PixelRect a, PixelRect b) {
+    const int left = std::max(a.X, b.X);
+    const int top = std::max(a.Y, b.Y);
+    return {left, top, std::min(a.X + a.Width, b.X + b.Width) - left, std::min(a.Y + a.Height, b.Y + b.Height) - top};
+}
+
+/// What a target is likely to cover when it is shown at its natural size.
+Vector2 LikelySizeOf(const Texture& target, PixelRect screen) {
+    const Ref<Camera> main = Camera::Main();
+    if (!main)
+        return target.Size();
+    return target.Size() / Sprite::DefaultPixelsPerUnit * Composer::ScreenViewOf(*main, screen).PixelsPerUnit;
+}
+
+}  // namespace
+
+bool Composer::Item::operator<(const Item& other) const {
+    return std::tie(Layer, Order, Nearness, Age) < std::tie(other.Layer, other.Order, other.Nearness, other.Age);
+}
+
+void Composer::Compose() {
+    auto cameras = Roster<Camera>::Snapshot();
+    std::ranges::sort(cameras, {}, [](const Ref<Camera>& camera) {
+        return std::tuple(!camera->TargetTexture, camera->Depth, camera->CreationOrder());
+    });
+    for (const Ref<Camera>& camera : cameras)
+        Log::Guard([&] { Render(*camera); });
+    RenderCanvases();
+    AnnounceVisibility();
+}
+
+View Composer::ScreenViewOf(const Camera& camera, PixelRect screen) {
+    View view = ViewOf(camera, PartOf(screen, camera.Viewport));
+    view.Area = Intersection(view.Area, screen);
+    return view;
+}
+
+View Composer::ViewOf(const Camera& camera, PixelRect area) {
+    const Transform& eye = camera.GetTransform();
+    const Matrix4 worldToEye = glm::translate(glm::mat4_cast(glm::conjugate(eye.Rotation())), -eye.Position());
+    const Vector2 half = camera.ViewSize() / 2.0f;
+    return View::Of(Rect::FromCorners(-half, half), area, worldToEye);
+}
+
+View Composer::Aim(const Camera& camera) {
+    const PixelRect screen = display.ScreenArea();
+    const Texture* target = camera.TargetTexture.get();
+    if (!target || !target->IsTarget()) {
+        const View view = ScreenViewOf(camera, screen);
+        display.List().SetTarget(TextureId::None, view.Area);
+        return view;
+    }
+    const Raster raster = display.Pictures().TargetOf(target->Source(), LikelySizeOf(*target, screen));
+    View view = ViewOf(camera, {0, 0, raster.Size.Width, raster.Size.Height});
+    view.Target = target;
+    display.List().SetTarget(raster.Texture, view.Area);
+    return view;
+}
+
+void Composer::Render(Camera& camera) {
+    camera.BeforeRender();
+    const View view = Aim(camera);
+    if (!camera.ActiveAndEnabled() || view.Area.Size().Empty())
+        return;
+    if (std::exchange(camera.clearOnce, false) || camera.Background)
+        display.List().Fill(ToPixel(camera.Background.value_or(Color::Clear)));
+
+    Gather(camera);
+    Painter painter(display, view);
+    for (const Item& item : items) {
+        Log::Guard([&] {
+            painter.Place(item.Renderer->GetTransform().LocalToWorld());
+            if (painter.Sees(item.Renderer->LocalBounds())) {
+                item.Renderer->seen = true;
+                item.Renderer->Draw(painter);
+            }
+        });
+    }
+}
+
+void Composer::Gather(const Camera& camera) {
+    const SortingLayers& layers = SortingLayers::Instance();
+    const Vector3 eye = camera.GetTransform().Position();
+    const Vector3 gaze = camera.GetTransform().Rotation() * Forward;
+    items.clear();
+    for (Renderer* renderer : Roster<Renderer>::Members()) {
+        const SceneObject& object = renderer->Object();
+        if ((camera.CullingMask >> object.Layer() & 1) == 0)
+            continue;
+        const Transform& place = object.GetTransform();
+        const float distance = glm::dot(place.Position() - eye, gaze);
+        const bool facing = glm::dot(place.Rotation() * Forward, gaze) > 0;
+        if (facing && distance >= camera.NearClipPlane && distance <= camera.FarClipPlane) {
+            items.push_back({layers.IndexOf(renderer->SortingLayer), renderer->SortingOrder, -distance,
+                             renderer->CreationOrder(), renderer});
+        }
+    }
+    std::sort(items.begin(), items.end());
+}
+
+void Composer::RenderCanvases() {
+    const PixelRect screen = display.ScreenArea();
+    display.List().SetTarget(TextureId::None, screen);
+    std::vector<Canvas*> canvases = Roster<Canvas>::Members();
+    std::ranges::stable_sort(canvases, {}, &Canvas::SortingOrder);
+    Painter painter(display, View::Of(Rect::FromCorners({}, Screen::Size()), screen));
+    for (const Canvas* canvas : canvases)
+        Log::Guard([&] { canvas->Draw(painter); });
+}
+
+void Composer::AnnounceVisibility() {
+    std::vector<Ref<Renderer>> changed;
+    for (Renderer* renderer : Roster<Renderer>::Members()) {
+        if (renderer->visible != renderer->seen)
+            changed.emplace_back(renderer);
+        renderer->visible = std::exchange(renderer->seen, false);
+    }
+    for (const Ref<Renderer>& renderer : changed)
+        Log::Guard([&] { renderer->VisibilityChanged(renderer->visible); });
+}
+
+}  // namespace Motor

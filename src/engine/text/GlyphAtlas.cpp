@@ -1,0 +1,124 @@
+#include "engine/text/GlyphAtlas.h"
+
+#include "base/Arithmetic.h"
+#include "engine/text/Typeface.h"
+
+#include <algorithm>
+#include <set>
+
+namespace Motor {
+namespace {
+
+constexpr int PageSide = 1024;
+
+/// Transparent pixels around a glyph. Its quad takes in the inner ring, and the filter may reach into the outer one.
+constexpr int Padding = 2;
+
+/// Sizes are told apart to this fraction of a pixel, and so is the pen's place for text small enough to show it.
+constexpr float Steps = 4;
+constexpr float LargestShiftedEm = 48;
+
+Bitmap Padded(const Bitmap& glyph) {
+    Bitmap padded({glyph.Size.Width + 2 * Padding, glyph.Size.Height + 2 * Padding});
+    for (int y = 0; y < glyph.Size.Height; ++y)
+        std::copy_n(&glyph.At(0, y), glyph.Size.Width, &padded.At(Padding, y + Padding));
+    return padded;
+}
+
+}  // namespace
+
+GlyphAtlas::~GlyphAtlas() {
+    Clear();
+}
+
+void GlyphAtlas::BeginFrame() {
+    if (!fresh && pages.size() > pageLimit)
+        Clear();
+}
+
+const GlyphAtlas::Cell& GlyphAtlas::Find(const TextLayout::Glyph& glyph, Vector2 em, float shift) {
+    const auto inSteps = [](float pixels) { return Base::TruncateSaturating<std::uint16_t>(pixels * Steps + 0.5f); };
+    const std::uint64_t width = inSteps(em.x);
+    const std::uint64_t height = inSteps(em.y);
+    const std::uint64_t phase = inSteps(em.x <= LargestShiftedEm ? shift : std::round(shift));
+    const std::uint64_t key = std::uint64_t{glyph.Index} << 40 | width << 24 | height << 8 | phase;
+
+    FontCells& known = fonts[glyph.Font];
+    if (const auto found = known.Cells.find(key); found != known.Cells.end())
+        return found->second;
+
+    known.Font = std::static_pointer_cast<Font>(glyph.Font->shared_from_this());
+    known.Changed = true;
+    const auto image = glyph.Font->Face().Rasterise(glyph.Index, width / Steps, height / Steps, phase / Steps);
+    Cell cell = Store(image.Pixels, {image.Left, -image.Top});
+    cell.Holds = {glyph.Character, Base::RoundSaturating(em.y)};
+    return known.Cells.emplace(key, cell).first->second;
+}
+
+void GlyphAtlas::FinishFrame() {
+    // The limit leaves room beyond what one frame needs, or a screen of huge text would start anew in every frame.
+    if (std::exchange(fresh, false))
+        pageLimit = std::max<std::size_t>(2, pages.size() + 1);
+    for (auto& [font, known] : fonts) {
+        if (std::exchange(known.Changed, false))
+            Font::TextureRebuilt()(*known.Font);
+    }
+}
+
+std::vector<Font::CachedCharacter> GlyphAtlas::CharactersOf(const Font& font) const {
+    std::set<std::pair<int, char32_t>> distinct;
+    if (const auto known = fonts.find(&font); known != fonts.end()) {
+        for (const auto& [key, cell] : known->second.Cells)
+            distinct.emplace(cell.Holds.Size, cell.Holds.Character);
+    }
+    std::vector<Font::CachedCharacter> characters;
+    for (const auto& [size, character] : distinct)
+        characters.push_back({character, size});
+    return characters;
+}
+
+GlyphAtlas::Cell GlyphAtlas::Store(const Bitmap& pixels, Vector2 topLeft) {
+    if (pixels.Size.Empty() || std::max(pixels.Size.Width, pixels.Size.Height) > PageSide - 2 * Padding)
+        return {};
+    const Bitmap padded = Padded(pixels);
+    Shelf& shelf = ShelfFor(padded.Size);
+    backend.WriteTexture(shelf.Page, shelf.Free.X, shelf.Free.Y, padded);
+    const Vector2 corner = Vector2(shelf.Free.X, shelf.Free.Y) + 1.0f;
+    shelf.Free.X += padded.Size.Width;
+    shelf.Free.Width -= padded.Size.Width;
+
+    const Vector2 size = Vector2(pixels.Size.Width, pixels.Size.Height) + 2.0f;
+    return {shelf.Page, Rect::FromCorners(topLeft - 1.0f, topLeft - 1.0f + size),
+            Rect::FromCorners(corner / Vector2(PageSide), (corner + size) / Vector2(PageSide))};
+}
+
+GlyphAtlas::Shelf& GlyphAtlas::ShelfFor(PixelSize size) {
+    constexpr int HeightStep = 8;
+    const int height = (size.Height + HeightStep - 1) / HeightStep * HeightStep;
+    const auto fitting = std::ranges::find_if(
+        shelves, [&](const Shelf& shelf) { return shelf.Free.Height == height && shelf.Free.Width >= size.Width; });
+    if (fitting != shelves.end())
+        return *fitting;
+
+    if (pages.empty() || usedHeight + height > PageSide) {
+        pages.push_back(backend.CreateTexture({PageSide, PageSide}, RenderBackend::TextureUse::Picture));
+        usedHeight = 0;
+    }
+    shelves.push_back({pages.back(), {0, usedHeight, PageSide, height}});
+    usedHeight += height;
+    return shelves.back();
+}
+
+void GlyphAtlas::Clear() {
+    for (const TextureId page : pages)
+        backend.DestroyTexture(page);
+    pages.clear();
+    shelves.clear();
+    for (auto& [font, known] : fonts) {
+        known.Cells.clear();
+        known.Changed = true;
+    }
+    fresh = true;
+}
+
+}  // namespace Motor

@@ -39,7 +39,9 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    bool Allows(const AnimationSet::Transition& transition) const;
+    void Restart();
+    void TakeTransitions();
+    bool Allows(const AnimationSet::Transition& transition, std::size_t from) const;
 
     std::set<std::string, std::less<>> bools;  ///< Those that are true.
     std::set<std::string, std::less<>> triggers;

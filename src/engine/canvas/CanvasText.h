@@ -33,9 +33,10 @@ public:
 private:
     TextLayout::Settings Settings() const;
     Vector2 Measure(std::string_view text) const;
-    std::vector<std::string> Lines(float width) const;
+    void AddLines(std::string_view paragraph, float width, std::vector<std::string>& lines) const;
 
     mutable TextLayout layout;
+    mutable Vector2 lastPixelEm;
 };
 
 }  // namespace Motor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/Roster.h"
 #include "engine/scene/Component.h"
 
 namespace Motor {
@@ -10,11 +11,14 @@ public:
     static void Describe(Base::TypeBuilder<EventSystem>& type);
 
     /// The first enabled one, if any.
-    static Ref<EventSystem> Current();
+    static Ref<EventSystem> Current() {
+        const auto& enabled = Roster<EventSystem>::Members();
+        return enabled.empty() ? nullptr : enabled.front();
+    }
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnable() override { Roster<EventSystem>::Join(*this); }
+    void OnDisable() override { Roster<EventSystem>::Leave(*this); }
 };
 
 }  // namespace Motor

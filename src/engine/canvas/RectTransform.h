@@ -26,6 +26,7 @@ public:
     void SetSize(Vector2 size);
 
 private:
+    Rect ParentRect() const;
     Rect AnchorRect() const;
 };
 

@@ -25,7 +25,10 @@ class Outline final : public Shadow {
 public:
     static void Describe(Base::TypeBuilder<Outline>& type);
 
-    std::vector<Vector2> Offsets() const override;
+    std::vector<Vector2> Offsets() const override {
+        const Vector2 mirrored(EffectDistance.x, -EffectDistance.y);
+        return {EffectDistance, mirrored, -EffectDistance, -mirrored};
+    }
 };
 
 }  // namespace Motor

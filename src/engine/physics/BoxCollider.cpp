@@ -1,5 +1,6 @@
 #include "engine/physics/BoxCollider.h"
 
+#include "base/Reflection.h"
 #include "engine/graphics/Roster.h"
 #include "engine/scene/Transform.h"
 
@@ -9,6 +10,12 @@
 #include <limits>
 
 namespace Motor {
+
+void BoxCollider::Describe(Base::TypeBuilder<BoxCollider>& type) {
+    using enum Base::Audience;
+    type.Extends<Component>().Constructible(Templates);
+    type.For(Templates | Console).Field("Center", &BoxCollider::Center).Field("Size", &BoxCollider::Size);
+}
 
 std::optional<float> BoxCollider::DistanceAlong(const Ray& ray) const {
     // Only the rotation is undone, and the box is scaled instead: that keeps distances, and works for a scale of 0.

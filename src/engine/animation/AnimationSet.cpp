@@ -3,7 +3,6 @@
 #include "base/Errors.h"
 #include "base/Reflection.h"
 #include "engine/graphics/Sprite.h"
-#include "engine/resources/Resources.h"
 #include "engine/resources/templates/ValueReader.h"
 
 #include <algorithm>
@@ -70,12 +69,8 @@ Track::Value ReadValue(const Json& json, const Track::Target& target, AssetStore
         const Color color = ReadColor(json);
         return {{color.R, color.G, color.B, color.A}};
     }
-    if (json.is_string() && target.Property.ends_with("Sprite")) {
-        const std::string name = json;
-        const auto sprite = Resources::LoadNear(store, name, AssetKind::Of<Sprite>());
-        Require(sprite != nullptr, "there is no sprite \"" + name + "\"");
-        return {{}, Base::ToVariant(std::static_pointer_cast<Sprite>(sprite))};
-    }
+    if (json.is_string() && target.Property.ends_with("Sprite"))
+        return {{}, Base::ToVariant(ReadAsset<Sprite>(json, store))};
     if (json.is_string())
         return {{}, json.get<std::string>()};
     if (!json.is_array()) {
@@ -93,7 +88,8 @@ Track ReadTrack(const Json& json, AssetStore& store) {
     CheckKeys(json, {"object", "property", "relative", "keys"});
     Track track{ReadTarget(json.value("object", "."), json.at("property")), json.value("relative", false), {}};
     for (const Json& key : json.at("keys")) {
-        Require(key.is_array() && (key.size() == 2 || key.size() == 3), "a key is [time, value] or [time, value, ease]");
+        Require(key.is_array() && (key.size() == 2 || key.size() == 3),
+                "a key is [time, value] or [time, value, ease]");
         track.Keys.push_back({ReadSeconds(key[0]), ReadValue(key[1], track.Moves, store),
                               key.size() == 3 ? ReadEase(key[2]) : Track::Ease::Linear});
     }

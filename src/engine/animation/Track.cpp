@@ -9,18 +9,12 @@ float Eased(Track::Ease ease, float t) {
     constexpr float Overshoot = 1.70158f;  // Passes the goal by a tenth.
     const float left = 1 - t;
     switch (ease) {
-    case Track::Ease::In:
-        return t * t;
-    case Track::Ease::Out:
-        return 1 - left * left;
-    case Track::Ease::Smooth:
-        return t * t * (3 - 2 * t);
-    case Track::Ease::Back:
-        return 1 - left * left * ((Overshoot + 1) * left - Overshoot);
-    case Track::Ease::Step:
-        return 0;
-    default:
-        return t;
+    case Track::Ease::In: return t * t;
+    case Track::Ease::Out: return 1 - left * left;
+    case Track::Ease::Smooth: return t * t * (3 - 2 * t);
+    case Track::Ease::Back: return 1 - left * left * ((Overshoot + 1) * left - Overshoot);
+    case Track::Ease::Step: return 0;
+    default: return t;
     }
 }
 

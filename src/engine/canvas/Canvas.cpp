@@ -22,7 +22,7 @@ void DrawGraphic(Painter& painter, const Graphic& graphic, float opacity) {
         if (!effect->Enabled())
             continue;
         const Color tint = Faded(effect->EffectColor, opacity * (effect->UseGraphicAlpha ? graphic.Color.A : 1));
-        for (const Vector2 offset : effect->Offsets())
+        for (const Vector2& offset : effect->Offsets())
             graphic.Draw(painter, Rect::FromCorners(area.Min() + offset, area.Max() + offset), tint);
     }
     graphic.Draw(painter, area, Faded(graphic.Color, opacity));

@@ -19,7 +19,7 @@ struct Shape {
     Motor::Mesh Mesh{};
 
     void AddFan(const std::vector<Vector2>& points) {
-        for (const Vector2 point : points)
+        for (const Vector2& point : points)
             AddPoint(point, point);
         for (int last = 2; last < std::ssize(points); ++last)
             Mesh.Triangles.insert(Mesh.Triangles.end(), {0, last - 1, last});
@@ -35,7 +35,8 @@ struct Shape {
             const int row = point / 4;
             AddPoint({places[column].x, places[row].y}, {sources[column].x, sources[row].y});
             if (column < 3 && row < 3)
-                Mesh.Triangles.insert(Mesh.Triangles.end(), {point, point + 4, point + 1, point + 1, point + 4, point + 5});
+                Mesh.Triangles.insert(Mesh.Triangles.end(),
+                                      {point, point + 4, point + 1, point + 1, point + 4, point + 5});
         }
     }
 

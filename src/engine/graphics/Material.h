@@ -12,6 +12,9 @@ class Material : public Asset {
 public:
     static void Describe(Base::TypeBuilder<Material>& type);
 
+    static constexpr std::string_view Extensions[] = {".material"};
+    static std::shared_ptr<Material> Load(const AssetFile& file);
+
     Motor::Color Color = Motor::Color::White;
     std::shared_ptr<Texture> MainTexture;  ///< Plain white without one.
 };

@@ -13,7 +13,7 @@ std::shared_ptr<Mesh> Mesh::Quad() {
     auto quad = std::make_shared<Mesh>();
     quad->Name = "Quad";
     quad->TextureCoordinates = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
-    for (const Vector2 corner : quad->TextureCoordinates)
+    for (const Vector2& corner : quad->TextureCoordinates)
         quad->Vertices.emplace_back(corner - 0.5f, 0);
     quad->Triangles = {0, 1, 2, 2, 1, 3};
     return quad;
@@ -30,7 +30,7 @@ Bounds Mesh::Bounds() const {
         return {};
     Vector3 min = Vertices.front();
     Vector3 max = min;
-    for (const Vector3 vertex : Vertices) {
+    for (const Vector3& vertex : Vertices) {
         min = glm::min(min, vertex);
         max = glm::max(max, vertex);
     }

@@ -106,10 +106,10 @@ void Painter::DrawPicture(const Texture& texture, const Rect& part, const Rect& 
         // Taking in the transparent gutter lets the filter fade the edge out, where the triangle's own would be jagged.
         margin = static_cast<float>(raster->Gutter) / size;
     }
-    display.List().AddQuad(raster->Texture, QuadOf(corner - across * margin.x - up * margin.y,
-                                                   across * (1 + 2 * margin.x), up * (1 + 2 * margin.y),
-                                                   raster->Coordinates(part.Min() - margin),
-                                                   raster->Coordinates(part.Max() + margin), tint));
+    display.List().AddQuad(raster->Texture,
+                           QuadOf(corner - across * margin.x - up * margin.y, across * (1 + 2 * margin.x),
+                                  up * (1 + 2 * margin.y), raster->Coordinates(part.Min() - margin),
+                                  raster->Coordinates(part.Max() + margin), tint));
 }
 
 void Painter::DrawMesh(const Mesh& mesh, const Texture* texture, Color color) {

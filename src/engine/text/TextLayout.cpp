@@ -34,7 +34,8 @@ void TextLayout::Set(std::string_view newText, const Settings& newSettings) {
     const float baseline = (LineHeight + font->Face().CapHeight()) / 2;
     for (std::size_t start = 0; start <= characters.size();) {
         const std::size_t end = std::min(characters.find(U'\n', start), characters.size());
-        size.x = std::max(size.x, AddLine(std::u32string_view(characters).substr(start, end - start), -size.y - baseline));
+        size.x =
+            std::max(size.x, AddLine(std::u32string_view(characters).substr(start, end - start), -size.y - baseline));
         size.y += LineHeight * settings.LineSpacing;
         start = end + 1;
     }

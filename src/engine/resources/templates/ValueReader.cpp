@@ -61,7 +61,8 @@ Base::EnumValue ReadEnum(const Json& json, const Type& type) {
     return *value;
 }
 
-/// A palette's or a plain name or hexadecimal digits, with an optional opacity: "brass", "#204060", "ink 0.5".
+}  // namespace
+
 Color ReadColor(const Json& json) {
     const std::string text = json;
     const std::string name = text.substr(0, text.find(' '));
@@ -72,7 +73,12 @@ Color ReadColor(const Json& json) {
     return name == text ? *color : color->WithAlpha(Variant(text.substr(name.size() + 1)).To<float>());
 }
 
-}  // namespace
+std::shared_ptr<Asset> ReadAsset(std::string_view name, const AssetKind& kind, AssetStore& nearest) {
+    const std::shared_ptr<Asset> asset = Resources::LoadNear(nearest, name, kind);
+    if (!asset)
+        Resources::RaiseMissing(name, kind);
+    return asset;
+}
 
 const Type& FindTemplateType(std::string_view name, const Type& base) {
     const Type* type = Base::TypeRegistry::Instance().Find(name);
@@ -187,10 +193,7 @@ Variant ValueReader::ReadAsset(std::string_view name, const Type& type) const {
     const AssetKind* kind = FindAssetKind(type.Info);
     if (!kind)
         throw Base::FormatError(type.Name + " is not loaded from files; is a RegisterAsset missing?");
-    const std::shared_ptr<Asset> asset = Resources::LoadNear(store, name, *kind);
-    if (!asset)
-        Resources::RaiseMissing(name, *kind);
-    return Base::ToVariant(asset);
+    return Base::ToVariant(Motor::ReadAsset(name, *kind, store));
 }
 
 Variant ValueReader::ReadReference(std::string_view reference, const Type& type) const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "base/Reflection.h"
+#include "engine/core/Color.h"
+#include "engine/resources/Asset.h"
 #include "engine/resources/templates/Blueprint.h"
 #include "engine/scene/SceneObject.h"
 
@@ -34,6 +36,17 @@ private:
     SceneObject& root;
     AssetStore& store;
 };
+
+/// A palette's or a plain name or hexadecimal digits, with an optional opacity: "brass", "#204060", "ink 0.5".
+Color ReadColor(const Json& json);
+
+/// The asset that a file of the store `nearest` names. Raises `IOError` if there is none.
+std::shared_ptr<Asset> ReadAsset(std::string_view name, const AssetKind& kind, AssetStore& nearest);
+
+template <class T>
+std::shared_ptr<T> ReadAsset(const std::string& name, AssetStore& nearest) {
+    return std::static_pointer_cast<T>(ReadAsset(name, AssetKind::Of<T>(), nearest));
+}
 
 /// The registered class of that name that templates may make. Raises `FormatError` unless it is a `base`.
 const Base::Type& FindTemplateType(std::string_view name, const Base::Type& base);

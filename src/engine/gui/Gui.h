@@ -104,8 +104,8 @@ protected:
 private:
     void BeginFrame() final;
 
-    const void* topDialog = nullptr;  ///< The last one of the frame before.
-    const void* lastDialog = nullptr;
+    std::optional<const void*> topDialog;  ///< The owner of the last one in the frame before.
+    std::optional<const void*> lastDialog;
 };
 
 }  // namespace Motor

@@ -2,6 +2,7 @@
 
 #include "base/Reflection.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasImage.h"
 #include "engine/canvas/CanvasText.h"
@@ -25,10 +26,10 @@ void RegisterTypes() {
     auto& types = Base::TypeRegistry::Instance();
     types.Add<Vector2, Vector3, Vector4, Quaternion, Rect, Bounds, Color>();
     types.Add<SceneObject, Component, Transform>();
-    types.Add<Camera, SpriteRenderer, MeshRenderer, TextMesh, BoxCollider, Animator>();
+    types.Add<Camera, SpriteRenderer, MeshRenderer, TextMesh, BoxCollider, Animator, AudioSource>();
     types.Add<Canvas, CanvasGroup, CanvasRenderer, CanvasImage, CanvasText, RectTransform>();
     types.Add<LayoutElement, LayoutGroup, Shadow, Outline, EventSystem>();
-    types.Add<Texture, Sprite, Material, Mesh, Font, AnimationSet>();
+    types.Add<Texture, Sprite, Material, Mesh, Font, AnimationSet, AudioClip>();
 
     RegisterAsset<Template>();
     RegisterAsset<TextAsset>();
@@ -37,6 +38,7 @@ void RegisterTypes() {
     RegisterAsset<Material>();
     RegisterAsset<Font>();
     RegisterAsset<AnimationSet>();
+    RegisterAsset<AudioClip>();
 }
 
 }  // namespace Motor

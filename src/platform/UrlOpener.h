@@ -13,7 +13,7 @@ public:
 
     virtual ~UrlOpener() = default;
 
-    /// Returns at once. A failure is logged.
+    /// Returns at once. A failure is logged. Main thread only.
     virtual void Open(const std::string& url) = 0;
 };
 

@@ -79,6 +79,13 @@ std::size_t Utf16Length(std::string_view text) {
     return length;
 }
 
+std::string_view FirstCharacters(std::string_view text, std::size_t count) {
+    std::size_t end = 0;
+    for (; count > 0 && end < text.size(); --count)
+        NextCodePoint(text, end);
+    return text.substr(0, end);
+}
+
 bool IsValidUtf8(std::string_view text) {
     for (std::size_t position = 0; position < text.size();)
         if (Decode(text, position) < 0)

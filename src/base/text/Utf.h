@@ -21,6 +21,9 @@ std::string ToUtf8(std::u32string_view text);
 /// The size that ToUtf16 would give.
 std::size_t Utf16Length(std::string_view text);
 
+/// At most `count` code points from the start of `text`.
+std::string_view FirstCharacters(std::string_view text, std::size_t count);
+
 bool IsValidUtf8(std::string_view text);
 /// Makes text of bytes that came from outside.
 std::string RepairUtf8(std::string_view text);

@@ -17,6 +17,9 @@ public:
 
     static AudioDevice& Instance();
 
+    /// The nearest volume from 0 to 1; silence for NaN.
+    static float ValidVolume(float volume);
+
     virtual Voice Play(const std::shared_ptr<AudioClip>& /*clip*/, float /*volume*/, bool /*loop*/) {
         return Voice::None;
     }

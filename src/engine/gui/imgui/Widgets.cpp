@@ -2,6 +2,8 @@
 
 #include "base/text/Utf.h"
 #include "engine/graphics/Display.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/pictures/PictureCache.h"
 #include "engine/gui/imgui/Paint.h"
 
 #include <imgui_internal.h>
@@ -49,7 +51,7 @@ private:
 
 struct Edit {
     std::string Text;
-    int MaxLength = -1;
+    std::size_t MaxLength;
     bool Changed = false;
 };
 
@@ -129,7 +131,14 @@ void ImGuiBackend::SelectableText(std::string_view text, const GuiStyle& given) 
 void ImGuiBackend::Image(const Sprite& sprite, const GuiStyle& given) {
     const GuiStyle style = InPixels(given);
     const Rect area = layout.Place(style, style.Height);
-    IMAGE
+    const Rect part = sprite.TextureCoordinates();
+    if (!(part.Width > 0 && part.Height > 0) || !ImGui::IsRectVisible(ToImGui(area.Min()), ToImGui(area.Max())))
+        return;
+    const Vector2 wholeSize = area.Size() / part.Size();
+    const Raster raster = display.Pictures().Show(sprite.Texture()->Source(), wholeSize, wholeSize);
+    ImGui::GetWindowDrawList()->AddImage(ToImGui(raster.Texture), ToImGui(area.Min()), ToImGui(area.Max()),
+                                         ToImGui(raster.Coordinates({part.X, part.Max().y})),
+                                         ToImGui(raster.Coordinates({part.Max().x, part.Y})), ToImGui(Color::White));
 }
 
 void ImGuiBackend::ProgressBar(float fraction, const GuiStyle& given) {
@@ -196,7 +205,7 @@ std::string ImGuiBackend::TextField(std::string_view text, int maxLength, const 
         ImGui::SetKeyboardFocusHere();
     ImGui::SetCursorScreenPos(ToImGui(area.Min()));
     ImGui::SetNextItemWidth(std::max(1.0f, area.Width));
-    Edit edit{std::string(text), maxLength};
+    Edit edit{std::string(text), maxLength < 0 ? std::string::npos : static_cast<std::size_t>(maxLength)};
     ImGui::InputText(id.c_str(), edit.Text.data(), edit.Text.size() + 1,
                      ImGuiInputTextFlags_CallbackResize | ImGuiInputTextFlags_CallbackEdit, OnEdit, &edit);
     fonts.Need(edit.Text);

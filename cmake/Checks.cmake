@@ -93,6 +93,7 @@ endforeach()
 
 target_include_directories(base-support PUBLIC ${PROJECT_SOURCE_DIR}/tests)
 target_link_libraries(base-support PUBLIC GTest::gmock GTest::gtest)
+quib_link_packages(engine-support PRIVATE cpp-httplib libcrypto)
 set_source_files_properties(tests/support/base/Paths.cpp PROPERTIES
     COMPILE_DEFINITIONS "QUIB_SOURCE_DIR=\"${PROJECT_SOURCE_DIR}\";QUIB_BUILD_DIR=\"${PROJECT_BINARY_DIR}\"")
 

@@ -33,7 +33,8 @@ private:
 
     std::optional<int> DrawContent(const Alert& alert) {
         Gui& gui = Gui::Instance();
-        scrolled = gui.ScrollView(scrolled, [&] { gui.Label(alert.Message, {.Align = Motor::GuiAlign::Center, .RichText = false}); });
+        scrolled = gui.ScrollView(
+            scrolled, [&] { gui.Label(alert.Message, {.Align = Motor::GuiAlign::Center, .RichText = false}); });
         gui.Space(Gui::WindowPadding() / 2);
 
         std::optional<int> pressed;

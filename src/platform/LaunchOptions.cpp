@@ -17,7 +17,8 @@ Motor::PixelSize ParseSize(std::string_view text) {
     const auto fits = [](int pixels) { return pixels >= SmallestSide && pixels <= LargestSide; };
     const auto sides = Base::Split(text, 'x');
     if (sides.size() != 2 || !fits(side(sides[0])) || !fits(side(sides[1])))
-        throw Base::ArgumentError(fmt::format("--size takes WIDTHxHEIGHT, each from {} to {}, not '{}'", SmallestSide, LargestSide, text));
+        throw Base::ArgumentError(
+            fmt::format("--size takes WIDTHxHEIGHT, each from {} to {}, not '{}'", SmallestSide, LargestSide, text));
     return {side(sides[0]), side(sides[1])};
 }
 

@@ -48,7 +48,8 @@ PreferenceStore::Values Load(const std::filesystem::path& file) {
             return Decode(Base::AsText(*contents));
     } catch (const Base::Error& error) {
         Base::SetAsideDamagedFile(file);
-        Log::Warning(fmt::format("The preferences in {} are damaged and were set aside: {}", file.string(), error.what()));
+        Log::Warning(
+            fmt::format("The preferences in {} are damaged and were set aside: {}", file.string(), error.what()));
     }
     return {};
 }

@@ -39,8 +39,9 @@ TEST(WebRequest, SendsOnlyWhatItWasGivenAndKeepsNoCookies) {
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[0].Method + seen[0].Path + seen[0].Query, "GET/pingx=1");
     EXPECT_TRUE(seen[1].Body == large);
-    EXPECT_THAT(seen[1].Headers, testing::UnorderedElementsAre(testing::Key("Host"), testing::Key("Accept"),
-                                                               testing::Key("Content-Length"), testing::Key("X-Token")));
+    EXPECT_THAT(std::vector(seen[1].Headers.begin(), seen[1].Headers.end()),
+                testing::UnorderedElementsAre(testing::Key("Host"), testing::Key("Accept"),
+                                              testing::Key("Content-Length"), testing::Key("X-Token")));
     EXPECT_EQ(Base::AsText(seen[2].Body), "a%20b=c%26d&e=");
 }
 
@@ -124,7 +125,8 @@ TEST(WebRequest, QuittingReleasesAThreadThatWaits) {
     std::future<std::string> error;
     {
         const Base::Services services;
-        error = std::async(std::launch::async, [request = WebRequest::Get(server.Url())] { return request->Wait().Error; });
+        error =
+            std::async(std::launch::async, [request = WebRequest::Get(server.Url())] { return request->Wait().Error; });
     }
     EXPECT_EQ(error.get(), "The application is quitting");
 }

@@ -31,7 +31,8 @@ Owned<X509> SelfSignedCertificate(EVP_PKEY& key) {
     X509_gmtime_adj(X509_getm_notBefore(raw), -3600);
     X509_gmtime_adj(X509_getm_notAfter(raw), 24 * 3600);
     X509_set_pubkey(raw, &key);
-    X509_NAME_add_entry_by_txt(X509_get_subject_name(raw), "CN", MBSTRING_ASC, Base::AsBytes("Loopback").data(), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(X509_get_subject_name(raw), "CN", MBSTRING_ASC, Base::AsBytes("Loopback").data(), -1, -1,
+                               0);
     X509_set_issuer_name(raw, X509_get_subject_name(raw));
     const Owned<X509_EXTENSION> names(
         X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost"), X509_EXTENSION_free);

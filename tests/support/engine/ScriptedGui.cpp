@@ -107,8 +107,8 @@ void ScriptedGui::DrawDialog(const DialogOptions& options, const Content& conten
 void ScriptedGui::EndGui() {
     shown = std::exchange(drawing, {});
     for (const Request& request : std::exchange(requests, {}))
-        ADD_FAILURE() << "No widget took \"" << request.Text << "\". The GUI shows: "
-                      << Base::Join(shown, " | ", std::mem_fn(&Widget::Text));
+        ADD_FAILURE() << "No widget took \"" << request.Text
+                      << "\". The GUI shows: " << Base::Join(shown, " | ", std::mem_fn(&Widget::Text));
 }
 
 std::optional<ScriptedGui::Request> ScriptedGui::TakeRequest(Kind kind) {

@@ -16,10 +16,18 @@ namespace {
 
 /// Escape is left out: it is the back key, and would undo the typing in a field.
 constexpr std::pair<ImGuiKey, Key> EditingKeys[] = {
-    {ImGuiKey_Enter, Key::Enter},   {ImGuiKey_Tab, Key::Tab},         {ImGuiKey_Backspace, Key::Backspace},
-    {ImGuiKey_Delete, Key::Delete}, {ImGuiKey_LeftArrow, Key::Left},  {ImGuiKey_RightArrow, Key::Right},
-    {ImGuiKey_Home, Key::Home},     {ImGuiKey_End, Key::End},         {ImGuiKey_A, Key::A},
-    {ImGuiKey_C, Key::C},           {ImGuiKey_V, Key::V},             {ImGuiKey_X, Key::X},
+    {ImGuiKey_Enter, Key::Enter},
+    {ImGuiKey_Tab, Key::Tab},
+    {ImGuiKey_Backspace, Key::Backspace},
+    {ImGuiKey_Delete, Key::Delete},
+    {ImGuiKey_LeftArrow, Key::Left},
+    {ImGuiKey_RightArrow, Key::Right},
+    {ImGuiKey_Home, Key::Home},
+    {ImGuiKey_End, Key::End},
+    {ImGuiKey_A, Key::A},
+    {ImGuiKey_C, Key::C},
+    {ImGuiKey_V, Key::V},
+    {ImGuiKey_X, Key::X},
     {ImGuiKey_Z, Key::Z},
 };
 

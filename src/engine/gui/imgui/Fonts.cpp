@@ -108,8 +108,9 @@ void Fonts::Upload() {
     PixelSize size;
     atlas.GetTexDataAsAlpha8(&coverage, &size.Width, &size.Height);
     Bitmap bitmap(size);
-    std::transform(coverage, coverage + size.Area(), bitmap.Pixels.begin(),
-                   [](unsigned char alpha) { return Pixel{alpha, alpha, alpha, alpha}; });
+    std::transform(coverage, coverage + size.Area(), bitmap.Pixels.begin(), [](unsigned char alpha) {
+        return Pixel{alpha, alpha, alpha, alpha};
+    });
     backend.DestroyTexture(texture);
     texture = backend.CreateTexture(size, RenderBackend::TextureUse::Picture);
     backend.WriteTexture(texture, 0, 0, bitmap);

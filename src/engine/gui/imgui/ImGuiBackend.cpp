@@ -85,14 +85,16 @@ Rect ImGuiBackend::DrawWindow(const WindowOptions& options, const Content& conte
     EnsureFrame();
     WindowFrame frame{.Name = fmt::format("window {}", options.Id),
                       .Title = options.Title,
-                      .TitleSize = options.Style.FontSize > 0 ? options.Style.FontSize * pixelScale : TitleSize * skin.Unit,
+                      .TitleSize =
+                          options.Style.FontSize > 0 ? options.Style.FontSize * pixelScale : TitleSize * skin.Unit,
                       .Area = Scaled(options.Area, pixelScale)};
     WindowState& state = windows[frame.Name];
     state.Fits |= options.Area.Height <= 0;
     frame.MaxHeight = state.Fits ? WholeDisplay().Height : frame.Area.Height;
     if (state.Fits)
         frame.Area.Height = std::min(state.NeededHeight, frame.MaxHeight);
-    frame.DragArea = options.DragArea ? Scaled(*options.DragArea, pixelScale) : Rect{0, 0, frame.Area.Width, frame.Area.Height};
+    frame.DragArea =
+        options.DragArea ? Scaled(*options.DragArea, pixelScale) : Rect{0, 0, frame.Area.Width, frame.Area.Height};
 
     const Vector2 place = options.Area.Min() + ShowWindow(frame, state, content) / pixelScale;
     return {place.x, place.y, options.Area.Width, state.Fits ? frame.Area.Height / pixelScale : options.Area.Height};
@@ -155,7 +157,8 @@ float ImGuiBackend::DrawTitle(const WindowFrame& frame) {
     if (frame.Title.empty())
         return inside.Y;
     const float margin = TitleMargin * skin.Unit;
-    const TextBlock title = Typeset(frame.Title, {.FontSize = frame.TitleSize, .RichText = false}, inside.Width, Face::Title);
+    const TextBlock title =
+        Typeset(frame.Title, {.FontSize = frame.TitleSize, .RichText = false}, inside.Width, Face::Title);
     const Rect area{inside.X, frame.Area.Y + margin + skin.Unit, inside.Width, title.Height()};
     title.Draw(area, GuiAlign::Center, skin.TitleColor());
     skin.Divider({area.Center().x, area.Max().y + margin / 2}, inside.Width);
@@ -165,8 +168,8 @@ float ImGuiBackend::DrawTitle(const WindowFrame& frame) {
 void ImGuiBackend::ShowContent(const WindowFrame& frame, float top, const Content& content) {
     const float padding = WindowPadding() * pixelScale;
     window->LowestBottom = frame.Area.Y + frame.MaxHeight - padding;
-    layout.BeginRoot(std::hash<std::string>()(frame.Name), {frame.Area.X + padding, top}, frame.Area.Width - 2 * padding,
-                     Gap * skin.Unit);
+    layout.BeginRoot(std::hash<std::string>()(frame.Name), {frame.Area.X + padding, top},
+                     frame.Area.Width - 2 * padding, Gap * skin.Unit);
     const Base::ScopeExit measure([&] {
         const float bottom = top + layout.EndRoot();
         window->BelowScroll = std::round(bottom - window->ScrollBottom);
@@ -205,7 +208,8 @@ Vector2 ImGuiBackend::ScrollView(Vector2 offset, const Content& content) {
 float ImGuiBackend::DragScrollBar(const Rect& view, float contentHeight, float offset) {
     const float width = ScrollBarWidth * skin.Unit;
     const Rect track{view.Max().x - width, view.Y, width, view.Height};
-    const float length = std::min(view.Height, std::max(ShortestThumb * skin.Unit, view.Height * view.Height / contentHeight));
+    const float length =
+        std::min(view.Height, std::max(ShortestThumb * skin.Unit, view.Height * view.Height / contentHeight));
     const float travel = std::max(1.0f, view.Height - length);
     const float range = contentHeight - view.Height;
 

@@ -25,7 +25,8 @@ ImDrawList& List() {
 }
 
 Rect Snapped(const Rect& area) {
-    return Rect::FromCorners({std::round(area.X), std::round(area.Y)}, {std::round(area.Max().x), std::round(area.Max().y)});
+    return Rect::FromCorners({std::round(area.X), std::round(area.Y)},
+                             {std::round(area.Max().x), std::round(area.Max().y)});
 }
 
 void Fill(const Rect& area, float radius, Color color) {
@@ -102,8 +103,8 @@ void Skin::Divider(Vector2 center, float width) const {
     const float top = std::round(center.y - Hairline() / 2);
     const float middle = top + Hairline() / 2;
     for (const float side : {-1.0f, 1.0f})
-        List().AddRectFilledMultiColor({center.x + side * 2 * gem, top}, {center.x + side * width / 2, top + Hairline()},
-                                       solid, faded, faded, solid);
+        List().AddRectFilledMultiColor({center.x + side * 2 * gem, top},
+                                       {center.x + side * width / 2, top + Hairline()}, solid, faded, faded, solid);
     List().AddNgonFilled({center.x, middle}, gem, ToImGui(brassLight), 4);
 }
 

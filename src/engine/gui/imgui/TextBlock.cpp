@@ -92,7 +92,8 @@ float TextBlock::Width() const {
 }
 
 float TextBlock::Height() const {
-    return std::accumulate(lines.begin(), lines.end(), 0.0f, [](float sum, const Line& line) { return sum + line.Height; });
+    return std::accumulate(lines.begin(), lines.end(), 0.0f,
+                           [](float sum, const Line& line) { return sum + line.Height; });
 }
 
 void TextBlock::Draw(const Rect& area, GuiAlign align, Color color) const {
@@ -111,7 +112,8 @@ void TextBlock::Draw(const Rect& area, GuiAlign align, Color color) const {
 }
 
 std::string TextBlock::Wrapped() const {
-    return Base::Join(lines, "\n", [](const Line& line) { return Base::Join(line.Pieces, "", std::mem_fn(&Piece::Text)); });
+    return Base::Join(lines, "\n",
+                      [](const Line& line) { return Base::Join(line.Pieces, "", std::mem_fn(&Piece::Text)); });
 }
 
 }  // namespace Motor::Im

@@ -93,8 +93,11 @@ std::string ImGuiBackend::NextId() {
 
 ImGuiBackend::Interaction ImGuiBackend::Interact(const Rect& area) {
     ImGui::SetCursorScreenPos(ToImGui(area.Min()));
-    const bool clicked = ImGui::InvisibleButton(NextId().c_str(), {std::max(1.0f, area.Width), std::max(1.0f, area.Height)});
-    const Touched touched = ImGui::IsItemActive() ? Touched::Pressed : ImGui::IsItemHovered() ? Touched::Hovered : Touched::No;
+    const bool clicked =
+        ImGui::InvisibleButton(NextId().c_str(), {std::max(1.0f, area.Width), std::max(1.0f, area.Height)});
+    const Touched touched = ImGui::IsItemActive()    ? Touched::Pressed
+                            : ImGui::IsItemHovered() ? Touched::Hovered
+                                                     : Touched::No;
     return {touched, clicked && !clickCancelled};
 }
 
@@ -168,7 +171,8 @@ bool ImGuiBackend::Toggle(std::string_view title, bool value, const GuiStyle& gi
     const auto [touched, clicked] = Interact(area);
     if (ImGui::IsItemVisible()) {
         skin.CheckBox(MiddleBand({area.X, area.Y, box, area.Height}, box), value != clicked, touched);
-        block.Draw({area.X + indent, area.Y, area.Width - indent, area.Height}, GuiAlign::Left, skin.TextColor(style.Tone));
+        block.Draw({area.X + indent, area.Y, area.Width - indent, area.Height}, GuiAlign::Left,
+                   skin.TextColor(style.Tone));
     }
     return value != clicked;
 }

@@ -23,7 +23,7 @@ bool IsBitSet(std::span<const Word> words, int bit);
 /// Adds the words that are missing, unless that would make more than a positive `maxListSize`. Setting a negative bit
 /// raises `RangeError`.
 void SetBit(std::vector<Word>& words, int bit, int maxListSize = 0);
-void SetBit(std::vector<Word>& words, int bit, bool value, int maxListSize);
+void SetBit(std::vector<Word>& words, int bit, bool value, int maxListSize = 0);
 void UnsetBit(std::span<Word> words, int bit);
 int NumberOfBitsSet(std::span<const Word> words);
 

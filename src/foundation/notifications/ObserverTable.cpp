@@ -34,6 +34,9 @@ void ObserverTable::Retire(Rows& rows, const auto& doomed, Rows& retired) {
 }
 
 void ObserverTable::Add(Row row) {
+    // Filing it would displace the rows of a later sender that has the same address.
+    if (row.Dead())
+        return;
     const auto added = std::make_shared<const Row>(std::move(row));
     Rows retired;
     const std::scoped_lock lock(mutex);

@@ -2,10 +2,10 @@
 
 namespace Zarel::Util {
 
-void MainThreadQueue::Add(DelayedAction action) {
+void MainThreadQueue::AddCodeToRunFromOffMainThread(Base::Action runMethod, float delaySeconds) {
     const std::scoped_lock lock(mutex);
     if (!closed)
-        pending.push_back(std::move(action));
+        pending.push_back({std::move(runMethod), delaySeconds});
 }
 
 std::vector<MainThreadQueue::DelayedAction> MainThreadQueue::TakeAll() {

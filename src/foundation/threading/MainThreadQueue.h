@@ -16,7 +16,7 @@ public:
         float Delay;  ///< With 0 it runs inside the pump.
     };
 
-    void Add(DelayedAction action);
+    void AddCodeToRunFromOffMainThread(Base::Action runMethod, float delaySeconds);
     std::vector<DelayedAction> TakeAll();
 
     /// Drops what is queued, and from now on whatever is added.

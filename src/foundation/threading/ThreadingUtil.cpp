@@ -58,7 +58,7 @@ void ThreadingUtil::CheckThread() const {
 
 void ThreadingUtil::RunOnMotorMainThread(Base::Action runMethod, float delaySeconds) {
     CheckDelay(delaySeconds);
-    queue->Add({std::move(runMethod), delaySeconds});
+    queue->AddCodeToRunFromOffMainThread(std::move(runMethod), delaySeconds);
 }
 
 void ThreadingUtil::RunOnMotorMainThread(Base::Task task, float delaySeconds) {

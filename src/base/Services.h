@@ -91,7 +91,8 @@ private:
         if constexpr (requires { service.JoinThreads(); })
             if (step == EndStep::JoinThreads)
                 service.JoinThreads();
-        if constexpr (requires { service.OnShutdown(); })
+        // A service may have an event of this name, which can be called too but is not ours to raise.
+        if constexpr (requires { requires std::is_member_function_pointer_v<decltype(&T::OnShutdown)>; })
             if (step == EndStep::Shutdown)
                 service.OnShutdown();
         static_cast<void>(step);

@@ -63,7 +63,7 @@ TEST_F(Lifecycle, EventsArriveInOrderOfPriority) {
     engine.SetPaused(false);
     engine.SetFocused(true);
     EXPECT_EQ(std::exchange(ran, {}), "blur early a b save last resume focus ");
-    engine.Quit();
+    world.Restart();
     EXPECT_EQ(ran, "early a b save last before quit");
 }
 

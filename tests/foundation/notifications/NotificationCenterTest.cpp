@@ -22,7 +22,8 @@ struct Party : Base::Trackable {
 class Notifications : public testing::Test {
 protected:
     void Listen(char mark, NotificationCenter::NameFilter name, ObjectIdentity from = {}) {
-        center.AddObserver(&observer, [this, mark](const Notification&) { heard += mark; }, name, std::move(from));
+        center.AddObserver(
+            &observer, [this, mark](const Notification&) { heard += mark; }, name, std::move(from));
     }
 
     std::string Post(std::string_view name, ObjectIdentity from = {}) {
@@ -55,7 +56,7 @@ TEST_F(Notifications, RemovalTakesOnlyTheRowsMadeForItsFilters) {
         NotificationCenter::NameFilter Name;
         Party* Sender;
         std::string Left;
-    } cases[] = {{"A", nullptr, "*s"},    {{}, &sender, "*n"},      {"A", &sender, "*ns"},
+    } cases[] = {{"A", nullptr, "*s"},   {{}, &sender, "*n"},     {"A", &sender, "*ns"},
                  {"B", nullptr, "*nsb"}, {{}, &observer, "*nsb"}, {{}, nullptr, ""}};
     Party bystander;
     center.AddObserver(&bystander, &Party::Hear, "A", &sender);
@@ -125,7 +126,8 @@ TEST_F(Notifications, RowsOfTheDeadDoNotPileUpAndMayCallBackAsTheyGo) {
     for (int i = 0; i < 1000; ++i) {
         Party passing;
         const auto held = std::make_shared<Base::ScopeExit<Base::Action>>(farewell);
-        center.AddObserver(&passing, [held](const Notification&) {}, "A");
+        center.AddObserver(
+            &passing, [held](const Notification&) {}, "A");
     }
     EXPECT_GT(freed, 900);
 
@@ -156,7 +158,8 @@ TEST_F(Notifications, CarryTheirSenderAndDetails) {
     struct Host : Party {
     } host;
     std::optional<Notification> seen;
-    center.AddObserver(&observer, [&](const Notification& posted) { seen = posted; }, "Spent");
+    center.AddObserver(
+        &observer, [&](const Notification& posted) { seen = posted; }, "Spent");
     center.PostNotificationOnMainThread("Spent", &host, Base::Dictionary{{"amount", 5}});
 
     ASSERT_TRUE(seen);

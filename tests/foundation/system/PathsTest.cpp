@@ -24,7 +24,6 @@ struct BrokenSpares : Platform::SpareDirectories {
 
 TEST(ApplicationUtils, TheCacheDirectoryIsMadeAgainOrElseReplaced) {
     Testing::World world;
-    Motor::Application::Instance().Identifier = "com.example.game";
     const path cache = ApplicationUtils::TemporaryCachePath();
     EXPECT_EQ(cache, Motor::Application::Instance().Directories().Cache);
 
@@ -34,7 +33,8 @@ TEST(ApplicationUtils, TheCacheDirectoryIsMadeAgainOrElseReplaced) {
 
     remove_all(cache);
     Base::WriteFileAtomically(cache, "in the way");
-    const auto probeFailed = MatchesRegex("Exception trying the application's cache path: .*\\. Trying our own instead\\.");
+    const auto probeFailed =
+        MatchesRegex("Exception trying the application's cache path: .*\\. Trying our own instead\\.");
     const path spare = ApplicationUtils::TemporaryCachePath();
     EXPECT_EQ(spare, world.DataDirectory() / "cache");
     EXPECT_EQ(ApplicationUtils::TemporaryCachePath(), spare);
@@ -42,9 +42,10 @@ TEST(ApplicationUtils, TheCacheDirectoryIsMadeAgainOrElseReplaced) {
 
     remove_all(spare);
     Base::Services::Emplace<Platform::SpareDirectories, BrokenSpares>();
-    EXPECT_EQ(ApplicationUtils::TemporaryCachePath(), "/data/data/com.example.game/cache");
-    EXPECT_THAT(world.TakeErrors(),
-                ElementsAre(probeFailed, "Exception getting path: Base.IOError: none left. Will use final backup method."));
+    EXPECT_EQ(ApplicationUtils::TemporaryCachePath(), "/data/data/org.example.test/cache");
+    EXPECT_THAT(
+        world.TakeErrors(),
+        ElementsAre(probeFailed, "Exception getting path: Base.IOError: none left. Will use final backup method."));
 }
 
 TEST(StreamUtil, ReadsAllOfASeekableStreamAndKeepsItsPosition) {

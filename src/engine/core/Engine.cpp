@@ -37,6 +37,7 @@ void Engine::Step(float seconds) {
     Lifecycle& lifecycle = Lifecycle::Instance();
     Scheduler& scheduler = Scheduler::Instance();
 
+    std::erase(systems, nullptr);
     Time::BeginFrame(seconds);
     Scene::Instance().LoadIfAsked();
     Tell(&FrameSystem::BeginFrame);

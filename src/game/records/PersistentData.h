@@ -1,0 +1,40 @@
+#pragma once
+
+#include "base/reflection/ObjectRef.h"
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+class HeartsGame;
+
+namespace Base {
+class Stream;
+}
+
+/// The game's own files in the persistent data directory, each an object graph that is replaced all or nothing. A file
+/// that cannot be opened or written raises `IOError`; one that makes no sense is logged and read as null.
+namespace PersistentData {
+
+inline constexpr std::string_view GameFileName = "game.qmd";
+inline constexpr std::string_view StatsFileName = "stats.qmd";
+
+bool HasSaveGame();
+/// Null also if there is none, or if what it holds cannot be a game. The game comes without its `ActionQueue`.
+std::shared_ptr<HeartsGame> LoadGame();
+void SaveGame(const HeartsGame& game);
+void DeleteSaveGame();
+
+bool HasSavedStats();
+
+bool DataExists(std::string_view fileName);
+std::filesystem::path GetFilePath(std::string_view fileName);
+
+void Serialize(const Base::Variant& object, std::string_view fileName);
+
+/// The root object if it is a `wanted`: use `As` on it, or convert it to a `shared_ptr`.
+Base::ObjectRef Deserialize(std::string_view fileName, const Base::Type& wanted);
+/// The name only serves the log.
+Base::ObjectRef DeserializeFromStream(Base::Stream& stream, std::string_view fileName, const Base::Type& wanted);
+
+}  // namespace PersistentData

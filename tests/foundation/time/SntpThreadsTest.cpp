@@ -104,7 +104,8 @@ protected:
 
     TimeServer server{"127.0.0.1"};
     Testing::World world;
-    std::shared_ptr<SNTPClient> client = std::make_shared<SNTPClient>(std::vector<std::string>{" 127.0.0.1 "}, server.Port);
+    std::shared_ptr<SNTPClient> client =
+        std::make_shared<SNTPClient>(std::vector<std::string>{" 127.0.0.1 "}, server.Port);
     QueryServerCompletedEventArgs last;
 };
 

@@ -2,6 +2,7 @@
 
 #include "ui/actions/ActionRunner.h"
 #include "ui/actions/CompositeAction.h"
+#include "ui/actions/DistortTimeAction.h"
 #include "ui/actions/LazyAction.h"
 #include "ui/actions/RepeatAction.h"
 #include "ui/actions/RunnableAction.h"
@@ -14,7 +15,8 @@
 ///     const auto flight = EaseOut(MoveTo(card, 0.4f, pile, Space::World) & ScaleTo(card, 0.4f, small));
 ///     runner.AddAction(0.2f + flight + [this] { CountTrick(); });
 ///
-/// As with `And` and `Then`, an operand that is a group of the wanted kind is extended in place.
+/// The tweens are in ui/tweens/Tweens.h. As with `And` and `Then`, an operand that is a group of the wanted kind is
+/// extended in place.
 namespace Zarel::Ui {
 
 std::shared_ptr<CompositeAction> operator&(ActionPtr first, ActionPtr with);

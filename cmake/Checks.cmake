@@ -98,6 +98,7 @@ set_source_files_properties(tests/support/base/Paths.cpp PROPERTIES
     COMPILE_DEFINITIONS "QUIB_SOURCE_DIR=\"${PROJECT_SOURCE_DIR}\";QUIB_BUILD_DIR=\"${PROJECT_BINARY_DIR}\"")
 
 # What single programs need beyond their layer.
+quib_peers(engine-support sdl2)
 quib_peers(engine-bench sdl2)
 quib_peers(foundation-bench nlohmann_json libplist-2.0)
 quib_peers(script-bench muparser)

@@ -19,6 +19,7 @@ namespace {
 
 constexpr float SmallestSize = 0.05f;
 constexpr float LargestSize = 1e6f;
+constexpr float GridTolerance = 1e-4f;
 
 /// Also false for NaN.
 bool Drawable(Vector2 pixels) {
@@ -164,23 +165,31 @@ void Painter::DrawText(const TextLayout& text, Vector2 topLeft, float em, Color 
 }
 
 std::optional<Raster> Painter::RasterOf(const Texture& texture, Vector2 extent) {
-    const Vector2 size = extent * density * detail;
+    const float fineness = detail * OversamplingFor(extent * density);
+    const Vector2 size = extent * density * fineness;
     if (&texture == view.Target || !Drawable(size))
         return std::nullopt;
     if (purpose == Purpose::Warm) {
         display.Pictures().Warm(texture.Source(), size);
         return std::nullopt;
     }
-    Raster raster = display.Pictures().Show(texture.Source(), size, extent * view.PixelsPerUnit * detail);
+    Raster raster = display.Pictures().Show(texture.Source(), size, extent * view.PixelsPerUnit * fineness);
     // A raster that hit the size limit, or was reduced for quality, is smaller than what it covers.
     raster.Exact = raster.Exact && glm::distance(SizeOf(raster.Size), extent * density) < 1.5f;
     return raster;
 }
 
+float Painter::OversamplingFor(Vector2 pixels) const {
+    // Filtering blurs a slanted picture by about a pixel. A finer raster hides that; in a large picture nobody sees it.
+    constexpr float LargestOversampled = 320;
+    const bool slanted = std::min(std::abs(xAxis.x), std::abs(xAxis.y)) > GridTolerance * density.x;
+    return slanted && std::max(pixels.x, pixels.y) <= LargestOversampled ? 1.5f : 1;
+}
+
 bool Painter::OnGrid() const {
     const auto along = [](Vector2 axis, float length) {
         const Vector2 parts = glm::abs(axis) / length;
-        return std::min(parts.x, parts.y) < 1e-4f && std::max(parts.x, parts.y) > 0.998f;
+        return std::min(parts.x, parts.y) < GridTolerance && std::max(parts.x, parts.y) > 0.998f;
     };
     return along(xAxis, density.x) && along(yAxis, density.y);
 }

@@ -50,6 +50,7 @@ private:
     /// None if there is nothing to draw. `extent` is the whole texture's size in local units.
     std::optional<Raster> RasterOf(const Texture& texture, Vector2 extent);
     Vector2 ToPixels(Vector3 local) const { return origin + xAxis * local.x + yAxis * local.y + zAxis * local.z; }
+    float OversamplingFor(Vector2 pixels) const;
     /// Whether the local axes lie along the pixel grid, and are not foreshortened.
     bool OnGrid() const;
 
@@ -62,7 +63,7 @@ private:
     Vector2 xAxis;
     Vector2 yAxis;
     Vector2 zAxis;
-    Vector2 density;  ///< Pixels to a local unit if the object faced the view, so that turning it changes no raster.
+    Vector2 density;  ///< Pixels to a local unit if the object faced the view, so that a flip needs no new raster.
     std::vector<Vertex> points;
 };
 

@@ -6,6 +6,13 @@
 
 #include <string>
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded after its window has closed; its global tables would otherwise count as leaks.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace Motor {
 namespace {
 

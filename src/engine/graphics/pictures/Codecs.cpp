@@ -45,10 +45,19 @@ Header ReadJpegHeader(Base::ByteView file) {
     throw Base::FormatError("The JPEG picture has no frame header");
 }
 
+Header ReadPngHeader(Base::ByteView file) {
+    // The decoder does not notice the end of a file that is cut short, and can read on for ever.
+    constexpr std::size_t LastChunk = 0x49454E44;  // "IEND"
+    std::size_t offset = 8;
+    while (BigEndian(file, offset + 4, 4) != LastChunk)
+        offset += 12 + BigEndian(file, offset, 4);
+    return {"PNG", BigEndian(file, 16, 4), BigEndian(file, 20, 4)};
+}
+
 Header ReadHeader(Base::ByteView file) {
     using namespace std::string_view_literals;
     if (Base::AsText(file).starts_with("\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv))
-        return {"PNG", BigEndian(file, 16, 4), BigEndian(file, 20, 4)};
+        return ReadPngHeader(file);
     if (Base::AsText(file).starts_with("\xFF\xD8"))
         return ReadJpegHeader(file);
     throw Base::FormatError("The picture is neither PNG nor JPEG");

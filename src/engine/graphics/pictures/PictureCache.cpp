@@ -23,9 +23,9 @@ constexpr std::size_t MostSizesKept = 4;
 constexpr float NoticeableStretch = 1.25f;
 constexpr float UnbearableStretch = 3;
 
-/// Unused rasters are kept until all together take this much.
+/// Unused rasters are kept until all together take this much: room for a deck, a backdrop and what lies on it.
 std::size_t BudgetFor(PixelSize output) {
-    return (std::size_t{16} << 20) + 2 * output.Area() * sizeof(Pixel);
+    return (std::size_t{12} << 20) + 4 * output.Area() * sizeof(Pixel);
 }
 
 PixelSize WholePixels(glm::vec2 size) {
@@ -66,8 +66,9 @@ auto* Nearest(Slots& slots, PixelSize wanted, Filter accepts) {
     return best;
 }
 
-bool IsTarget(const std::weak_ptr<const Picture>& picture) {
-    return std::holds_alternative<Picture::Target>(picture.lock()->Content);
+bool IsTarget(const std::weak_ptr<const Picture>& source) {
+    const auto picture = source.lock();
+    return picture && std::holds_alternative<Picture::Target>(picture->Content);
 }
 
 }  // namespace
@@ -220,8 +221,10 @@ PictureCache::Slot& PictureCache::Start(Entry& entry, PixelSize size) {
     if (slot.Started())
         return slot;
     slot.Texture = backend.CreateTexture(WithGutter(size), RenderBackend::TextureUse::Picture);
-    const auto job = std::make_shared<std::packaged_task<Bitmap()>>(
-        [picture = entry.Source.lock(), size] { return std::get<Svg>(picture->Content).Rasterise(size); });
+    const auto job = std::make_shared<std::packaged_task<Bitmap()>>([source = entry.Source, size] {
+        const auto picture = source.lock();
+        return picture ? std::get<Svg>(picture->Content).Rasterise(size) : Bitmap(WithGutter(size));
+    });
     slot.Pending = job->get_future();
     Base::ThreadPool::Instance().Post([job] { (*job)(); });
     ++running;

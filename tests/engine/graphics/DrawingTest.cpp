@@ -1,0 +1,218 @@
+#include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/SortingLayers.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/graphics/Warming.h"
+#include "engine/graphics/pictures/PictureCache.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
+#include "engine/text/TextMesh.h"
+#include "support/engine/Offscreen.h"
+#include "support/engine/World.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+namespace Motor {
+namespace {
+
+/// A screen of 100 by 100 pixels that shows 10 by 10 units, and pictures of 4 by 4 units.
+class Drawing : public testing::Test {
+protected:
+    Drawing() {
+        Screen::Configure(100, 100);
+        AddPicture("white", R"(<rect width="400" height="400" fill="white"/>)");
+        AddPicture("corner",
+                   R"(<rect width="400" height="400" fill="blue"/><rect width="200" height="200" fill="red"/>)");
+        camera = Build(R"({"tag": "MainCamera", "Camera": {}})").GetComponent<Camera>();
+    }
+
+    static void AddPicture(const std::string& name, const std::string& shapes) {
+        Resources::AddFile(name + ".svg",
+                           R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="400">)" + shapes + "</svg>");
+    }
+
+    static SceneObject& Build(std::string_view json) { return Template::Parse(json)->Instantiate(); }
+
+    static SpriteRenderer& Show(std::string_view picture, Color color = Color::White) {
+        auto& renderer = SceneObject::Create().AddComponent<SpriteRenderer>();
+        renderer.Sprite = Resources::Require<Sprite>(picture);
+        renderer.Color = color;
+        return renderer;
+    }
+
+    /// "rgb", a hexadecimal digit each, of the pixel counted from the top left.
+    std::string ColorAt(int x, int y) {
+        const Pixel pixel = window.Capture().At(x, y);
+        return fmt::format("{:x}{:x}{:x}", (pixel.R + 9) / 17, (pixel.G + 9) / 17, (pixel.B + 9) / 17);
+    }
+
+    /// How many pixels are neither black nor white.
+    int GrayPixels() {
+        return std::ranges::count_if(window.Capture().Pixels, [](Pixel pixel) { return pixel.G > 4 && pixel.G < 251; });
+    }
+
+    Testing::World world;
+    Testing::Offscreen window{{100, 100}};
+    Ref<Camera> camera;
+};
+
+TEST_F(Drawing, OrdersByLayerThenOrderThenDistanceThenAge) {
+    SortingLayers::Instance().Names = {"Default", "Front"};
+    SpriteRenderer& red = Show("white", Color::Red);
+    SpriteRenderer& blue = Show("white", Color::Blue);
+    red.SetEnabled(false);
+    red.SetEnabled(true);
+    EXPECT_EQ(ColorAt(50, 50), "00f");
+    blue.GetTransform().SetPosition({0, 0, 1});
+    EXPECT_EQ(ColorAt(50, 50), "f00");
+    blue.SortingOrder = 1;
+    EXPECT_EQ(ColorAt(50, 50), "00f");
+    red.SortingLayer = "Front";
+    EXPECT_EQ(ColorAt(50, 50), "f00");
+    red.Color.A = 0.4f;
+    EXPECT_EQ(ColorAt(50, 50), "609");
+    EXPECT_EQ(std::ranges::count_if(window.Display().List().Batches(), &DrawList::Batch::IndexCount), 1);
+}
+
+TEST_F(Drawing, LeavesOutWhatIsTurnedAwayButMirrorsANegativeScale) {
+    SpriteRenderer& picture = Show("corner");
+    EXPECT_EQ(ColorAt(35, 35), "f00");
+    EXPECT_EQ(ColorAt(65, 35), "00f");
+    EXPECT_TRUE(picture.Visible());
+
+    picture.GetTransform().SetLocalScale({-1, 1, 1});
+    EXPECT_EQ(ColorAt(65, 35), "f00");
+    picture.GetTransform().SetEulerAngles({0, 60, 0});
+    EXPECT_EQ(ColorAt(55, 35), "f00");
+    EXPECT_EQ(ColorAt(65, 35), "000");
+    picture.GetTransform().SetEulerAngles({0, 180, 0});
+    EXPECT_EQ(ColorAt(45, 35), "000");
+    EXPECT_FALSE(picture.Visible());
+
+    picture.GetTransform().SetEulerAngles({});
+    picture.GetTransform().SetLocalScale({});
+    EXPECT_EQ(ColorAt(50, 50), "000");
+}
+
+TEST_F(Drawing, CamerasDrawTheirLayersIntoTheirViewportsByDepth) {
+    Show("white", Color::Red);
+    SpriteRenderer& blue = Show("white", Color::Blue);
+    blue.Object().SetLayer(31);
+    blue.GetTransform().SetLocalScale(Vector3(5));
+    camera->CullingMask = 1;
+    Camera& half = *Build(R"({"Camera": {"Viewport": [0, 0, 1, 0.5], "Depth": 1}})").GetComponent<Camera>();
+    EXPECT_EQ(ColorAt(50, 45), "f00");
+    EXPECT_EQ(ColorAt(50, 55), "00f");
+    half.Depth = -1;
+    EXPECT_EQ(ColorAt(50, 55), "f00");
+}
+
+TEST_F(Drawing, ACameraDrawsIntoATextureThatAnotherShows) {
+    Show("corner").Object().SetLayer(3);
+    camera->CullingMask = 1;
+    Camera& inner = *Build(R"({"Camera": {"OrthographicSize": 2, "CullingMask": 8}})").GetComponent<Camera>();
+    inner.TargetTexture = Texture::CreateTarget(800, 800);
+    world.Add<SpriteRenderer>().Sprite = Sprite::Create(inner.TargetTexture);
+    EXPECT_EQ(ColorAt(15, 15), "f00");
+    EXPECT_EQ(ColorAt(15, 85), "00f");
+}
+
+TEST_F(Drawing, MeshesTakeThePropertyBlockBeforeTheMaterial) {
+    Resources::AddFile("tinted.material", R"({"Color": "magenta", "MainTexture": "corner"})");
+    auto& renderer = *Build(R"({"scale": 4, "MeshRenderer": {"Material": "tinted"}})").GetComponent<MeshRenderer>();
+    renderer.Mesh = Mesh::Quad();
+    EXPECT_EQ(ColorAt(35, 35), "f00");
+    renderer.OwnMaterial().Color = Color::Blue;
+    EXPECT_EQ(ColorAt(35, 35), "000");
+    EXPECT_EQ(Resources::Require<Material>("tinted")->Color, Color::Magenta);
+    renderer.Properties = {Color::Green, Resources::Require<Texture>("white")};
+    EXPECT_EQ(ColorAt(35, 35), "0f0");
+
+    renderer.Mesh->Triangles.back() = 4;
+    world.Step();
+    EXPECT_THAT(world.TakeErrors(), testing::ElementsAre(testing::HasSubstr("miss its vertices")));
+}
+
+TEST_F(Drawing, UprightPicturesAreSharpAtAnySizeAndTurnedOnesHaveSmoothEdges) {
+    AddPicture("square", R"(<rect x="100" y="100" width="200" height="200" fill="white"/>)");
+    Transform& square = Show("square").GetTransform();
+    square.SetPosition({0.037f, 0.051f, 0});
+    for (const float scale : {1.0f, 2.0f, 0.5f}) {
+        square.SetLocalScale(Vector3(scale));
+        EXPECT_EQ(GrayPixels(), 0) << scale;
+    }
+    square.Object().SetActive(false);
+    Show("white").GetTransform().SetEulerAngles({0, 0, 10});
+    EXPECT_GT(GrayPixels(), 80);
+}
+
+TEST_F(Drawing, AFrameIsDrawnOnlyIfItDiffersAndNotWhilePaused) {
+    SpriteRenderer& picture = Show("white");
+    TextMesh& label = world.Add<TextMesh>();
+    label.Text = "Still";
+    window.Capture();
+    const auto drawnIn = [&](int frames) {
+        const std::size_t before = window.Display().FramesDrawn();
+        world.StepFrames(frames);
+        return window.Display().FramesDrawn() - before;
+    };
+    EXPECT_EQ(drawnIn(10), 0);
+    label.Text = "Moved";
+    EXPECT_EQ(drawnIn(10), 1);
+    Engine::Instance().SetPaused(true);
+    picture.Color = Color::Red;
+    EXPECT_EQ(drawnIn(10), 0);
+    Engine::Instance().SetPaused(false);
+    EXPECT_EQ(drawnIn(10), 1);
+}
+
+TEST_F(Drawing, AWarmedPictureIsNotRasterisedAgainToBeShownAndOnlyOnceToBeTurned) {
+    SpriteRenderer& picture = Show("corner");
+    picture.Object().SetActive(false);
+    Warm(picture.Object());
+    PictureCache& pictures = window.Display().Pictures();
+    pictures.FinishAll();
+    EXPECT_EQ(pictures.RastersMade(), 1);
+
+    picture.Object().SetActive(true);
+    window.Capture();
+    EXPECT_EQ(pictures.RastersMade(), 1);
+    for (float angle = 0; angle < 80; angle += 7) {
+        picture.GetTransform().SetEulerAngles({0, angle, angle});
+        world.StepFrames(4);
+    }
+    EXPECT_EQ(pictures.RastersMade(), 2);
+}
+
+TEST_F(Drawing, TextIsDrawnInItsColorTimesTheMaterialsAndReportsNewGlyphs) {
+    int rebuilds = 0;
+    Font::TextureRebuilt() += [&](Font&) { ++rebuilds; };
+    Build(R"({"TextMesh": {"Text": "I", "Font": "fonts/Lato-Black", "FontSize": 80, "Anchor": "MiddleCenter",
+                           "Color": "yellow", "Material": {"Color": "cyan"}}})");
+    EXPECT_EQ(ColorAt(50, 25), "0f0");
+    EXPECT_EQ(ColorAt(50, 75), "0f0");
+    EXPECT_EQ(ColorAt(50, 85), "000");
+    EXPECT_EQ(rebuilds, 1);
+    EXPECT_THAT(Resources::Require<Font>("fonts/Lato-Black")->CachedCharacters(),
+                testing::ElementsAre(testing::FieldsAre(U'I', 80)));
+}
+
+TEST_F(Drawing, ACanvasFillsFadesAndShadowsItsGraphicsOverTheCameras) {
+    Show("white", Color::Green).SortingOrder = 100;
+    Build(R"({"Canvas": {}, "children": {
+        "Clock": {"RectTransform": {"SizeDelta": [40, 40]},
+                  "CanvasImage": {"Color": "red", "FillMethod": "Radial", "FillAmount": 0.5}},
+        "Bar": {"RectTransform": {"AnchorMin": [0, 0.9], "AnchorMax": [1, 1], "SizeDelta": [0, 0]},
+                "CanvasGroup": {"Alpha": 0.8}, "CanvasImage": {"FillAmount": 0.3},
+                "Shadow": {"EffectColor": "blue", "EffectDistance": [0, -10]}}}})");
+    EXPECT_EQ(ColorAt(68, 68), "f00");
+    EXPECT_EQ(ColorAt(45, 35), "0f0");
+    EXPECT_EQ(ColorAt(28, 5), "ccc");
+    EXPECT_EQ(ColorAt(32, 5), "000");
+    EXPECT_EQ(ColorAt(28, 15), "00c");
+}
+
+}  // namespace
+}  // namespace Motor

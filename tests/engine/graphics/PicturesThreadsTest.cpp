@@ -1,0 +1,107 @@
+#include "base/Errors.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/pictures/Codecs.h"
+#include "engine/graphics/pictures/PictureCache.h"
+#include "support/engine/World.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+namespace Motor {
+namespace {
+
+/// Keeps what is written to each texture.
+struct MemoryBackend final : RenderBackend {
+    std::map<TextureId, Bitmap> Textures;
+    std::uint32_t Made = 0;
+
+    PixelSize OutputSize() const override { return {100, 100}; }
+    TextureId CreateTexture(PixelSize, TextureUse) override { return TextureId{++Made}; }
+    void WriteTexture(TextureId texture, int, int, const Bitmap& pixels) override { Textures[texture] = pixels; }
+    void DestroyTexture(TextureId texture) override { Textures.erase(texture); }
+    void Draw(const DrawList&) override {}
+    Bitmap ReadPixels() override { return {}; }
+    void Present() override {}
+};
+
+std::shared_ptr<Texture> Square(std::string shape = R"(<rect width="100" height="100" fill="red"/>)") {
+    return Texture::FromSvg(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" data-border="1 2 3 4" stroke-width="7" width="100" height="100">)" +
+            shape + "</svg>",
+        "square");
+}
+
+class Pictures : public testing::Test {
+protected:
+    Raster Frame(const Texture& texture, float side) {
+        cache.BeginFrame();
+        const Raster raster = cache.Show(texture.Source(), Vector2(side), Vector2(100));
+        cache.FinishFrame();
+        EXPECT_TRUE(backend.Textures.contains(raster.Texture)) << "drawn before it has pixels";
+        cache.FinishAll();
+        return raster;
+    }
+
+    Testing::World world;
+    MemoryBackend backend;
+    PictureCache cache{backend};
+};
+
+TEST_F(Pictures, AGrowingPictureTakesFewRastersAndEndsExact) {
+    const auto square = Square();
+    for (float side = 2; side < 100; ++side)
+        EXPECT_GE(2 * Frame(*square, side).Size.Width, side);
+    EXPECT_LE(cache.RastersMade(), 7);
+
+    for (int frame = 0; frame < 3; ++frame)
+        Frame(*square, 90);
+    const Raster settled = Frame(*square, 90);
+    EXPECT_TRUE(settled.Exact);
+    EXPECT_EQ(backend.Textures[settled.Texture].At(90, 90), (Pixel{.R = 255, .A = 255}));
+    EXPECT_EQ(backend.Textures[settled.Texture].At(91, 90), Pixel());
+}
+
+TEST_F(Pictures, RastersGoWithTheirTextureOrWhenTooManyLieUnused) {
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (int i = 0; i < 10; ++i)
+        Frame(*textures.emplace_back(Square()), 1000);
+    cache.BeginFrame();
+    EXPECT_LE(backend.Textures.size(), 5);
+
+    cache.Warm(textures.front()->Source(), {50, 50});
+    textures.clear();
+    cache.FinishAll();
+    cache.BeginFrame();
+    EXPECT_THAT(backend.Textures, testing::IsEmpty());
+}
+
+TEST_F(Pictures, ADamagedVectorPictureIsReportedOnceAndDrawsNothing) {
+    EXPECT_THROW(Texture::FromSvg(R"(<svg height="3"/>)"), Base::FormatError);
+    const auto broken = Square("<g>");
+    for (int frame = 0; frame < 5; ++frame)
+        Frame(*broken, 10);
+    EXPECT_THAT(world.TakeErrors(), testing::ElementsAre(testing::HasSubstr("square")));
+}
+
+TEST_F(Pictures, ASpriteTakesItsSizeAndBorderFromTheRoot) {
+    const auto sprite = Sprite::Create(Square());
+    EXPECT_EQ(sprite->Bounds().Size, Vector3(1, 1, 0));
+    EXPECT_EQ(sprite->Border, (SpriteBorder{.Left = 1, .Bottom = 4, .Right = 3, .Top = 2}));
+}
+
+TEST_F(Pictures, PngFilesComeBackAsWrittenAndDamagedOnesAreRefused) {
+    Bitmap bitmap({3, 2}, Pixel::Premultiplied(255, 0, 0, 128));
+    bitmap.At(2, 1) = {.B = 255, .A = 255};
+    Base::Bytes file = EncodePng(bitmap);
+    EXPECT_EQ(DecodeBitmap(file).Pixels, bitmap.Pixels);
+
+    for (const std::size_t length : {0, 10, 20, 45})
+        EXPECT_THROW(DecodeBitmap(std::span(file).first(length)), Base::FormatError) << length;
+    file[17] = 1;  // The width's third byte.
+    EXPECT_THAT([&] { DecodeBitmap(file); },
+                testing::ThrowsMessage<Base::FormatError>(testing::HasSubstr("too large")));
+}
+
+}  // namespace
+}  // namespace Motor

@@ -107,6 +107,7 @@ public:
     /// -1 for a player who has no seat.
     int IndexOfPlayer(const Player& player) const;
     bool HandIsPassing() const { return Rules.IsPassing(HandNumber); }
+    bool EveryoneHasPassed() const;
 
     /// Stacks the deck, so that the first hand drawn from it holds the cards with these indices.
     static void ForceHumanCards(Deck& deck, std::span<const int> cardIndices);
@@ -118,7 +119,6 @@ private:
     void Deal();
     void BeginPass();
     void AskForPasses();
-    bool EveryoneHasPassed() const;
     void PassCards();
     void BeginPlay();
     void BeginTrick();

@@ -1,0 +1,12 @@
+#include "game/RegisterTypes.h"
+
+#include "base/Reflection.h"
+#include "game/players/EasyPlayer.h"
+#include "game/players/HumanPlayer.h"
+#include "game/rules/HeartsGame.h"
+
+void RegisterGameTypes() {
+    auto& registry = Base::TypeRegistry::Instance();
+    registry.Add<CardList, GameRules, HeartsGame>();
+    registry.Add<EasyPlayer, MediumPlayer, MediumPlayer::PlayerSuit, HardPlayer, HumanPlayer>();
+}

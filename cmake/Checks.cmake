@@ -2,6 +2,7 @@
 #
 #   tests/support/<layer>/   the library <layer>-support, which the layers above share
 #   tests/<layer>/           the program tests/<layer>-tests
+#   tests/e2e/               the program tests/e2e-tests, in release builds only
 #   bench/<layer>/           the program bench/<layer>-bench
 #   fuzz/<layer>/<Name>.cpp  the program fuzz/<Name>-fuzz, with its kept cases in fuzz/<layer>/<Name>/
 
@@ -96,6 +97,17 @@ target_link_libraries(base-support PUBLIC GTest::gmock GTest::gtest)
 quib_link_packages(engine-support PRIVATE cpp-httplib libcrypto)
 set_source_files_properties(tests/support/base/Paths.cpp PROPERTIES
     COMPILE_DEFINITIONS "QUIB_SOURCE_DIR=\"${PROJECT_SOURCE_DIR}\";QUIB_BUILD_DIR=\"${PROJECT_BINARY_DIR}\"")
+
+# The real programs in a real window. The stage shows a bundle's scene on the bare engine.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    quib_program(stage . tests/support/stage/Stage.cpp)
+    target_link_libraries(stage PRIVATE platform)
+    quib_sources_of(driver tests/support/e2e)
+    add_library(e2e-support STATIC EXCLUDE_FROM_ALL ${driver})
+    target_link_libraries(e2e-support PUBLIC engine-support)
+    add_dependencies(e2e-support quib-hearts stage)
+    quib_tests(e2e e2e-support)
+endif()
 
 # What single programs need beyond their layer.
 quib_peers(engine-support sdl2)

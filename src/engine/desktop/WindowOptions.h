@@ -9,7 +9,7 @@ namespace Motor {
 
 struct WindowOptions {
     std::string Title;
-    std::string Icon;  ///< The resource name of a picture.
+    std::string Icon;  ///< The resource name of a vector picture.
     /// The logical size of the screen. By default it is 1280x720, less on a small desktop, or the display's shape when
     /// it fills the display.
     std::optional<PixelSize> Size;

@@ -63,13 +63,13 @@ Color Lit(Color color, Touched touched) {
 }  // namespace
 
 Skin::Skin()
-    : woodLight(FromPalette("wood-light")), wood(FromPalette("wood")), woodDark(FromPalette("wood-dark")),
+    : felt(FromPalette("felt")), feltDark(FromPalette("felt-dark")),
       brassLight(FromPalette("brass-light")), brass(FromPalette("brass")), brassDark(FromPalette("brass-dark")),
       ivory(FromPalette("ivory")), ivoryDark(FromPalette("ivory-dark")), crimsonLight(FromPalette("crimson-light")),
       crimson(FromPalette("crimson")), crimsonDark(FromPalette("crimson-dark")) {}
 
 Color Skin::TextColor(GuiTone tone) const {
-    return tone == GuiTone::Accent ? brassLight : tone == GuiTone::Muted ? Lerp(ivoryDark, wood, 0.25f) : ivory;
+    return tone == GuiTone::Accent ? brassLight : tone == GuiTone::Muted ? Lerp(ivoryDark, felt, 0.25f) : ivory;
 }
 
 float Skin::Hairline() const {
@@ -92,7 +92,7 @@ void Skin::Window(const Rect& area) const {
     const float radius = WindowRadius * Unit;
     Shadow(area, radius, 6 * Unit);
     Fill(area, radius, brassLight, brassDark);
-    Fill(Inset(area, 1.5f * Unit), radius - 1.5f * Unit, wood, woodDark);
+    Fill(Inset(area, 1.5f * Unit), radius - 1.5f * Unit, Lerp(feltDark, Color::Black, 0.15f), Lerp(feltDark, Color::Black, 0.55f));
     Outline(Inset(area, 4 * Unit), radius - 4 * Unit, brass.WithAlpha(0.3f), Hairline());
 }
 
@@ -119,8 +119,8 @@ void Skin::Button(const Rect& area, GuiTone tone, Touched touched) const {
     const float radius = WidgetRadius * Unit;
     const float rim = std::max(1.0f, std::round(0.9f * Unit));
     Fill(area, radius, accent || touched != Touched::No ? brassLight : brass, brassDark);
-    Fill(Inset(Snapped(area), rim), radius - rim, Lit(accent ? Lerp(crimson, crimsonLight, 0.4f) : woodLight, touched),
-         Lit(accent ? crimsonDark : Lerp(wood, woodDark, 0.3f), touched));
+    Fill(Inset(Snapped(area), rim), radius - rim, Lit(accent ? Lerp(crimson, crimsonLight, 0.4f) : felt, touched),
+         Lit(accent ? crimsonDark : feltDark, touched));
 }
 
 void Skin::Field(const Rect& area, bool focused) const {

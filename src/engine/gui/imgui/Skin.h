@@ -9,7 +9,7 @@ namespace Motor::Im {
 /// How the pointer stands to a widget.
 enum class Touched { No, Hovered, Pressed };
 
-/// The look of windows and widgets: dark wood, brass and ivory, as in the art's palette. It paints into the ImGui
+/// The look of windows and widgets: dark green, brass and ivory, as in the art's palette. It paints into the ImGui
 /// window being drawn.
 class Skin {
 public:
@@ -38,7 +38,7 @@ private:
     float Hairline() const;
     void Shadow(const Rect& area, float radius, float spread) const;
 
-    Color woodLight, wood, woodDark;
+    Color felt, feltDark;
     Color brassLight, brass, brassDark;
     Color ivory, ivoryDark;
     Color crimsonLight, crimson, crimsonDark;

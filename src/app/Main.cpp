@@ -1,0 +1,54 @@
+#include "app/Wiring.h"
+#include "base/Services.h"
+#include "engine/core/Log.h"
+#include "engine/desktop/DesktopHost.h"
+#include "platform/Directories.h"
+#include "platform/LaunchOptions.h"
+#include "platform/Settings.h"
+
+#include <fmt/format.h>
+
+#include <vector>
+
+namespace {
+
+constexpr std::string_view ProgramName = "quib-hearts";
+
+void Play(const Platform::LaunchOptions& options) {
+    const Base::Services services;
+    if (options.Verbose)
+        Motor::Log::SetEcho(Motor::Log::Echo::Everything);
+
+    Motor::Application& application = Motor::Application::Instance();
+    application.Device = Motor::DeviceFacts::OfThisMachine();
+    application.Launch = options.Intent;
+    application.SetDirectories(Platform::DesktopDirectories(ProgramName));
+
+    Platform::Settings& settings = Platform::Settings::Instance();
+    if (options.SettingsFile)
+        settings.Overlay(*options.SettingsFile);
+
+    Motor::DesktopHost& host = Motor::DesktopHost::Open({.Title = std::string(App::Wiring::ProductName),
+                                                         .Icon = "art/window-icon",
+                                                         .Size = options.Size,
+                                                         .Fullscreen = options.Fullscreen});
+    App::Wiring::Install();
+    App::Wiring::Start();
+    host.Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    const auto options = Platform::LaunchOptions::Parse(std::vector<std::string_view>(argv + 1, argv + argc));
+    if (options.ShowHelp)
+        fmt::print("{}", Platform::LaunchOptions::Usage());
+    else if (options.ShowVersion)
+        fmt::print("{} {}\n", App::Wiring::ProductName, App::Wiring::Version());
+    else
+        Play(options);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}: {}\n", ProgramName, error.what());
+    return EXIT_FAILURE;
+}

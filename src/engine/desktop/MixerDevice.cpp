@@ -1,0 +1,118 @@
+#include "engine/desktop/MixerDevice.h"
+
+#include "base/Arithmetic.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/desktop/MutedErrors.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace Motor {
+namespace {
+
+constexpr int SampleRate = 44'100;
+constexpr int BufferSamples = 1024;  // 23 ms: short enough for a click to sound at once.
+constexpr int AllChannels = -1;
+constexpr int Forever = -1;
+
+int ToMixer(float volume) {
+    return Base::Round(volume * MIX_MAX_VOLUME);
+}
+
+bool OpenMixer() {
+    const MutedErrors muted;
+    // With no changes allowed SDL converts as it plays, and our clips need no resampling when they are first heard.
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+           Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, 2, BufferSamples, nullptr, /*allowed_changes=*/0) == 0;
+}
+
+}  // namespace
+
+std::unique_ptr<MixerDevice> MixerDevice::Open() {
+    if (OpenMixer())
+        return std::unique_ptr<MixerDevice>(new MixerDevice);
+    Log::Info(fmt::format("Playing without sound: {}", SDL_GetError()));
+    return nullptr;
+}
+
+MixerDevice::MixerDevice() {
+    Mix_AllocateChannels(ChannelCount);
+    MasterVolumeChanged();
+    Engine::Instance().Add(*this);
+}
+
+MixerDevice::~MixerDevice() {
+    converted.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+AudioDevice::Voice MixerDevice::Play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop) {
+    Mix_Chunk* const samples = SamplesOf(clip);
+    if (!samples)
+        return Voice::None;
+
+    const int channel = FreeChannel();
+    const Voice voice{++voicesStarted};
+    channels[static_cast<std::size_t>(channel)] = {voice, clip, loop};
+    Mix_Volume(channel, ToMixer(volume));
+    Mix_PlayChannel(channel, samples, loop ? Forever : 0);
+    if (Engine::Instance().Paused())
+        Mix_Pause(channel);
+    return voice;
+}
+
+void MixerDevice::Stop(Voice voice) {
+    if (const auto channel = ChannelOf(voice))
+        Mix_HaltChannel(*channel);
+}
+
+void MixerDevice::SetVolume(Voice voice, float volume) {
+    if (const auto channel = ChannelOf(voice))
+        Mix_Volume(*channel, ToMixer(volume));
+}
+
+void MixerDevice::MasterVolumeChanged() {
+    Mix_MasterVolume(ToMixer(MasterVolume()));
+}
+
+void MixerDevice::OnPause(bool paused) {
+    if (paused)
+        Mix_Pause(AllChannels);
+    else
+        Mix_Resume(AllChannels);
+}
+
+Mix_Chunk* MixerDevice::SamplesOf(const std::shared_ptr<AudioClip>& clip) {
+    if (const auto found = converted.find(clip); found != converted.end())
+        return found->second.get();
+
+    std::erase_if(converted, [](const auto& entry) { return entry.first.expired(); });
+    const Base::ByteView file = clip->WaveFile();
+    Samples samples(Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), Base::Narrow<int>(file.size())), /*freesrc=*/1), &Mix_FreeChunk);
+    if (!samples)
+        Log::Warning(fmt::format("Cannot play {}: {}", clip->Name, SDL_GetError()));
+    return converted.emplace(clip, std::move(samples)).first->second.get();
+}
+
+int MixerDevice::FreeChannel() const {
+    for (int channel = 0; channel < ChannelCount; ++channel)
+        if (!Mix_Playing(channel))
+            return channel;
+    const auto worth = [](const Channel& channel) { return std::pair(channel.Loop, channel.Voice); };
+    return static_cast<int>(std::ranges::min_element(channels, {}, worth) - channels.begin());
+}
+
+std::optional<int> MixerDevice::ChannelOf(Voice voice) const {
+    const auto found = std::ranges::find(channels, voice, &Channel::Voice);
+    if (voice == Voice::None || found == channels.end())
+        return std::nullopt;
+    return static_cast<int>(found - channels.begin());
+}
+
+}  // namespace Motor

@@ -1,0 +1,128 @@
+#include "support/e2e/Desktop.h"
+
+#include "base/Errors.h"
+#include "base/io/Files.h"
+#include "base/text/Text.h"
+#include "engine/graphics/pictures/Codecs.h"
+
+#include <fmt/format.h>
+
+namespace Testing {
+
+using std::to_string;
+
+// The server picks a free display, and prints its number once it is ready.
+Desktop::Desktop() : server({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0", "1920x1200x24"}) {
+    if (!Eventually([this] { return server.Output().ends_with('\n') || !server.Running(); }) || !server.Running())
+        Fail("Xvfb did not start: " + server.Errors());
+    display = fmt::format("DISPLAY=:{}", Base::Trim(server.Output()));
+}
+
+Desktop::~Desktop() {
+    program.reset();
+    // Asked rather than killed, so that it removes its socket.
+    server.Signal(SIGTERM);
+    static_cast<void>(Eventually([this] { return !server.Running(); }));
+}
+
+void Desktop::Launch(std::string_view name, std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), {BuildDirectory() / name, "--verbose"});
+    std::vector<std::string> environment = Environment;
+    environment.insert(environment.end(), {display, "HOME=" + Home().string(), "XDG_DATA_HOME=" + (home / "data").string(),
+                                           "XDG_CACHE_HOME=" + (home / "cache").string(), "XDG_CONFIG_HOME=" + (home / "config").string()});
+    program.emplace(std::move(arguments), std::move(environment));
+    logRead = 0;
+
+    const auto settled = [&] {
+        Process search({"xdotool", "search", "--onlyvisible", "--class", std::string(name)}, {display});
+        search.Wait();
+        window = Base::Trim(search.Output());
+        return !window.empty() || !program->Running();
+    };
+    if (!Eventually(settled) || window.empty())
+        Fail("No window opened");
+    // There is no window manager to do this.
+    Run({"xdotool", "windowfocus", "--sync", window});
+}
+
+int Desktop::Quit(int signal) {
+    program->Signal(signal);
+    return program->Wait();
+}
+
+std::string Desktop::Log() const {
+    return program ? program->Errors() : "";
+}
+
+std::string Desktop::AwaitLog(std::string_view part) {
+    std::string log;
+    std::size_t end = std::string::npos;
+    const auto settled = [&] {
+        const bool running = program->Running();
+        log = Log();
+        end = log.find('\n', log.find(part, logRead));
+        return end != log.npos || !running;
+    };
+    if (!Eventually(settled) || end == log.npos)
+        Fail(fmt::format("The log never said \"{}\"", part));
+    const std::size_t start = log.rfind('\n', end - 1) + 1;
+    logRead = end + 1;
+    return log.substr(start, end - start);
+}
+
+void Desktop::MoveTo(Point point) {
+    Run({"xdotool", "mousemove", "--window", window, to_string(point.X), to_string(point.Y)});
+}
+
+void Desktop::Click(Point point) {
+    MoveTo(point);
+    Run({"xdotool", "click", "1"});
+}
+
+void Desktop::Drag(Point from, Point to) {
+    constexpr int Steps = 4;
+    MoveTo(from);
+    Run({"xdotool", "mousedown", "1"});
+    for (int step = 1; step <= Steps; ++step)
+        MoveTo({from.X + (to.X - from.X) * step / Steps, from.Y + (to.Y - from.Y) * step / Steps});
+    Run({"xdotool", "mouseup", "1"});
+}
+
+void Desktop::Press(std::string key) {
+    Run({"xdotool", "key", std::move(key)});
+}
+
+void Desktop::Type(std::string text) {
+    Run({"xdotool", "type", "--", std::move(text)});
+}
+
+void Desktop::Resize(Motor::PixelSize size) {
+    Run({"xdotool", "windowmove", window, "0", "0", "windowsize", "--sync", window, to_string(size.Width), to_string(size.Height)});
+}
+
+void Desktop::Minimise() {
+    Run({"xdotool", "windowunmap", "--sync", window});
+}
+
+void Desktop::Restore() {
+    Run({"xdotool", "windowmap", "--sync", window, "windowfocus", "--sync", window});
+}
+
+Motor::Bitmap Desktop::Screenshot(std::string_view name) {
+    const std::filesystem::path file = BuildDirectory() / "screenshots" / fmt::format("{}.png", name);
+    Base::CreateDirectories(file.parent_path());
+    Run({"import", "-silent", "-window", window, "-quality", "10", "png24:" + file.string()});
+    return Motor::DecodeBitmap(Base::ReadFile(file));
+}
+
+void Desktop::Run(std::vector<std::string> command) {
+    Process tool(command, {display});
+    if (tool.Wait() != 0)
+        Fail(fmt::format("'{}' failed: {}", Base::Join(command, " "), tool.Errors()));
+}
+
+void Desktop::Fail(std::string_view problem) const {
+    throw Base::InvalidOperationError(fmt::format("{}\nThe program's log:\n{}", problem, Log()));
+}
+
+}  // namespace Testing

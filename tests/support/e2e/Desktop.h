@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/graphics/backend/Pixels.h"
+#include "support/e2e/Process.h"
+
+#include <csignal>
+#include <string_view>
+
+namespace Testing {
+
+/// A private X display with a home directory, on which one program at a time is run and played:
+///
+///     Desktop desktop;
+///     desktop.Launch("quib-hearts");
+///     desktop.AwaitLog("Showing scene MainMenu");
+///     desktop.Click({640, 490});
+///
+/// Whatever goes wrong raises an error that quotes the program's log.
+class Desktop {
+public:
+    /// In the window's pixels from its top left, as in a screenshot.
+    struct Point {
+        int X;
+        int Y;
+    };
+
+    Desktop();
+    ~Desktop();
+
+    /// Further "NAME=value" entries for the programs launched from now on.
+    std::vector<std::string> Environment{"SDL_AUDIODRIVER=dummy"};
+
+    /// It lasts from launch to launch, and holds the XDG homes "data", "cache" and "config".
+    const std::filesystem::path& Home() const { return home.Path(); }
+
+    /// Starts a program of the build directory with `--verbose`, and waits for its window.
+    void Launch(std::string_view program, std::vector<std::string> arguments = {});
+    /// Returns the exit code.
+    int Quit(int signal = SIGTERM);
+
+    std::string Log() const;
+    /// Waits for a line that contains `part`, after the last one that was waited for, and returns it.
+    std::string AwaitLog(std::string_view part);
+
+    void MoveTo(Point point);
+    void Click(Point point);
+    void Drag(Point from, Point to);
+    /// By its X name: "Escape", "ctrl+a".
+    void Press(std::string key);
+    void Type(std::string text);
+
+    void Resize(Motor::PixelSize size);
+    void Minimise();
+    void Restore();
+
+    /// Also leaves the picture in the build directory, as screenshots/<name>.png.
+    Motor::Bitmap Screenshot(std::string_view name);
+
+private:
+    void Run(std::vector<std::string> command);
+    [[noreturn]] void Fail(std::string_view problem) const;
+
+    TemporaryDirectory home;
+    Process server;
+    std::string display;  ///< "DISPLAY=:7"
+    std::optional<Process> program;
+    std::string window;
+    std::size_t logRead = 0;
+};
+
+}  // namespace Testing

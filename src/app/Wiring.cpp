@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "foundation/RegisterTypes.h"
 #include "foundation/lifecycle/StartupHooks.h"
+#include "game/RegisterTypes.h"
 #include "ui/RegisterTypes.h"
 
 namespace App {
@@ -38,6 +39,7 @@ void Wiring::RegisterTypes() {
     Zarel::Util::RegisterTypes();
     Zarel::Content::RegisterTypes();
     Zarel::Ui::RegisterTypes();
+    RegisterGameTypes();
 }
 
 void Wiring::ConnectStartup() {

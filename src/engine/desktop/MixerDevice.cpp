@@ -94,7 +94,8 @@ Mix_Chunk* MixerDevice::SamplesOf(const std::shared_ptr<AudioClip>& clip) {
 
     std::erase_if(converted, [](const auto& entry) { return entry.first.expired(); });
     const Base::ByteView file = clip->WaveFile();
-    Samples samples(Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), Base::Narrow<int>(file.size())), /*freesrc=*/1), &Mix_FreeChunk);
+    Samples samples(Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), Base::Narrow<int>(file.size())), /*freesrc=*/1),
+                    &Mix_FreeChunk);
     if (!samples)
         Log::Warning(fmt::format("Cannot play {}: {}", clip->Name, SDL_GetError()));
     return converted.emplace(clip, std::move(samples)).first->second.get();

@@ -40,7 +40,9 @@ PixelSize ChooseSize(const WindowOptions& options) {
         return {UsualSize.Height * room.w / room.h, UsualSize.Height};
     if (SDL_GetDisplayUsableBounds(0, &room) != 0 || std::min(room.w, room.h) <= SmallestWindow.Height)
         return UsualSize;
-    return Letterbox(UsualSize, {std::min(UsualSize.Width, room.w), std::min(UsualSize.Height, room.h - FrameAllowance)}).Size();
+    return Letterbox(UsualSize,
+                     {std::min(UsualSize.Width, room.w), std::min(UsualSize.Height, room.h - FrameAllowance)})
+        .Size();
 }
 
 SDL_Window* OpenWindow(const WindowOptions& options) {
@@ -51,7 +53,8 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
                          (options.Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     // Asking for OpenGL now spares the renderer from making the window a second time.
     for (const Uint32 attempt : {flags | SDL_WINDOW_OPENGL, flags})
-        if (SDL_Window* window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.Width, size.Height, attempt))
+        if (SDL_Window* window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                                  size.Width, size.Height, attempt))
             return window;
     throw Base::IOError(fmt::format("Cannot open a window: {}", SDL_GetError()));
 }
@@ -89,7 +92,8 @@ void Window::SetIcon(const std::string& name) {
     const auto texture = Resources::Require<Texture>(name);
     Bitmap icon = std::get<Svg>(texture->Source()->Content).Rasterise(IconSize);
     std::ranges::for_each(icon.Pixels, Unmultiply);
-    SDL_Surface* const surface = SDL_CreateRGBSurfaceWithFormatFrom(&icon.At(Svg::Gutter, Svg::Gutter), IconSize.Width, IconSize.Height, 32,
+    SDL_Surface* const surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(&icon.At(Svg::Gutter, Svg::Gutter), IconSize.Width, IconSize.Height, 32,
                                            icon.Size.Width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_BGRA32);
     SDL_SetWindowIcon(window.get(), surface);
     SDL_FreeSurface(surface);

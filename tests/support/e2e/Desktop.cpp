@@ -12,7 +12,8 @@ namespace Testing {
 using std::to_string;
 
 // The server picks a free display, and prints its number once it is ready.
-Desktop::Desktop() : server({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0", "1920x1200x24"}) {
+Desktop::Desktop()
+    : server({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0", "1920x1200x24"}) {
     if (!Eventually([this] { return server.Output().ends_with('\n') || !server.Running(); }) || !server.Running())
         Fail("Xvfb did not start: " + server.Errors());
     display = fmt::format("DISPLAY=:{}", Base::Trim(server.Output()));
@@ -28,8 +29,10 @@ Desktop::~Desktop() {
 void Desktop::Launch(std::string_view name, std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), {BuildDirectory() / name, "--verbose"});
     std::vector<std::string> environment = Environment;
-    environment.insert(environment.end(), {display, "HOME=" + Home().string(), "XDG_DATA_HOME=" + (home / "data").string(),
-                                           "XDG_CACHE_HOME=" + (home / "cache").string(), "XDG_CONFIG_HOME=" + (home / "config").string()});
+    environment.insert(environment.end(),
+                       {display, "HOME=" + Home().string(), "XDG_DATA_HOME=" + (home / "data").string(),
+                        "XDG_CACHE_HOME=" + (home / "cache").string(),
+                        "XDG_CONFIG_HOME=" + (home / "config").string()});
     program.emplace(std::move(arguments), std::move(environment));
     logRead = 0;
 
@@ -97,7 +100,8 @@ void Desktop::Type(std::string text) {
 }
 
 void Desktop::Resize(Motor::PixelSize size) {
-    Run({"xdotool", "windowmove", window, "0", "0", "windowsize", "--sync", window, to_string(size.Width), to_string(size.Height)});
+    Run({"xdotool", "windowmove", window, "0", "0", "windowsize", "--sync", window, to_string(size.Width),
+         to_string(size.Height)});
 }
 
 void Desktop::Minimise() {

@@ -29,7 +29,9 @@ using namespace Motor;
 /// Turns about y for as long as it is enabled.
 class Spinner final : public Component {
 public:
-    static void Describe(Base::TypeBuilder<Spinner>& type) { type.Extends<Component>().Constructible(Base::Audience::Templates); }
+    static void Describe(Base::TypeBuilder<Spinner>& type) {
+        type.Extends<Component>().Constructible(Base::Audience::Templates);
+    }
 
 private:
     void Update() override { GetTransform().SetLocalEulerAngles({0, Time::Now() * 90, 0}); }
@@ -38,7 +40,9 @@ private:
 /// Lets the mouse carry whatever has a collider, and reports the life of the app.
 class Reporter final : public Component {
 public:
-    static void Describe(Base::TypeBuilder<Reporter>& type) { type.Extends<Component>().Constructible(Base::Audience::Templates); }
+    static void Describe(Base::TypeBuilder<Reporter>& type) {
+        type.Extends<Component>().Constructible(Base::Audience::Templates);
+    }
 
 private:
     void Update() override {
@@ -71,7 +75,9 @@ private:
 /// One widget of each kind.
 class Sampler final : public Component {
 public:
-    static void Describe(Base::TypeBuilder<Sampler>& type) { type.Extends<Component>().Constructible(Base::Audience::Templates); }
+    static void Describe(Base::TypeBuilder<Sampler>& type) {
+        type.Extends<Component>().Constructible(Base::Audience::Templates);
+    }
 
 private:
     void OnGui() override {
@@ -85,7 +91,8 @@ private:
     }
 
     void DrawRest(Gui& gui) {
-        gui.Label("Plain, <b>bold</b>, <i>italic</i>, <size=36>large</size> and <color=yellow>tinted</color> text: é ♥");
+        gui.Label(
+            "Plain, <b>bold</b>, <i>italic</i>, <size=36>large</size> and <color=yellow>tinted</color> text: é ♥");
         gui.Row([&] {
             gui.Image(*Resources::Require<Sprite>("art/icons/trophies"), {.Width = 48, .Height = 48});
             checked = gui.Toggle("Toggle", checked);
@@ -105,8 +112,9 @@ private:
 
     static void Ask() {
         Log::Info("Asking");
-        Platform::Alerts::Instance().Show({"A Question", "Would you like to shoot the moon tonight?", {"Yes", "Later", "Never"}},
-                                          [](std::optional<int> button) { Log::Info(fmt::format("Answer {}", button.value_or(-1))); });
+        Platform::Alerts::Instance().Show(
+            {"A Question", "Would you like to shoot the moon tonight?", {"Yes", "Later", "Never"}},
+            [](std::optional<int> button) { Log::Info(fmt::format("Answer {}", button.value_or(-1))); });
     }
 
     Rect area{760, 40, 480, 640};
@@ -127,7 +135,8 @@ int main(int argc, char** argv) {
     RegisterTypes();
     Base::TypeRegistry::Instance().Add<Spinner, Reporter, Sampler>();
 
-    DesktopHost& host = DesktopHost::Open({.Title = "Stage", .Icon = "art/window-icon", .Size = options.Size, .Fullscreen = options.Fullscreen});
+    DesktopHost& host = DesktopHost::Open(
+        {.Title = "Stage", .Icon = "art/window-icon", .Size = options.Size, .Fullscreen = options.Fullscreen});
     Bundle::Open(Base::ReadFile(options.Intent.Url.value()), "stage");
     Scene::Instance().Load("Stage");
     host.Run();

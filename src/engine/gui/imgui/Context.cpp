@@ -88,8 +88,8 @@ void Context::BeginFrame(const InputFrame& input, PixelRect screenArea) {
 
 void Context::Feed(const InputFrame& input) {
     ImGuiIO& io = ImGui::GetIO();
-    const Vector2 fraction = input.Primary.Position / Screen::Size();
-    io.MousePos = {fraction.x * io.DisplaySize.x, (1 - fraction.y) * io.DisplaySize.y};
+    const Vector2 scale = Vector2(area.Width, area.Height) / Screen::Size();
+    io.MousePos = {input.Primary.Position.x * scale.x, io.DisplaySize.y - input.Primary.Position.y * scale.y};
     // A press from before the first window opened is not meant for it.
     io.MouseDown[0] = input.Primary.Pressed || (input.Primary.Held && io.MouseDown[0]);
 

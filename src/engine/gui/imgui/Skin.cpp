@@ -63,10 +63,10 @@ Color Lit(Color color, Touched touched) {
 }  // namespace
 
 Skin::Skin()
-    : felt(FromPalette("felt")), feltDark(FromPalette("felt-dark")),
-      brassLight(FromPalette("brass-light")), brass(FromPalette("brass")), brassDark(FromPalette("brass-dark")),
-      ivory(FromPalette("ivory")), ivoryDark(FromPalette("ivory-dark")), crimsonLight(FromPalette("crimson-light")),
-      crimson(FromPalette("crimson")), crimsonDark(FromPalette("crimson-dark")) {}
+    : felt(FromPalette("felt")), feltDark(FromPalette("felt-dark")), brassLight(FromPalette("brass-light")),
+      brass(FromPalette("brass")), brassDark(FromPalette("brass-dark")), ivory(FromPalette("ivory")),
+      ivoryDark(FromPalette("ivory-dark")), crimsonLight(FromPalette("crimson-light")), crimson(FromPalette("crimson")),
+      crimsonDark(FromPalette("crimson-dark")) {}
 
 Color Skin::TextColor(GuiTone tone) const {
     return tone == GuiTone::Accent ? brassLight : tone == GuiTone::Muted ? Lerp(ivoryDark, felt, 0.25f) : ivory;
@@ -92,7 +92,8 @@ void Skin::Window(const Rect& area) const {
     const float radius = WindowRadius * Unit;
     Shadow(area, radius, 6 * Unit);
     Fill(area, radius, brassLight, brassDark);
-    Fill(Inset(area, 1.5f * Unit), radius - 1.5f * Unit, Lerp(feltDark, Color::Black, 0.15f), Lerp(feltDark, Color::Black, 0.55f));
+    Fill(Inset(area, 1.5f * Unit), radius - 1.5f * Unit, Lerp(feltDark, Color::Black, 0.15f),
+         Lerp(feltDark, Color::Black, 0.55f));
     Outline(Inset(area, 4 * Unit), radius - 4 * Unit, brass.WithAlpha(0.3f), Hairline());
 }
 

@@ -1,0 +1,64 @@
+#include "engine/audio/Audio.h"
+
+#include "base/Errors.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/resources/Resources.h"
+#include "support/engine/RecordingAudio.h"
+#include "support/engine/World.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace Motor {
+namespace {
+
+class AudioTest : public testing::Test {
+protected:
+    Testing::World world;
+    Testing::RecordingAudio& device = Testing::RecordingAudio::Install();
+    const std::shared_ptr<AudioClip> click = Resources::Require<AudioClip>("sounds/button-click");
+};
+
+TEST_F(AudioTest, AClipKnowsItsLengthAndRefusesAFileCutShort) {
+    constexpr float HeaderSize = 44;
+    const Base::ByteView file = click->WaveFile();
+    const float bytesPerSecond = 44'100.0f * 2 * file[22];
+    EXPECT_FLOAT_EQ(click->Length(), (static_cast<float>(file.size()) - HeaderSize) / bytesPerSecond);
+    for (int size = 0; size < 64; ++size)
+        EXPECT_THROW(AudioClip(Base::Bytes(file.begin(), file.begin() + size)), Base::FormatError) << size;
+}
+
+TEST_F(AudioTest, OneShotsOverlapAtVolumesTheDeviceAccepts) {
+    Audio::PlayOneShot(nullptr);
+    Audio::PlayOneShot(click, 3);
+    Audio::PlayOneShot(click, NAN);
+
+    ASSERT_EQ(device.Sounds.size(), 2u);
+    EXPECT_FALSE(device.Sounds[0].Stopped);
+    EXPECT_EQ(device.Sounds[0].Volume, 1);
+    EXPECT_EQ(device.Sounds[1].Volume, 0);
+}
+
+TEST_F(AudioTest, ASourcePlaysToItsEndOrLoopsUntilItsObjectGoes) {
+    auto& source = world.Add<AudioSource>();
+    source.Clip = click;
+    source.Play();
+    EXPECT_TRUE(source.IsPlaying());
+    world.StepFor(click->Length() + 0.1f);
+    EXPECT_FALSE(source.IsPlaying());
+
+    source.Loop = true;
+    source.Play();
+    source.SetVolume(0.5f);
+    world.StepFor(click->Length() + 0.1f);
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_EQ(device.Sounds.back().Volume, 0.5f);
+
+    source.Object().Destroy();
+    world.Step();
+    EXPECT_TRUE(device.Sounds.back().Stopped);
+}
+
+}  // namespace
+}  // namespace Motor

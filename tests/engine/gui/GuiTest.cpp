@@ -1,0 +1,123 @@
+#include "engine/gui/imgui/ImGuiBackend.h"
+
+#include "base/Errors.h"
+#include "engine/core/Screen.h"
+#include "engine/graphics/Display.h"
+#include "engine/gui/RichText.h"
+#include "engine/input/InputQueue.h"
+#include "support/engine/World.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+namespace Motor {
+namespace {
+
+TEST(RichText, TagsNestAndWhatIsNoTagStaysText) {
+    EXPECT_THAT(ParseRichText("a<b>b<color=red><size=9>c</size></color></b>1<2</i><size=x>"),
+                testing::ElementsAre(TextRun{.Text = "a"}, TextRun{.Text = "b", .Bold = true},
+                                     TextRun{.Text = "c", .Bold = true, .Size = 9, .Tint = Color::Red},
+                                     TextRun{.Text = "1<2</i><size=x>"}));
+}
+
+class BlindBackend final : public RenderBackend {
+    PixelSize OutputSize() const override { return {Screen::Width(), Screen::Height()}; }
+    TextureId CreateTexture(PixelSize, TextureUse) override { return TextureId{++textures}; }
+    void WriteTexture(TextureId, int, int, const Bitmap&) override {}
+    void DestroyTexture(TextureId) override {}
+    void Draw(const DrawList&) override {}
+    Bitmap ReadPixels() override { return {}; }
+    void Present() override {}
+
+    std::uint32_t textures = 0;
+};
+
+struct Monitor {
+    BlindBackend Backend;
+    Motor::Display Display{Backend};
+};
+
+/// A window without a title at the top left; its content starts at 27, 27.
+struct Form final : Component {
+    Rect Area{0, 0, 400, 300};
+    Gui::Content Content;
+
+    void OnGui() override { Area = Gui::Instance().Window({.Area = Area}, Content); }
+};
+
+class ImGuiTest : public testing::Test {
+protected:
+    void Show(Gui::Content content) {
+        form.Content = std::move(content);
+        world.StepFrames(10);
+    }
+
+    /// From the top left, like the GUI.
+    void Drag(Vector2 from, Vector2 to) {
+        input.FingerDown(0, {from.x, Screen::Size().y - from.y});
+        input.FingerUp(0, {to.x, Screen::Size().y - to.y});
+        world.StepFrames(4);
+    }
+
+    Testing::World world;
+    InputQueue& input = InputQueue::Instance();
+    Display& display = Base::Services::Get<Monitor>().Display;
+    Gui& gui = Base::Services::Emplace<Gui, Im::ImGuiBackend>(display);
+    Form& form = world.Add<Form>();
+};
+
+TEST_F(ImGuiTest, ButtonsOfOneTitleAreToldApartAndTheRestDragsTheWindow) {
+    std::string clicks;
+    Show([&] {
+        gui.Row([&] {
+            clicks += gui.Button("Same") ? "L" : "";
+            clicks += gui.Button("Same") ? "R" : "";
+        });
+    });
+    Drag({300, 50}, {300, 50});
+    Drag({100, 50}, {100, 50});
+    Drag({100, 50}, {100, 200});
+    EXPECT_EQ(clicks, "RL");
+
+    Drag({100, 200}, {150, 230});
+    EXPECT_EQ(form.Area, (Rect{50, 30, 400, 300}));
+}
+
+TEST_F(ImGuiTest, AFieldCountsCharactersRatherThanBytes) {
+    std::string text;
+    gui.FocusNextField();
+    Show([&] { text = gui.TextField(text, 3); });
+    input.Type("éàü!");
+    world.StepFrames(2);
+    EXPECT_EQ(text, "éàü");
+}
+
+TEST_F(ImGuiTest, ScrollingStopsAtTheEndAndAWindowAtRestIsNotDrawnAgain) {
+    Vector2 offset{};
+    Show([&] { offset = gui.ScrollView(offset, [&] { gui.Space(1000); }); });
+    input.FingerMoved(0, {100, 600});
+    input.Scroll(-100);
+    world.StepFrames(3);
+    EXPECT_NEAR(offset.y, 1000 - (300 - 2 * Gui::WindowPadding()), 1);
+
+    const std::size_t drawn = display.FramesDrawn();
+    world.StepFrames(10);
+    EXPECT_EQ(display.FramesDrawn(), drawn);
+}
+
+TEST_F(ImGuiTest, NoTextBoundOrErrorBringsItDown) {
+    Show([&] {
+        gui.Label("%s%n ## \xff\xfe <size=999999>x");
+        gui.Button("");
+        gui.Slider(NAN, -INFINITY, INFINITY);
+        gui.ProgressBar(NAN);
+        gui.SelectableText("");
+        gui.ScrollView({NAN, NAN}, [&] { gui.Row([] { throw Base::RangeError("inside"); }); });
+    });
+    world.Step(0);
+    EXPECT_THAT(world.TakeErrors(), testing::AllOf(testing::SizeIs(11), testing::Each(testing::HasSubstr("inside"))));
+}
+
+}  // namespace
+}  // namespace Motor

@@ -7,16 +7,23 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace Zarel::Util {
 namespace {
 
+/// Fifteen digits would round the very largest numbers up and out of range, and the text could not be read again.
+double Printable(double number) {
+    constexpr double Largest = 1.79769313486231e308;
+    return std::isinf(number) ? number : std::clamp(number, -Largest, Largest);
+}
+
 std::string NumberText(const JSONValue& number) {
     switch (number.NumberType()) {
     case JSONNumberType::Long: return Base::FormatNumber(number.LongNumber());
     case JSONNumberType::ULong: return Base::FormatNumber(number.ULongNumber());
-    default: return Base::FormatNumber(number.Number());
+    default: return Base::FormatNumber(Printable(number.Number()));
     }
 }
 

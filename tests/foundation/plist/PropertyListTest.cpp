@@ -1,0 +1,263 @@
+#include "foundation/plist/PropertyList.h"
+
+#include "base/Limits.h"
+#include "base/io/BinaryWriter.h"
+#include "base/io/Files.h"
+#include "base/io/Gzip.h"
+#include "base/io/MemoryStream.h"
+#include "foundation/codecs/EncryptionUtil.h"
+#include "foundation/json/JsonExtensions.h"
+#include "foundation/plist/DeferredLoadDictionary.h"
+#include "foundation/plist/PropertyListWriter.h"
+#include "support/base/Hex.h"
+#include "support/engine/World.h"
+#include "support/foundation/ErrorOf.h"
+#include "support/foundation/Tools.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+namespace Zarel::Util {
+namespace {
+
+using Base::Bytes;
+using Base::DateTime;
+using Base::Dictionary;
+using Base::List;
+using Base::Variant;
+using Testing::Hex;
+using Objects = std::vector<std::string>;
+constexpr auto Utc = Base::DateTimeKind::Utc;
+
+/// A document of the given objects, the first on top, with references of one byte.
+Bytes Document(const Objects& objects) {
+    Base::MemoryStream stream;
+    Base::BinaryWriter writer(stream, Base::Endian::Big);
+    writer.Write(Base::AsBytes("bplist00"));
+    std::vector<std::uint32_t> offsets;
+    for (const std::string& object : objects) {
+        offsets.push_back(static_cast<std::uint32_t>(stream.Position()));
+        writer.Write(Hex(object));
+    }
+    const std::int64_t table = stream.Position();
+    for (const std::uint32_t offset : offsets)
+        writer.WriteUInt32(offset);
+    writer.Write(Hex("000000000000 04 01"));
+    for (const std::int64_t field : {std::ssize(objects), std::int64_t{0}, table})
+        writer.WriteInt64(field);
+    return stream.TakeData();
+}
+
+/// Lists inside each other, each of which holds the next one `width` times.
+Objects Nested(int depth, int width = 1) {
+    Objects objects;
+    for (int level = 1; level < depth; ++level)
+        objects.push_back(fmt::format("a{:x}", width) + Base::ToHex(Bytes(width, static_cast<std::uint8_t>(level))));
+    objects.push_back("a0");
+    return objects;
+}
+
+Variant Read(const Objects& objects, PropertyList::Loading loading = PropertyList::Loading::Eager) {
+    return PropertyList(Document(objects), loading).RootObject();
+}
+
+std::string ReadError(const Bytes& data) {
+    return Testing::ErrorOf<Base::FormatError>([&] { PropertyList{data}; });
+}
+
+Bytes Written(const Variant& root) {
+    Base::MemoryStream stream;
+    PropertyListWriter::WriteObjectToStream(root, stream);
+    return stream.TakeData();
+}
+
+/// The same tree in Python and in C++, large enough for references and offsets of two bytes.
+constexpr std::string_view PythonSample = R"(
+import datetime, plistlib
+sample = {"text": "longer than fifteen", "wide": "\u00e9\U0001F600", "flags": [True, False], "data": b"\0\xff",
+          "numbers": [255, 256, 65536, 2**32, -1, 0.1], "date": datetime.datetime(1999, 12, 31, 23, 59, 58),
+          "nested": {"empty": {}, "many": list(range(300))}}
+)";
+
+Variant Sample() {
+    List many;
+    for (std::int64_t number = 0; number < 300; ++number)
+        many.push_back(number);
+    return Dictionary{{"text", "longer than fifteen"},
+                      {"wide", "é😀"},
+                      {"flags", List{true, false}},
+                      {"data", Hex("00ff")},
+                      {"numbers", List{255, 256, 65536, std::int64_t{1} << 32, -1, 0.1}},
+                      {"date", DateTime(1999, 12, 31, 23, 59, 58, Utc)},
+                      {"nested", Dictionary{{"empty", Dictionary()}, {"many", many}}}};
+}
+
+std::string AsJson(const Variant& tree) {
+    return JsonExtensions::ObjectToJSON(tree).ToString();
+}
+
+Bytes SampleFromPython() {
+    return Testing::RunPython(std::string(PythonSample) +
+                              "put(plistlib.dumps(sample, fmt=plistlib.FMT_BINARY, sort_keys=False))");
+}
+
+void ExpectPythonReadsSample(const Bytes& data) {
+    EXPECT_NO_THROW(Testing::RunPython(std::string(PythonSample) + "assert plistlib.loads(data) == sample", data));
+}
+
+TEST(PropertyList, AgreesWithPlistlibBothWays) {
+    EXPECT_EQ(AsJson(PropertyList(SampleFromPython()).RootObject()), AsJson(Sample()));
+    ExpectPythonReadsSample(Written(Sample()));
+}
+
+TEST(PropertyList, AgreesWithGzipAndOpenSslBothWays) {
+    const std::string cipher = "openssl enc -aes-128-ecb -K $(printf sésame | md5sum | cut -c-32)";
+    const Testing::TemporaryDirectory directory;
+    Base::WriteFileAtomically(directory / "config", Testing::RunTool("gzip | " + cipher, SampleFromPython()));
+    EXPECT_EQ(AsJson(PropertyList(directory / "config", "sésame").RootObject()), AsJson(Sample()));
+
+    const auto ours = EncryptionUtil::EncryptData(Base::Gzip(Written(Sample())), "sésame", Base::PaddingMode::Pkcs7);
+    ExpectPythonReadsSample(Testing::RunTool(cipher + " -d | gunzip", ours.value()));
+}
+
+TEST(PropertyList, FallsBackToTheRawBytesWhenDecipheringFails) {
+    Testing::World world;
+    std::vector<std::string> verbose;
+    Base::Services::Get<PropertyListHooks>().LogVerbose = [&](const std::string& line) { verbose.push_back(line); };
+
+    EXPECT_EQ(PropertyList(Document({"09"}), std::nullopt).RootObject(), Variant(true));
+    EXPECT_EQ(PropertyList(Document({"09"}), "key").RootObject(), Variant(true));
+    const Bytes wholeBlocks = Document({"53 616263"});
+    EXPECT_EQ(PropertyList(wholeBlocks, "key").RootObject(), Variant("abc"));
+
+    EXPECT_THAT(verbose, testing::ElementsAre(testing::StartsWith("Exception while decrypting data: ")));
+    EXPECT_THAT(world.Messages(Motor::LogLevel::Warning),
+                testing::ElementsAre(testing::StartsWith("Error while decompressing. ")));
+}
+
+TEST(PropertyList, GivesEachMarkerItsKindOfValue) {
+    const std::initializer_list<std::pair<std::string, Variant>> cases{
+        {"00", {}},
+        {"0f", {}},
+        {"70", {}},
+        {"12 ffffffff", std::int64_t{4'294'967'295}},
+        {"13 ffffffffffffffff", std::int64_t{-1}},
+        {"14", 0},
+        {"21", 0},
+        {"80", 0},
+        {"22 3f000000", 0.5f},
+        {"23 3fe0000000000000", 0.5},
+        {"33 3ff0000000000000", DateTime(2001, 1, 1, 0, 0, 1, Utc)},
+        {"32", DateTime()},
+        {"42 0102", Hex("0102")},
+        {"5f 10 02 c3a9", "é"},
+        {"5f 14", ""},
+        {"51 ff", "\uFFFD"}};
+    for (const auto& [object, value] : cases)
+        EXPECT_EQ(Read({object}), value) << object;
+}
+
+TEST(PropertyList, DropsOddKeysKeepsTheLastDuplicateAndSharesRepeatedContainers) {
+    EXPECT_EQ(AsJson(Read({"d3 010201 020203", "51 61", "10 01", "c2 0202"})), R"({"a":[1,1]})");
+    const List twice = *Read({"a2 0101", "d0"}).AsList();
+    EXPECT_EQ(twice[0].AsDictionary(), twice[1].AsDictionary());
+}
+
+TEST(PropertyList, ATreeThatContainsItselfIsReadAndFreedButNeverWalked) {
+    const Variant list = Read({"a1 00"});
+    EXPECT_EQ(list.AsList()->front().AsList(), list.AsList());
+    for (const Variant& tree : {list, Read({"d1 01 02", "51 61", "a1 00"})}) {
+        EXPECT_THROW(Written(tree), Base::ArgumentError);
+        EXPECT_THROW(AsJson(tree), Base::ArgumentError);
+    }
+}
+
+TEST(PropertyList, RefusesDamagedData) {
+    const Bytes sound = Written(Dictionary{{"key", List{1, "é"}}});
+    for (std::size_t size = 0; size < 32; ++size)  // Too short for a trailer.
+        EXPECT_THROW(PropertyList(Base::ByteView(sound).first(size)), Base::FormatError) << size;
+    for (const char* object : {"4f 10 ff", "5f 10 ff", "6f 10 7f", "a1 01", "af 12 7fffffff", "df 12 ffffffff"})
+        EXPECT_THROW(Read({object}), Base::FormatError) << object;
+    for (const char* date : {"33 7ff8000000000000", "33 4400000000000000"})
+        EXPECT_THROW(Read({date}), Base::RangeError) << date;
+
+    Bytes damaged = sound;
+    damaged.end()[-20] = 0x80;
+    EXPECT_EQ(ReadError(damaged), "Property lists with more than 2 billion values are not supported");
+    damaged[7] = '1';
+    EXPECT_EQ(ReadError(damaged), "Unsupported File Format");
+}
+
+TEST(PropertyList, LimitsDepthAndSizeAsIfEveryReferenceWereWrittenOut) {
+    EXPECT_NO_THROW(Written(Read(Nested(Base::MaxNestingDepth))));
+    EXPECT_EQ(ReadError(Document(Nested(Base::MaxNestingDepth + 1))), "The property list is nested too deeply.");
+    EXPECT_EQ(ReadError(Document(Nested(40, 2))), "The property list is too large.");
+
+    Objects tailFirst = Nested(200);
+    tailFirst.front() = "a2 64 01";
+    EXPECT_EQ(ReadError(Document(tailFirst)), "The property list is nested too deeply.");
+}
+
+TEST(PropertyList, RoundsDatesToTheMillisecondAndIgnoresTheirKind) {
+    const DateTime epoch(2001, 1, 1, 0, 0, 0, Utc);
+    EXPECT_EQ(PropertyList::DateTimeFromPListDate(0.0004), epoch);
+    EXPECT_EQ(PropertyList::DateTimeFromPListDate(0.0005), epoch.AddMilliseconds(1));
+    EXPECT_EQ(PropertyList::DateTimeFromPListDate(-0.0005), epoch.AddMilliseconds(-1));
+
+    const DateTime noon(2020, 5, 1, 12);
+    const DateTime nearest =
+        PropertyList::NearestPListDateTime(DateTime(noon.Ticks() + 4000, Base::DateTimeKind::Local));
+    EXPECT_EQ(nearest.Ticks(), noon.Ticks());
+    EXPECT_EQ(nearest.Kind(), Utc);
+}
+
+TEST(DeferredPropertyList, DecodesAValueAtItsFirstLookUp) {
+    const Variant root = Read({"d2 0102 0304", "51 61", "51 62", "a1 01", "5f 10 ff"}, PropertyList::Loading::Deferred);
+    DeferredLoadDictionary& dictionary = *DeferredLoadDictionary::In(root);
+    EXPECT_THAT(dictionary.Keys(), testing::ElementsAre("a", "b"));
+    EXPECT_TRUE(DeferredLoadObject::In(dictionary.Values()[0]));
+
+    EXPECT_EQ(*dictionary["a"].AsList(), List{"a"});
+    EXPECT_EQ(dictionary.Values()[0].AsList(), dictionary["a"].AsList());
+    EXPECT_TRUE(dictionary.TryGetValue("b").value().IsNone()) << "a damaged value reads as none";
+    EXPECT_FALSE(dictionary.TryGetValue("c"));
+    EXPECT_THROW(dictionary["c"], Base::ArgumentError);
+}
+
+TEST(DeferredPropertyList, KeepsAPairWhoseKeyIsAlsoAnEarlierValue) {
+    const Variant root = Read({"a2 01 02", "d1 03 04", "d1 04 03", "51 61", "51 62"}, PropertyList::Loading::Deferred);
+    EXPECT_EQ((*DeferredLoadDictionary::In(root.AsList()->back()))["b"], Variant("a"));
+}
+
+TEST(PropertyListWriter, LaysOutADocumentBreadthFirstAndSharesAllButDictionaries) {
+    const Dictionary entry{{"a", 1}};
+    EXPECT_EQ(Written(List{entry, entry, nullptr, nullptr}),
+              Hex("62706c6973743030 a401020303 d10405 d10405 00 5161 1001 080d10131416"
+                  "000000000000 01 01 0000000000000006 0000000000000000 0000000000000018"));
+}
+
+TEST(PropertyListWriter, PicksTheSmallestForm) {
+    const std::initializer_list<std::pair<Variant, std::string>> cases{{255, "10 ff"},
+                                                                       {256, "11 0100"},
+                                                                       {65536, "12 00010000"},
+                                                                       {std::int8_t{-1}, "13 ffffffffffffffff"},
+                                                                       {UINT64_MAX, "13 ffffffffffffffff"},
+                                                                       {0.5, "22 3f000000"},
+                                                                       {0.1, "23 3fb999999999999a"},
+                                                                       {"é", "61 00e9"},
+                                                                       {Bytes(14), "4e" + std::string(28, '0')},
+                                                                       {Bytes(15), "4f 10 0f" + std::string(30, '0')}};
+    for (const auto& [value, object] : cases) {
+        const Bytes written = Written(value);
+        EXPECT_EQ(Bytes(written.begin() + 8, written.end() - 33), Hex(object)) << object;
+    }
+}
+
+TEST(PropertyListWriter, RefusesWhatTheFormatCannotHold) {
+    EXPECT_THROW(Written({}), Base::NullError);
+    EXPECT_THAT(Testing::ErrorOf<Base::ArgumentError>([] { Written(DeferredLoadDictionary::Wrap({})); }),
+                testing::MatchesRegex("Cannot encode object \".*\" of unknown type: .*DeferredLoadDictionary"));
+}
+
+}  // namespace
+}  // namespace Zarel::Util

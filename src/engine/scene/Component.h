@@ -104,8 +104,11 @@ private:
     using Filter = bool (*)(const Component&);
 
     template <class T>
-    static bool Is(const Component& component) {
-        return dynamic_cast<const T*>(&component) != nullptr;
+    static bool Is([[maybe_unused]] const Component& component) {
+        if constexpr (std::is_base_of_v<T, Component>)
+            return true;
+        else
+            return dynamic_cast<const T*>(&component) != nullptr;
     }
 
     template <class T>

@@ -1,37 +1,38 @@
 #pragma once
 
 #include "engine/canvas/RectTransform.h"
-#include "ui/tweens/Tween.h"
+#include "ui/tweens/VectorTween.h"
 
 namespace Zarel::Ui {
 
-/// Moves an element of a canvas. Its channels are the x and y of the anchored position.
-class Move2DAction final : public Tween<Motor::RectTransform> {
+/// Moves an element of a canvas by its anchored position.
+class Move2DAction final : public VectorTween<Motor::RectTransform, Motor::Vector2> {
 public:
-    static DurationActionPtr CreateRelativeMovement(TargetRef target, float duration, Motor::Vector2 endOffset);
-    static DurationActionPtr CreateRelativeMovement(TargetRef target, float duration, Motor::Vector2 midOffset,
-                                                    Motor::Vector2 endOffset);
+    using VectorTween::VectorTween;
 
-    /// From what it finds when it starts.
-    Move2DAction(TargetRef target, float duration, Motor::Vector2 end);
-    Move2DAction(TargetRef target, float duration, Motor::Vector2 start, Motor::Vector2 end);
-    /// The curve leans towards `mid` without reaching it.
-    Move2DAction(TargetRef target, float duration, Motor::Vector2 start, Motor::Vector2 mid, Motor::Vector2 end);
-    Move2DAction(TargetRef target, float duration, Channels controlPoints,
-                 OffsetType offsetType = OffsetType::Absolute);
+    static DurationActionPtr CreateRelativeMovement(TargetRef target, float duration, Motor::Vector2 endOffset) {
+        return Relative<Move2DAction>(std::move(target), duration, {{}, endOffset});
+    }
+
+    static DurationActionPtr CreateRelativeMovement(TargetRef target, float duration, Motor::Vector2 midOffset,
+                                                    Motor::Vector2 endOffset) {
+        return Relative<Move2DAction>(std::move(target), duration, {{}, midOffset, endOffset});
+    }
 
 private:
-    void Capture(Motor::RectTransform& target) override;
-    void ApplyTo(Motor::RectTransform& target, Values values) override;
-
-    OffsetType offsetType;
-    Motor::Vector2 origin;  ///< What a relative run's points are offsets from.
+    Motor::Vector2 Read(const Motor::RectTransform& target) const override { return target.AnchoredPosition; }
+    void Write(Motor::RectTransform& target, Motor::Vector2 position) override { target.AnchoredPosition = position; }
 };
 
 inline namespace Move2DActionExtensions {
 
-DurationActionPtr MoveTo(Move2DAction::TargetRef target, float duration, Motor::Vector2 position);
-DurationActionPtr MoveBy(Move2DAction::TargetRef target, float duration, Motor::Vector2 offset);
+inline DurationActionPtr MoveTo(Move2DAction::TargetRef target, float duration, Motor::Vector2 position) {
+    return std::make_shared<Move2DAction>(std::move(target), duration, position);
+}
+
+inline DurationActionPtr MoveBy(Move2DAction::TargetRef target, float duration, Motor::Vector2 offset) {
+    return Move2DAction::CreateRelativeMovement(std::move(target), duration, offset);
+}
 
 }  // namespace Move2DActionExtensions
 }  // namespace Zarel::Ui

@@ -1,34 +1,30 @@
 #pragma once
 
 #include "engine/scene/Transform.h"
-#include "ui/tweens/Tween.h"
+#include "ui/tweens/VectorTween.h"
 
 namespace Zarel::Ui {
 
-/// Moves an object. Its channels are x, y and z.
-class MoveAction final : public Tween<Motor::Transform> {
+/// Moves an object. The constructors are those of its base, with the space that the points are in.
+class MoveAction final : public VectorTween<Motor::Transform, Motor::Vector3> {
 public:
     static DurationActionPtr CreateRelativeMovement(TargetRef target, float duration, Motor::Vector3 endOffset,
                                                     Space space);
     static DurationActionPtr CreateRelativeMovement(TargetRef target, float duration, Motor::Vector3 midOffset,
                                                     Motor::Vector3 endOffset, Space space);
 
-    /// From what it finds when it starts.
     MoveAction(TargetRef target, float duration, Motor::Vector3 end, Space space);
     MoveAction(TargetRef target, float duration, Motor::Vector3 start, Motor::Vector3 end, Space space);
-    /// The curve leans towards `mid` without reaching it.
     MoveAction(TargetRef target, float duration, Motor::Vector3 start, Motor::Vector3 mid, Motor::Vector3 end,
                Space space);
     MoveAction(TargetRef target, float duration, Channels controlPoints, Space space);
     MoveAction(TargetRef target, float duration, Channels controlPoints, OffsetType offsetType, Space space);
 
 private:
-    void Capture(Motor::Transform& target) override;
-    void ApplyTo(Motor::Transform& target, Values values) override;
+    Motor::Vector3 Read(const Motor::Transform& target) const override;
+    void Write(Motor::Transform& target, Motor::Vector3 position) override;
 
-    OffsetType offsetType;
     Space space;
-    Motor::Vector3 origin;  ///< What a relative run's points are offsets from.
 };
 
 inline namespace MoveActionExtensions {

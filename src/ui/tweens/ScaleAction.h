@@ -1,36 +1,34 @@
 #pragma once
 
 #include "engine/scene/Transform.h"
-#include "ui/tweens/Tween.h"
+#include "ui/tweens/VectorTween.h"
 
 namespace Zarel::Ui {
 
-/// Changes an object's local scale. Its channels are x, y and z, or one for all three. Offsets add; they do not
-/// multiply.
-class ScaleAction final : public Tween<Motor::Transform> {
+/// Changes an object's local scale. Offsets add to it; they do not multiply.
+class ScaleAction final : public VectorTween<Motor::Transform, Motor::Vector3> {
 public:
-    static DurationActionPtr CreateRelativeScalement(TargetRef target, float duration, Motor::Vector3 endOffset);
-    static DurationActionPtr CreateRelativeScalement(TargetRef target, float duration, Motor::Vector3 midOffset,
-                                                     Motor::Vector3 endOffset);
+    using VectorTween::VectorTween;
 
-    /// From what it finds when it starts.
-    ScaleAction(TargetRef target, float duration, Motor::Vector3 end);
-    ScaleAction(TargetRef target, float duration, Motor::Vector3 start, Motor::Vector3 end);
-    /// The curve leans towards `mid` without reaching it.
-    ScaleAction(TargetRef target, float duration, Motor::Vector3 start, Motor::Vector3 mid, Motor::Vector3 end);
-    ScaleAction(TargetRef target, float duration, Channels controlPoints, OffsetType offsetType = OffsetType::Absolute);
+    static DurationActionPtr CreateRelativeScalement(TargetRef target, float duration, Motor::Vector3 endOffset) {
+        return Relative<ScaleAction>(std::move(target), duration, {{}, endOffset});
+    }
+
+    static DurationActionPtr CreateRelativeScalement(TargetRef target, float duration, Motor::Vector3 midOffset,
+                                                     Motor::Vector3 endOffset) {
+        return Relative<ScaleAction>(std::move(target), duration, {{}, midOffset, endOffset});
+    }
 
 private:
-    void Capture(Motor::Transform& target) override;
-    void ApplyTo(Motor::Transform& target, Values values) override;
-
-    OffsetType offsetType;
-    Motor::Vector3 origin;  ///< What a relative run's points are offsets from.
+    Motor::Vector3 Read(const Motor::Transform& target) const override { return target.LocalScale(); }
+    void Write(Motor::Transform& target, Motor::Vector3 scale) override { target.SetLocalScale(scale); }
 };
 
 inline namespace ScaleActionExtensions {
 
-DurationActionPtr ScaleTo(ScaleAction::TargetRef target, float duration, Motor::Vector3 scale);
+inline DurationActionPtr ScaleTo(ScaleAction::TargetRef target, float duration, Motor::Vector3 scale) {
+    return std::make_shared<ScaleAction>(std::move(target), duration, scale);
+}
 
 }  // namespace ScaleActionExtensions
 }  // namespace Zarel::Ui

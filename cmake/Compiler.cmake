@@ -12,6 +12,8 @@ add_link_options(-pthread LINKER:--as-needed)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 raises these falsely inside std::string, std::vector and std::optional once it optimises.
     add_compile_options(-Wno-restrict -Wno-stringop-overread -Wno-stringop-overflow -Wno-maybe-uninitialized)
+    # It takes a source that is included by a batch for a header.
+    add_compile_options(-Wno-subobject-linkage)
 endif()
 
 if(QUIB_SANITIZERS)

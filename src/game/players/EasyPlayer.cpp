@@ -8,7 +8,7 @@
 
 namespace {
 
-enum Avatars { Darcy, Genevieve, Jasper };
+enum EasyAvatars { Darcy, Genevieve, Jasper };
 
 /// Least first: the spades under the queen from the top down, then the ace, the king and the queen.
 auto SpadesPriority(Card spade) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-enum Avatars { Lihua = 6, Gordon, Drucilla };
+enum HardAvatars { Lihua = 6, Gordon, Drucilla };
 
 Card RandomCard(const CardList& cards) {
     return cards[Motor::Random::Range(0, cards.Count())];

@@ -7,7 +7,7 @@
 
 namespace {
 
-enum Avatars { Elouise = 3, Mordecai, Vladimir };
+enum MediumAvatars { Elouise = 3, Mordecai, Vladimir };
 
 /// With no more than this many cards of a suit left, somebody is probably out of it.
 constexpr int ThinSuit = 5;

@@ -13,8 +13,6 @@ using Base::ObjectRef;
 using Base::Type;
 using Base::Variant;
 
-constexpr auto Templates = Base::Audience::Templates;
-
 class Copier {
 public:
     void Copy(SceneObject& original, SceneObject& copy) {
@@ -33,9 +31,10 @@ private:
 
         for (const Ref<Component>& component : original.GetComponents()) {
             const auto from = ObjectRef::To(*component);
-            const auto to = ObjectRef::To(component == &original.GetTransform()
-                                              ? copy.GetTransform()
-                                              : copy.Attach(from.GetType().CreateUnique<Component>(Templates)));
+            const auto to =
+                ObjectRef::To(component == &original.GetTransform()
+                                  ? copy.GetTransform()
+                                  : copy.Attach(from.GetType().CreateUnique<Component>(Base::Audience::Templates)));
             components.emplace_back(from, to);
             copies.emplace(from.Address(), to);
         }
@@ -44,7 +43,7 @@ private:
     }
 
     void CopyFields(const ObjectRef& from, const ObjectRef& to) const {
-        for (const Base::Member* member : from.GetType().AllMembers(Templates))
+        for (const Base::Member* member : from.GetType().AllMembers(Base::Audience::Templates))
             if (member->CanSet())
                 member->Set(to, Redirect(member->Get(from), member->ValueType()));
     }

@@ -32,12 +32,20 @@ bool StartVideo() {
     return (asked && *asked) || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
 }
 
-PixelSize ChooseSize(const WindowOptions& options) {
+/// None unless the window is to fill the display.
+std::optional<PixelSize> FilledDisplay(const WindowOptions& options) {
+    SDL_Rect bounds{};
+    if (!options.Fullscreen || SDL_GetDisplayBounds(0, &bounds) != 0 || SDL_RectEmpty(&bounds))
+        return std::nullopt;
+    return PixelSize{bounds.w, bounds.h};
+}
+
+PixelSize LogicalSize(const WindowOptions& options) {
     if (options.Size)
         return *options.Size;
+    if (const auto display = FilledDisplay(options))
+        return {UsualSize.Height * display->Width / display->Height, UsualSize.Height};
     SDL_Rect room{};
-    if (options.Fullscreen && SDL_GetDisplayBounds(0, &room) == 0 && room.h > 0)
-        return {UsualSize.Height * room.w / room.h, UsualSize.Height};
     if (SDL_GetDisplayUsableBounds(0, &room) != 0 || std::min(room.w, room.h) <= SmallestWindow.Height)
         return UsualSize;
     return Letterbox(UsualSize,
@@ -46,9 +54,11 @@ PixelSize ChooseSize(const WindowOptions& options) {
 }
 
 SDL_Window* OpenWindow(const WindowOptions& options) {
-    const PixelSize size = ChooseSize(options);
-    Screen::Configure(size.Width, size.Height);
+    const PixelSize logical = LogicalSize(options);
+    Screen::Configure(logical.Width, logical.Height);
 
+    // Where no window manager runs, nobody else would make the window as large as the display.
+    const PixelSize size = FilledDisplay(options).value_or(logical);
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
                          (options.Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     // Asking for OpenGL now spares the renderer from making the window a second time.

@@ -109,6 +109,11 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
     quib_tests(e2e e2e-support)
 endif()
 
+if("benchmarks" IN_LIST QUIB_CHECKS)
+    quib_program(selfplay bench bench/selfplay/Main.cpp)
+    target_link_libraries(selfplay PRIVATE game-support)
+endif()
+
 # What single programs need beyond their layer.
 quib_peers(engine-support sdl2)
 quib_peers(engine-tests imgui)

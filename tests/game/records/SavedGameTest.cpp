@@ -13,9 +13,9 @@
 namespace {
 
 using testing::ElementsAre;
-using testing::StartsWith;
 using Testing::HeadlessGame;
 using Testing::Level;
+using testing::StartsWith;
 using Zarel::Util::Notification;
 using Zarel::Util::NotificationCenter;
 using Phase = HeartsGame::Phase;
@@ -61,8 +61,8 @@ TEST_F(SavedGame, GoesOnFromEverySavingMomentAsIfNothingHadHappened) {
     auto& center = NotificationCenter::DefaultCenter();
     for (const auto name : {"PassBegin", "PlayerWillPlay", "HandEnd"})
         center.AddObserver(this, atMoment, name);
-    center.AddObserver(this, [&](const Notification& play) { played.push_back(HeartsGame::CardOf(play)); },
-                       "PlayerPlays");
+    center.AddObserver(
+        this, [&](const Notification& play) { played.push_back(HeartsGame::CardOf(play)); }, "PlayerPlays");
 
     for (const Testing::Opponents opponents : {OneOfEach, {Level::Medium, Level::Hard, Level::Hard}}) {
         moments.clear();
@@ -105,6 +105,17 @@ TEST_F(SavedGame, OutlivesTheProgramUntilItIsDeleted) {
 
     PersistentData::DeleteSaveGame();
     EXPECT_FALSE(PersistentData::HasSaveGame());
+}
+
+TEST_F(SavedGame, AFileFromTheFirstVersionStillLoads) {
+    std::filesystem::copy(Testing::SourceDirectory() / "tests/game/records/second-hand.qmd",
+                          PersistentData::GetFilePath("game.qmd"));
+    const std::shared_ptr<HeartsGame> game = PersistentData::LoadGame();
+    ASSERT_TRUE(game);
+    EXPECT_TRUE(game->Rules.JackOfDiamonds);
+    EXPECT_EQ(game->Human()->Hand, Testing::Cards("8H 3S JH 9H 7H"));
+    EXPECT_EQ(game->Players[3]->Name, "Lihua");
+    EXPECT_EQ(game->Players[3]->TotalScore, 13);
 }
 
 TEST_F(SavedGame, ResumesInTheMiddleOfAPass) {

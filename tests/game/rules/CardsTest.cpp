@@ -1,8 +1,8 @@
+#include "support/game/Cards.h"
 #include "base/Errors.h"
 #include "engine/core/Random.h"
 #include "game/rules/Deck.h"
 #include "game/rules/HeartsGame.h"
-#include "support/game/Cards.h"
 
 #include <gmock/gmock.h>
 

@@ -9,8 +9,8 @@
 
 namespace {
 
-using testing::ElementsAre;
 using Testing::Cards;
+using testing::ElementsAre;
 using Testing::Level;
 using Testing::OneCard;
 using Testing::Position;
@@ -61,14 +61,10 @@ TEST_F(HeartsGameTest, AllowsOnlyTheCardsThatTheRulesDo) {
         bool Broken;
         const char *Trick, *Hand, *Playable;
     } cases[] = {
-        {0, false, "", "3C 2C 4D", "2C"},
-        {0, false, "2C", "QS AC 4D 5C", "AC 5C"},
-        {0, false, "2C", "QS 2H JD KS", "JD KS"},
-        {0, false, "2C", "QS 2H", "QS 2H"},
-        {1, false, "2C", "QS 2H JD", "QS 2H JD"},
-        {1, false, "", "2H QS", "QS"},
-        {1, false, "", "2H 3H", "2H 3H"},
-        {1, true, "", "2H QS", "2H QS"},
+        {0, false, "", "3C 2C 4D", "2C"},         {0, false, "2C", "QS AC 4D 5C", "AC 5C"},
+        {0, false, "2C", "QS 2H JD KS", "JD KS"}, {0, false, "2C", "QS 2H", "QS 2H"},
+        {1, false, "2C", "QS 2H JD", "QS 2H JD"}, {1, false, "", "2H QS", "QS"},
+        {1, false, "", "2H 3H", "2H 3H"},         {1, true, "", "2H QS", "2H QS"},
     };
     Position position(runner);
     for (const auto& [trickNumber, broken, trick, hand, playable] : cases) {
@@ -102,10 +98,8 @@ TEST_F(HeartsGameTest, ScoresTheMoonAndThenTheJack) {
         std::array<int, 4> Totals, Hand;
         std::vector<int> After;
     } cases[] = {
-        {false, {30, 0, 0, 0}, {2, 24, 0, 0}, {32, 24, 0, 0}},
-        {true, {30, 0, 0, 0}, {2, 24, 0, 0}, {22, 24, 0, 0}},
-        {true, {4, 0, 0, 0}, {2, 24, 0, 0}, {0, 24, 0, 0}},
-        {true, {30, 1, 2, 3}, {26, 0, 0, 0}, {20, 27, 28, 29}},
+        {false, {30, 0, 0, 0}, {2, 24, 0, 0}, {32, 24, 0, 0}}, {true, {30, 0, 0, 0}, {2, 24, 0, 0}, {22, 24, 0, 0}},
+        {true, {4, 0, 0, 0}, {2, 24, 0, 0}, {0, 24, 0, 0}},    {true, {30, 1, 2, 3}, {26, 0, 0, 0}, {20, 27, 28, 29}},
         {true, {30, 1, 2, 3}, {0, 26, 0, 0}, {46, 1, 28, 29}},
     };
     for (const auto& [jack, totals, hand, after] : cases) {

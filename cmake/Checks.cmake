@@ -98,10 +98,10 @@ quib_link_packages(engine-support PRIVATE cpp-httplib libcrypto)
 set_source_files_properties(tests/support/base/Paths.cpp PROPERTIES
     COMPILE_DEFINITIONS "QUIB_SOURCE_DIR=\"${PROJECT_SOURCE_DIR}\";QUIB_BUILD_DIR=\"${PROJECT_BINARY_DIR}\"")
 
-# The real programs in a real window. The stage shows a bundle's scene on the bare engine.
+# The real programs in a real window. The stage shows a bundle's scene on the engine and the UI toolkit alone.
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
     quib_program(stage . tests/support/stage/Stage.cpp)
-    target_link_libraries(stage PRIVATE platform)
+    target_link_libraries(stage PRIVATE ui)
     quib_sources_of(driver tests/support/e2e)
     add_library(e2e-support STATIC EXCLUDE_FROM_ALL ${driver})
     target_link_libraries(e2e-support PUBLIC engine-support)

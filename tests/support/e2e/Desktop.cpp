@@ -91,6 +91,12 @@ void Desktop::Drag(Point from, Point to) {
     Run({"xdotool", "mouseup", "1"});
 }
 
+void Desktop::Flick(Point from, Point to) {
+    MoveTo(from);
+    Run({"xdotool", "mousedown", "1", "mousemove", "--window", window, to_string(to.X), to_string(to.Y), "mouseup",
+         "1"});
+}
+
 void Desktop::Press(std::string key) {
     Run({"xdotool", "key", std::move(key)});
 }

@@ -45,6 +45,8 @@ public:
     void MoveTo(Point point);
     void Click(Point point);
     void Drag(Point from, Point to);
+    /// A drag that takes next to no time.
+    void Flick(Point from, Point to);
     /// By its X name: "Escape", "ctrl+a".
     void Press(std::string key);
     void Type(std::string text);

@@ -1,5 +1,6 @@
-// Shows the scene "Stage" of the bundle whose path it is given, on the bare engine, and logs what the player does.
+// Shows the scene "Stage" of the bundle whose path it is given, without the game, and logs what the player does.
 
+#include "ControlReporter.h"
 #include "base/Reflection.h"
 #include "base/Services.h"
 #include "base/io/Files.h"
@@ -19,6 +20,7 @@
 #include "platform/Alerts.h"
 #include "platform/Directories.h"
 #include "platform/LaunchOptions.h"
+#include "ui/RegisterTypes.h"
 
 #include <fmt/format.h>
 
@@ -133,7 +135,8 @@ int main(int argc, char** argv) {
     Log::SetEcho(Log::Echo::Everything);
     Application::Instance().SetDirectories(Platform::DesktopDirectories("stage"));
     RegisterTypes();
-    Base::TypeRegistry::Instance().Add<Spinner, Reporter, Sampler>();
+    Zarel::Ui::RegisterTypes();
+    Base::TypeRegistry::Instance().Add<Spinner, Reporter, Sampler, ControlReporter>();
 
     DesktopHost& host = DesktopHost::Open(
         {.Title = "Stage", .Icon = "art/window-icon", .Size = options.Size, .Fullscreen = options.Fullscreen});

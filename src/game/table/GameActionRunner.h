@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/actions/ActionRunner.h"
+
+class AnimationSkipper;
+
+/// The table's timeline. With animations off it completes each action at once and only waits out its time. While it has
+/// work, a touch on the skipper fast-forwards it.
+class GameActionRunner final : public Zarel::Ui::ActionRunner {
+public:
+    static void Describe(Base::TypeBuilder<GameActionRunner>& type);
+
+    Motor::Ref<::AnimationSkipper> AnimationSkipper;
+
+    bool Updating() const { return updating; }
+    void SetUpdating(bool value);
+
+    /// A break point at which skipping stops even with animations off.
+    void AddBarrier();
+
+private:
+    void Enqueue(Zarel::Ui::ActionPtr action, Zarel::Ui::Join join) override;
+    void Update() override;
+
+    bool updating = false;
+};

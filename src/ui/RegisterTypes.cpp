@@ -16,6 +16,9 @@
 #include "ui/scrolling/CollapseController.h"
 #include "ui/scrolling/ScrollController.h"
 #include "ui/scrolling/ScrollableGameObject.h"
+#include "ui/sprites/NinePoint.h"
+#include "ui/sprites/RendererLayer.h"
+#include "ui/text/TextBox.h"
 #include "ui/touch/TouchEventListener.h"
 #include "ui/util/DisableObjectForPlatform.h"
 #include "ui/util/SelectParentOnSelect.h"
@@ -31,6 +34,8 @@ void RegisterTypes() {
     registry.Add<SizeBehavior, Size3D, ResizeRootUI, ResizePrefab>();
     registry.Add<ScrollController, ScrollableGameObject, CollapseController, CollapsableGameObject>();
     registry.Add<AreaCamera, ClippingRect>();
+    registry.Add<NinePoint, RendererLayer>();
+    registry.Add<TextBox>();
     registry.Add<DisableObjectForPlatform, Util::SelectParentOnSelect>();
 }
 

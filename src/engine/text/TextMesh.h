@@ -21,12 +21,14 @@ public:
     std::optional<TextAlignment> Alignment;     ///< Of the lines among themselves; without it, as the anchor's column.
     Motor::Color Color = Motor::Color::White;   ///< Multiplied by the material's.
 
+    /// In units.
+    float Em() const;
+
     Motor::Bounds LocalBounds() const override;
     void Draw(Painter& painter) const override;
 
 private:
     const TextLayout& Layout() const;
-    float Em() const;
 
     mutable TextLayout layout;
     mutable Vector2 lastPixelEm;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Zarel::Ui {
+
+/// The width of a text in ems.
+using TextRuler = std::function<float(std::u16string_view)>;
+
+struct FittedLine {
+    std::u16string Text;
+    float Squish = 1;  ///< The horizontal scale at which it fits.
+};
+
+/// Squeezes a text that is too wide, down to `minSquish`; beyond that it is cut, and ends in "...".
+FittedLine FitSingleLine(std::u16string_view text, float width, float minSquish, const TextRuler& ruler);
+
+/// Breaks lines at spaces, after hyphens, at every ideograph and Hiragana, and inside a word that is wider than the
+/// box. A line holds at least one character. Empty lines at the start are dropped.
+std::u16string WrapText(std::u16string_view text, float width, const TextRuler& ruler);
+
+}  // namespace Zarel::Ui

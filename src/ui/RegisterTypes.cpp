@@ -6,6 +6,7 @@
 #include "ui/cameras/ClippingRect.h"
 #include "ui/controls/AnimationButton.h"
 #include "ui/controls/ControlLayer.h"
+#include "ui/controls/NinePointButton.h"
 #include "ui/controls/SendMessageOnClick.h"
 #include "ui/controls/SliderHandle.h"
 #include "ui/controls/SpriteButton.h"
@@ -30,7 +31,7 @@ void RegisterTypes() {
     registry.Add<ActionRunner>();
     registry.Add<TouchDispatcher, TouchEventListener>();
     registry.Add<Control, ControlLayer, ValueSlider, SliderHandle>();
-    registry.Add<Button, SpriteButton, AnimationButton, SendMessageOnClick>();
+    registry.Add<Button, SpriteButton, AnimationButton, NinePointButton, SendMessageOnClick>();
     registry.Add<SizeBehavior, Size3D, ResizeRootUI, ResizePrefab>();
     registry.Add<ScrollController, ScrollableGameObject, CollapseController, CollapsableGameObject>();
     registry.Add<AreaCamera, ClippingRect>();

@@ -67,6 +67,8 @@ void ScrollController::AbortDrag() {
 
 bool ScrollController::TouchEvent(const Ui::TouchEvent& event, TouchList touches) {
     using enum Motor::TouchPhase;
+    if (!Scrolling())
+        WillStartScrolling();
     scrollForTouch = true;
     if (!event.Dispatcher.TouchIsValid(trackedTouch.get()))
         trackedTouch = touches.front();

@@ -79,6 +79,11 @@ public:
     bool SnapToPageY() const { return !dragging && y.OnSnapBack; }
     bool Scrolling() const { return scrollForTouch || scrollForMove; }
 
+    /// A note for callers, set by the touch that ends a rest. The scroller does not act on it.
+    bool WasScrolling() const { return wasScrolling; }
+    void WillStartScrolling() { wasScrolling = true; }
+    void DidFinishScrolling() { wasScrolling = false; }
+
     void AddScrollable(Motor::Ref<IScrollable> scrollable) { scrollables.push_back(std::move(scrollable)); }
     /// Removes it once, if it was added more often.
     void RemoveScrollable(const Motor::Ref<IScrollable>& scrollable);
@@ -119,6 +124,7 @@ private:
 
     bool down = false;
     bool dragging = false;
+    bool wasScrolling = false;
     bool deltaExceeded = false;
     bool forceEventCapture = false;  ///< The finger caught the content in motion.
     bool scrollForTouch = false;     ///< A touch event came in this frame.

@@ -7,8 +7,11 @@
 #include "foundation/notifications/NotificationCenter.h"
 #include "support/engine/RecordingAudio.h"
 #include "support/platform/ScriptedDeviceUse.h"
+#include "ui/controls/NinePointButton.h"
 #include "ui/controls/SpriteButton.h"
 #include "ui/controls/ValueSlider.h"
+#include "ui/sprites/NinePoint.h"
+#include "ui/text/TextBox.h"
 #include "ui/touch/TouchDispatcher.h"
 
 namespace {
@@ -129,6 +132,35 @@ TEST_F(ControlsTest, ASpriteButtonKeepsItsPictureWhereAStateHasNone) {
     }
     EXPECT_EQ(Control::FallbackState(Control::ControlState{7}), Control::ControlState{6});
     EXPECT_EQ(Control::FallbackState(Control::ControlState{6}), Control::ControlState{4});
+}
+
+TEST_F(ControlsTest, ANineSliceButtonLowersItsLabelAndFallsBackToPlainerStates) {
+    Show(R"({"Button": {"SizeBehavior": {"LayoutSize": [8, 2]},
+        "NinePoint": {"SlicedSprite": "art/buttons/primary", "DesiredSize": [8, 2], "Color": "white"},
+        "NinePointButton": {"UpProperties": ["art/buttons/primary"],
+                            "DownProperties": ["art/buttons/primary-pressed", "red", 0.25]},
+        "children": {"Label": {"position": [0, 1], "TextBox": {}}}}})");
+    auto& button = Get<NinePointButton>("Button");
+    const auto& slices = Get<NinePoint>("Button");
+    const auto& label = Get<TextBox>("Button/Label");
+
+    button.SetSelected(true);
+    finger.Press(button);
+    EXPECT_EQ(slices.Sprite(), button.DownProperties().Image);
+    EXPECT_EQ(label.Color(), Motor::Color::Red);
+    EXPECT_EQ(label.GetTransform().LocalPosition().y, 0.5f);
+    finger.Lift();
+    button.SetDisabled(true);
+    EXPECT_EQ(slices.Sprite(), button.UpProperties().Image);
+    EXPECT_EQ(label.GetTransform().LocalPosition().y, 1);
+
+    using enum Control::ControlState;
+    const auto grey = Motor::Resources::Require<Motor::Sprite>("art/buttons/disabled");
+    button.SetImage(Down | Disabled, grey);
+    EXPECT_TRUE(world.Logged("Setting properties for state Down, Disabled is not currently supported."));
+    EXPECT_NE(slices.Sprite(), grey);
+    button.SetImage(Disabled, grey);
+    EXPECT_EQ(slices.Sprite(), grey);
 }
 
 TEST_F(ControlsTest, AnAnimationButtonDrivesItsAnimator) {

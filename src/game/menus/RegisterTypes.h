@@ -1,0 +1,4 @@
+#pragma once
+
+/// The menus' share of `RegisterGameTypes`.
+void RegisterMenuTypes();

@@ -1,14 +1,18 @@
 #include "app/Wiring.h"
 
+#include "backend/analytics/UserFunnelLogger.h"
+#include "backend/identity/DeviceUID.h"
 #include "content/ReachabilityChecker.h"
 #include "content/RegisterTypes.h"
 #include "content/WWWCache.h"
+#include "content/startup/LoadMainScreen.h"
 #include "engine/RegisterTypes.h"
 #include "engine/core/Application.h"
 #include "engine/scene/Scene.h"
 #include "foundation/RegisterTypes.h"
 #include "foundation/lifecycle/StartupHooks.h"
 #include "game/RegisterTypes.h"
+#include "game/records/StatsRecorder.h"
 #include "ui/RegisterTypes.h"
 
 namespace App {
@@ -21,6 +25,7 @@ void Wiring::Install() {
     NameApplication();
     RegisterTypes();
     ConnectStartup();
+    StatsRecorder::Install();
 }
 
 void Wiring::Start() {
@@ -47,6 +52,12 @@ void Wiring::ConnectStartup() {
     StartupHooks& hooks = StartupHooks::Instance();
     hooks.ClearURLCache = &WWWCache::ClearCache;
     hooks.CheckReachability = [] { ReachabilityChecker::Instance().CheckNow(); };
+
+    using Zarel::Ondrel::DeviceUID;
+    LoadMainScreen::Hooks& loader = LoadMainScreen::Hooks::Instance();
+    loader.CacheDeviceUIDNow = &DeviceUID::CacheDeviceUIDNow;
+    loader.LogAppLaunch = &Zarel::Analytics::UserFunnelLogger::AppLaunch;
+    loader.IsDeviceUIDKnown = [] { return DeviceUID::GetDeviceUIDNonBlocking().has_value(); };
 }
 
 }  // namespace App

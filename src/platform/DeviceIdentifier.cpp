@@ -30,8 +30,10 @@ std::string LoadOrMake(const std::filesystem::path& file) {
 class KeptIdentifier final : public DeviceIdentifier {
 public:
     std::string PersistentId() override { return id; }
+    std::vector<std::string> AllIds() override { return {"persistentID:" + id}; }
     void Refresh() override {}
-    std::optional<DeviceIdentity> Identity() override { return DeviceIdentity{.Id = id}; }
+    std::optional<DeviceIdentity> Identity() override { return AwaitIdentity(); }
+    DeviceIdentity AwaitIdentity() override { return {.Id = id}; }
 
 private:
     // Outside the data directory, so that the device stays the same when the player's data is wiped.

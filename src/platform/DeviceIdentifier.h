@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Platform {
 
@@ -21,11 +22,15 @@ public:
     virtual ~DeviceIdentifier() = default;
 
     virtual std::string PersistentId() = 0;
+    /// Every identifier that the device has, each as "name:value".
+    virtual std::vector<std::string> AllIds() = 0;
 
     /// Starts to look the identity up afresh.
     virtual void Refresh() = 0;
     /// None while the look-up is under way; the desktop answers at once.
     virtual std::optional<DeviceIdentity> Identity() = 0;
+    /// Takes as long as the look-up does.
+    virtual DeviceIdentity AwaitIdentity() = 0;
 };
 
 }  // namespace Platform

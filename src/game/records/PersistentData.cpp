@@ -8,6 +8,7 @@
 #include "foundation/system/SaveUtil.h"
 #include "foundation/system/StreamUtil.h"
 #include "game/records/SavedGameCheck.h"
+#include "game/records/Stats.h"
 #include "game/rules/HeartsGame.h"
 
 #include <fmt/core.h>
@@ -55,6 +56,14 @@ void DeleteSaveGame() {
 
 bool HasSavedStats() {
     return DataExists(StatsFileName);
+}
+
+std::shared_ptr<Stats> LoadStats() {
+    return Load<Stats>(StatsFileName);
+}
+
+void SaveStats(const Stats& stats) {
+    Serialize(Base::ToVariant(stats), StatsFileName);
 }
 
 bool DataExists(std::string_view fileName) {

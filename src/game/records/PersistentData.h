@@ -7,6 +7,7 @@
 #include <string_view>
 
 class HeartsGame;
+class Stats;
 
 namespace Base {
 class Stream;
@@ -26,6 +27,9 @@ void SaveGame(const HeartsGame& game);
 void DeleteSaveGame();
 
 bool HasSavedStats();
+/// Null also if there are none.
+std::shared_ptr<Stats> LoadStats();
+void SaveStats(const Stats& stats);
 
 bool DataExists(std::string_view fileName);
 std::filesystem::path GetFilePath(std::string_view fileName);

@@ -14,11 +14,14 @@ public:
 
     std::string Persistent = "test-device";
     std::optional<Platform::DeviceIdentity> Answer = Platform::DeviceIdentity{.Id = Persistent};
+    std::vector<std::string> All;
     std::atomic<int> Refreshes = 0;
 
     std::string PersistentId() override { return Persistent; }
+    std::vector<std::string> AllIds() override { return All; }
     void Refresh() override { ++Refreshes; }
     std::optional<Platform::DeviceIdentity> Identity() override { return Answer; }
+    Platform::DeviceIdentity AwaitIdentity() override { return Answer.value(); }
 };
 
 }  // namespace Testing

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Zarel::Ondrel {
+
+enum class AnalyticsAdCategory { Banner, Interstitial, Incentivized, Promotional };
+
+}  // namespace Zarel::Ondrel

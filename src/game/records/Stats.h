@@ -1,0 +1,92 @@
+#pragma once
+
+#include "base/reflection/Forward.h"
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+
+class CardList;
+class HeartsGame;
+class HumanPlayer;
+
+/// The player's lifetime statistics, which also decide most achievements and feed the leaderboards. Changes are saved
+/// as they happen; a save that fails is logged, and the next one makes up for it. Main thread only.
+class Stats {
+public:
+    static void Describe(Base::TypeBuilder<Stats>& type);
+
+    /// `BestGame` until a game has been finished.
+    static constexpr int NoBestGame = std::numeric_limits<int>::max();
+
+    /// The saved statistics, or fresh ones if there are none that make sense.
+    static Stats& Instance();
+    static std::unique_ptr<Stats> CreateDefault();
+
+    bool ForcedSignin = false;
+
+    int GamesPlayed() const { return gamesPlayed; }  ///< Finished or forfeited.
+    int HandsPlayed() const { return handsPlayed; }
+    /// The wins among `GamesPlayed`, signed in or not: the number to show beside it.
+    int GamesWonSinceReset() const { return gamesWonSinceReset; }
+    int WinStreak() const { return winStreak; }
+    int BestGame() const { return bestGame; }
+
+    /// The leaderboards' counts. What is earned while signed out or offline joins them later, and after a `Reset` they
+    /// go back to what the boards say.
+    int GamesWon() const { return gamesWon; }
+    int ShootTheMoons() const { return shootTheMoons; }
+    /// The points of every unlock so far, repeats included.
+    std::int64_t LeaderboardPoints() const { return leaderboardPoints; }
+
+    double AveragePlacement() const { return averagePlacement; }
+    double AverageGamePointsTaken() const { return averageGamePointsTaken; }
+    double AverageGamePointsGiven() const { return averageGamePointsGiven; }
+    double AverageGameQOSTaken() const { return averageGameQOSTaken; }
+    double AverageGameQOSGiven() const { return averageGameQOSGiven; }
+    double AverageHandPointsTaken() const { return averageHandPointsTaken; }
+    double AverageHandPointsGiven() const { return averageHandPointsGiven; }
+
+    // A game tells these through the `StatsRecorder`. One without a human counts for nothing.
+    void HumanDealt(const CardList& hand);
+    void FinishHand(const HeartsGame& game);
+    /// A game that was not completed is a forfeit.
+    void FinishGame(const HeartsGame& game, bool completed);
+
+    /// Counts the saved game as a forfeit, unless it cannot be read. Deleting it is left to the caller.
+    void ForfeitSavedGame();
+
+    void GainPoints(int points);
+
+    /// Keeps what belongs to the game services: the counts that wait for a board, the points, and the progress towards
+    /// the achievements for lost games and harmless deals.
+    void Reset();
+
+private:
+    void CountMoonShot();
+    void CountResult(const HeartsGame& game, const HumanPlayer& human);
+    void CountWin(const HeartsGame& game);
+    void CountLoss();
+    void SyncWithGameServices();
+    void Save() const;
+
+    int gamesPlayed = 0;
+    int handsPlayed = 0;
+    int gamesWon = 0;
+    int winStreak = 0;
+    int shootTheMoons = 0;
+    double averagePlacement = 0;
+    int bestGame = NoBestGame;
+    double averageGamePointsTaken = 0;
+    double averageGamePointsGiven = 0;
+    double averageGameQOSTaken = 0;
+    double averageGameQOSGiven = 0;
+    double averageHandPointsTaken = 0;
+    double averageHandPointsGiven = 0;
+    int gamesWonPending = 0;
+    int shootTheMoonsPending = 0;
+    std::int64_t leaderboardPoints = 0;
+    int loseStreak = 0;
+    int zeroPointHandStreak = 0;
+    int gamesWonSinceReset = 0;
+};

@@ -109,8 +109,9 @@ void LocalProfile::Decode(std::string_view text) {
 }
 
 std::string LocalProfile::Encode() const {
-    nlohmann::json document{
-        {"version", ProfileVersion}, {"achievements", nlohmann::json::object()}, {"leaderboards", nlohmann::json::object()}};
+    nlohmann::json document{{"version", ProfileVersion},
+                            {"achievements", nlohmann::json::object()},
+                            {"leaderboards", nlohmann::json::object()}};
     for (const auto& [id, moment] : unlocked)
         document["achievements"][id] = moment.ToString("o");
     for (const auto& [id, best] : scores)

@@ -20,6 +20,11 @@
 #include "ui/sprites/NinePoint.h"
 #include "ui/sprites/RendererLayer.h"
 #include "ui/text/TextBox.h"
+#include "ui/text/EditText.h"
+#include "ui/text/UpdateFPSLabel.h"
+#include "ui/dialogs/AlertDisplayer.h"
+#include "ui/dialogs/GUIDialog.h"
+#include "ui/configurable/ConfigurableUIComponent.h"
 #include "ui/touch/TouchEventListener.h"
 #include "ui/util/DisableObjectForPlatform.h"
 #include "ui/util/SelectParentOnSelect.h"
@@ -36,7 +41,8 @@ void RegisterTypes() {
     registry.Add<ScrollController, ScrollableGameObject, CollapseController, CollapsableGameObject>();
     registry.Add<AreaCamera, ClippingRect>();
     registry.Add<NinePoint, RendererLayer>();
-    registry.Add<TextBox>();
+    registry.Add<TextBox, EditText, UpdateFPSLabel>();
+    registry.Add<Util::AlertDisplayer, Util::ConfigurableUIComponent, Util::GUIDialog>();
     registry.Add<DisableObjectForPlatform, Util::SelectParentOnSelect>();
 }
 

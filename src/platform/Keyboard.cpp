@@ -19,7 +19,8 @@ class GuiKeyboard final : public Keyboard {
             const auto entry = keyboard.OpenEntry();
             if (!entry)
                 return Object().Destroy();
-            if (Motor::Gui::Instance().Dialog({.Owner = this, .Title = entry->Placeholder}, [&] { DrawContent(*entry); }))
+            if (Motor::Gui::Instance().Dialog({.Owner = this, .Title = entry->Placeholder},
+                                              [&] { DrawContent(*entry); }))
                 entry->Status = TextEntry::State::Canceled;
         }
 
@@ -56,7 +57,8 @@ class GuiKeyboard final : public Keyboard {
 }  // namespace
 
 void Describe(Base::TypeBuilder<KeyboardType>& type) {
-    type.Enumerators({"Default", "ASCIICapable", "NumbersAndPunctuation", "URL", "NumberPad", "PhonePad", "EmailAddress"});
+    type.Enumerators(
+        {"Default", "ASCIICapable", "NumbersAndPunctuation", "URL", "NumberPad", "PhonePad", "EmailAddress"});
 }
 
 Keyboard& Keyboard::Instance() {

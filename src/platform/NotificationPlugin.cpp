@@ -1,12 +1,13 @@
 #include "platform/NotificationPlugin.h"
 
-#include "base/Errors.h"
+#include "base/Limits.h"
 #include "base/Services.h"
 #include "base/io/Files.h"
 #include "base/time/DateTime.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/resources/Json.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
@@ -14,26 +15,29 @@ namespace Platform {
 namespace {
 
 class ScheduleFile final : public NotificationPlugin {
+    using Json = nlohmann::json;
+
 public:
     void Open() override {
         const auto contents = Base::ReadFileIfExists(path);
         if (!contents)
             return;
-        try {
-            pending = ReadPending(Motor::ParseJson(Base::AsText(*contents)));
-        } catch (const Base::FormatError& error) {
-            Motor::Log::Warning("The schedule of notifications is damaged. " + Base::ErrorText(error));
+        Json file = Parse(Base::AsText(*contents));
+        if (file.is_object() && file["version"] == Version && file["pending"].is_array()) {
+            pending = file["pending"];
+        } else {
+            Motor::Log::Warning("The schedule of notifications is damaged, and is set aside");
             Base::SetAsideDamagedFile(path);
         }
     }
 
-    void ScheduleNotification(const std::string& json) override { pending.push_back(Motor::ParseJson(json)); }
+    void ScheduleNotification(const std::string& json) override { pending.push_back(Parse(json)); }
     void CancelAll() override { pending.clear(); }
     std::optional<std::string> GetPendingNotifications() override { return pending.dump(); }
     std::optional<std::string> PopDeliveredNotification() override { return std::nullopt; }
 
     void SavePendingNotifications() override {
-        Motor::Json file{{"version", Version}, {"pending", Motor::Json::array()}};
+        Json file{{"version", Version}, {"pending", Json::array()}};
         std::ranges::copy_if(pending, std::back_inserter(file["pending"]), IsAhead);
         Base::WriteFileAtomically(path, file.dump() + '\n');
     }
@@ -41,19 +45,19 @@ public:
 private:
     static constexpr int Version = 1;
 
-    static Motor::Json ReadPending(Motor::Json file) {
-        if (!file.is_object() || file["version"] != Version || !file["pending"].is_array())
-            throw Base::FormatError("Its version or its list is missing");
-        return file["pending"];
+    /// Malformed text gives a value of no type. What nests too deeply is left out.
+    static Json Parse(std::string_view text) {
+        const auto shallow = [](int depth, Json::parse_event_t, const Json&) { return depth < Base::MaxNestingDepth; };
+        return Json::parse(text, shallow, /*allow_exceptions=*/false);
     }
 
-    static bool IsAhead(const Motor::Json& notification) {
+    static bool IsAhead(const Json& notification) {
         const auto fireDate = notification.find("fireDate");
         return fireDate != notification.end() && *fireDate > Base::DateTime::UtcNow().ToUnixMilliseconds();
     }
 
     const std::filesystem::path path = Motor::Application::Instance().Directories().Data / "notifications.json";
-    Motor::Json pending = Motor::Json::array();
+    Json pending = Json::array();
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-// For the engine's and the platform's sources only: the JSON library stays out of public headers.
+// For the engine's sources only: the JSON library stays out of its public headers.
 namespace Motor {
 
 /// Objects keep their keys in the order they were written.

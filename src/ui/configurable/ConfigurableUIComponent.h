@@ -45,7 +45,8 @@ public:
     static Enum GetEnum(const Base::Dictionary& configuration, std::string_view key, Enum current) {
         const std::string given = GetString(configuration, key, {});
         const auto isGiven = [&](const std::string& name) { return Base::EqualsIgnoreCase(name, given); };
-        return std::ranges::any_of(EnumUtil::GetNames<Enum>(), isGiven) ? *EnumUtil::TryParse<Enum>(given, true) : current;
+        return std::ranges::any_of(EnumUtil::GetNames<Enum>(), isGiven) ? *EnumUtil::TryParse<Enum>(given, true)
+                                                                        : current;
     }
 
     /// The picture in a sprite, texture, material or template, or null. `border` goes to a sprite made of a texture.

@@ -41,7 +41,8 @@ DownloadKind KindOf(std::string_view url, const Motor::WebRequest& download) {
     const Motor::HttpResponse& response = download.Response();
     const std::string type = response.Headers.Find("CONTENT-TYPE").value_or("");
     const std::string extension = Base::ToLowerAscii(url.substr(std::min(url.rfind('.'), url.size())));
-    if (type == "image/jpeg" || type == "image/png" || extension == ".jpg" || extension == ".jpeg" || extension == ".png")
+    if (type == "image/jpeg" || type == "image/png" || extension == ".jpg" || extension == ".jpeg" ||
+        extension == ".png")
         return DownloadKind::Image;
     if (extension == Motor::Bundle::Extension || Motor::Bundle::HasSignature(response.Body))
         return DownloadKind::Bundle;

@@ -132,7 +132,9 @@ TEST_F(ConfigurableUIComponentTest, ShowsResourcesBundlesAndIcons) {
     EXPECT_TRUE(Motor::Bundle::AllLoaded().empty());
 
     struct Item : Motor::Component, IItemResources {
-        std::shared_ptr<Motor::Sprite> Icon() const override { return Motor::Resources::Load<Motor::Sprite>("gifts/box"); }
+        std::shared_ptr<Motor::Sprite> Icon() const override {
+            return Motor::Resources::Load<Motor::Sprite>("gifts/box");
+        }
     };
     const Item& item = world.Add<Item>();
     EXPECT_EQ(ConfigurableUIComponent::ExtractSprite(item, {}), item.Icon());
@@ -147,10 +149,9 @@ TEST_F(ConfigurableUIComponentTest, BadSourcesGiveNothingAndAreNotCached) {
     server.Serve("/wide.png", HttpServer::Ok(Base::AsText(Motor::EncodePng(Motor::Bitmap({5000, 1})))));
     server.Serve("/broken.bundle", HttpServer::Ok("no archive at all"));
 
-    for (const std::string& url :
-         {server.Url("/absent.png"), server.Url("/short"), server.Url("/cut.png"), server.Url("/long.png"),
-          server.Url("/wide.png"), server.Url("/broken.bundle"), "file://" + file.string(),
-          std::string("data:image/png;base64,!!!")}) {
+    for (const std::string& url : {server.Url("/absent.png"), server.Url("/short"), server.Url("/cut.png"),
+                                   server.Url("/long.png"), server.Url("/wide.png"), server.Url("/broken.bundle"),
+                                   "file://" + file.string(), std::string("data:image/png;base64,!!!")}) {
         EXPECT_FALSE(Load(url)) << url;
         EXPECT_FALSE(Base::FileExists(WWWCache::UrlToCachePath(url))) << url;
     }

@@ -94,7 +94,7 @@ TEST_F(DialogsTest, OpeningInMidPressCancelsThePress) {
 TEST_F(DialogsTest, APromptLimitsItsEntry) {
     std::string entered;
     GUIDialog::ShowTextPrompt(root, "Name?", "Ada", 8, "", "OK", {},
-                                                        [&](auto) { entered = root.GetComponent<GUIDialog>()->InputText; });
+                              [&](auto) { entered = root.GetComponent<GUIDialog>()->InputText; });
     gui.Enter("0123456789");
     gui.Click("OK");
     world.Step();

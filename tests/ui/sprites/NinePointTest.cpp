@@ -61,12 +61,18 @@ TEST_F(NinePointTest, EachModeCoversItsArea) {
         std::size_t Vertices, Triangles;
         float Area;
     } cases[] = {
-        {Stretch, {8, 6}, 1, 1, 16, 18, 48},      {Stretch, {8, 6}, 0, 0, 4, 2, 48},
-        {StretchEdges, {8, 6}, 1, 1, 16, 16, 24}, {StretchEdges, {8, 6}, 0, 0, 4, 0, 0},
-        {Tile, {4, 4}, 1, 1, 16, 18, 16},         {Tile, {6, 4}, 1, 1, 24, 24, 24},
-        {Tile, {5, 5}, 1, 1, 49, 32, 25},         {Tile, {6, 6}, 0, 0, 25, 8, 36},
-        {TileEdges, {5, 5}, 1, 1, 40, 24, 16},    {TileEdges, {8, 5}, 0, 1, 16, 8, 16},
-        {Crop, {9, 9}, 1, 1, 4, 2, 4},            {StretchKeepCenter, {8, 6}, 1, 1, 16, 18, 48},
+        {Stretch, {8, 6}, 1, 1, 16, 18, 48},
+        {Stretch, {8, 6}, 0, 0, 4, 2, 48},
+        {StretchEdges, {8, 6}, 1, 1, 16, 16, 24},
+        {StretchEdges, {8, 6}, 0, 0, 4, 0, 0},
+        {Tile, {4, 4}, 1, 1, 16, 18, 16},
+        {Tile, {6, 4}, 1, 1, 24, 24, 24},
+        {Tile, {5, 5}, 1, 1, 49, 32, 25},
+        {Tile, {6, 6}, 0, 0, 25, 8, 36},
+        {TileEdges, {5, 5}, 1, 1, 40, 24, 16},
+        {TileEdges, {8, 5}, 0, 1, 16, 8, 16},
+        {Crop, {9, 9}, 1, 1, 4, 2, 4},
+        {StretchKeepCenter, {8, 6}, 1, 1, 16, 18, 48},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(&expected - cases);

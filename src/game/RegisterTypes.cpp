@@ -6,6 +6,15 @@
 #include "game/players/HumanPlayer.h"
 #include "game/records/Stats.h"
 #include "game/rules/HeartsGame.h"
+#include "game/table/cards/CardController.h"
+#include "game/table/cards/Theme.h"
+#include "game/table/input/AnimationSkipper.h"
+#include "game/table/input/CardInput.h"
+#include "game/table/input/TapCardInputHandler.h"
+#include "game/table/locations/DealToLocation.h"
+#include "game/table/locations/HumanPlayerHandLocation.h"
+#include "game/table/locations/PlayLocation.h"
+#include "game/table/locations/TakeTrickLocation.h"
 
 void RegisterGameTypes() {
     RegisterMenuTypes();
@@ -13,4 +22,8 @@ void RegisterGameTypes() {
     auto& registry = Base::TypeRegistry::Instance();
     registry.Add<CardList, GameRules, HeartsGame, Stats>();
     registry.Add<EasyPlayer, MediumPlayer, MediumPlayer::PlayerSuit, HardPlayer, HumanPlayer>();
+    registry.Add<CardController, CardView, Theme>();
+    registry.Add<CardLocation, SingleCardLocation, DealToLocation, PlayLocation, TakeTrickLocation>();
+    registry.Add<PlayerHandLocation, HumanPlayerHandLocation>();
+    registry.Add<AnimationSkipper, CardInput, DragCardInputHandler, TapCardInputHandler>();
 }

@@ -1,0 +1,36 @@
+#include "game/table/cards/Theme.h"
+
+#include "base/Reflection.h"
+#include "engine/graphics/Warming.h"
+#include "engine/resources/Template.h"
+#include "engine/scene/SceneObject.h"
+#include "game/table/cards/CardView.h"
+
+void Theme::Describe(Base::TypeBuilder<Theme>& type) {
+    using Base::Audience;
+    type.Extends<Motor::Component>().Constructible(Audience::Templates);
+    type.For(Audience::Templates | Audience::Console)
+        .Field("CardFaceTemplates", &Theme::CardFaceTemplates)
+        .Field("CardBack", &Theme::CardBack)
+        .Field("CardShadow", &Theme::CardShadow)
+        .Field("WarmScales", &Theme::WarmScales);
+}
+
+Motor::SceneObject& Theme::BuildCardView(Card card, Motor::Transform& rootTransform) const {
+    auto& object = Motor::SceneObject::Create(card.ToString(), rootTransform.Object());
+    auto& view = object.AddComponent<CardView>();
+    view.Card = card;
+    view.Back = Motor::Instantiate(CardBack, object);
+    view.Face = Motor::Instantiate(CardFaceTemplates.at(static_cast<std::size_t>(card.Index())), object);
+    view.Shadow = Motor::Instantiate(CardShadow, object);
+    return object;
+}
+
+void Theme::Warm() const {
+    for (const float scale : WarmScales) {
+        Motor::Warm(CardBack->Prototype(), scale);
+        for (const auto& face : CardFaceTemplates)
+            Motor::Warm(face->Prototype(), scale);
+        Motor::Warm(CardShadow->Prototype(), scale);
+    }
+}

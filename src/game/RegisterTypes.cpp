@@ -6,6 +6,10 @@
 #include "game/players/HumanPlayer.h"
 #include "game/records/Stats.h"
 #include "game/rules/HeartsGame.h"
+#include "game/table/AvatarController.h"
+#include "game/table/Portrait.h"
+#include "game/table/ScorecardController.h"
+#include "game/table/ShootTheMoonController.h"
 #include "game/table/cards/CardController.h"
 #include "game/table/cards/Theme.h"
 #include "game/table/input/AnimationSkipper.h"
@@ -26,4 +30,5 @@ void RegisterGameTypes() {
     registry.Add<CardLocation, SingleCardLocation, DealToLocation, PlayLocation, TakeTrickLocation>();
     registry.Add<PlayerHandLocation, HumanPlayerHandLocation>();
     registry.Add<AnimationSkipper, CardInput, DragCardInputHandler, TapCardInputHandler>();
+    registry.Add<AvatarController, Portrait, ShootTheMoonController, ScorecardController>();
 }

@@ -10,10 +10,10 @@ namespace {
 Motor::Vector2 Outwards(PlayerHandLocation::HandSide side) {
     using enum PlayerHandLocation::HandSide;
     switch (side) {
-        case Bottom: return {0, -1};
-        case Left: return {-1, 0};
-        case Top: return {0, 1};
-        case Right: return {1, 0};
+    case Bottom: return {0, -1};
+    case Left: return {-1, 0};
+    case Top: return {0, 1};
+    case Right: return {1, 0};
     }
     return {};
 }

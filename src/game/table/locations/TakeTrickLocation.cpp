@@ -24,9 +24,7 @@ Ui::ActionPtr TakeTrickLocation::CreateTransformActionForCard(const Slot& slot, 
 
 TakeTrickLocation::CardRotateAction::CardRotateAction(Motor::Transform& cardTransform, float duration,
                                                       float targetAngle)
-    : DurationAction(duration),
-      cardTransform(cardTransform),
-      startRotation(cardTransform.EulerAngles().z),
+    : DurationAction(duration), cardTransform(cardTransform), startRotation(cardTransform.EulerAngles().z),
       endRotation(startRotation + std::remainder(targetAngle - startRotation, 180.0f)) {}
 
 bool TakeTrickLocation::CardRotateAction::Update(float dt) {

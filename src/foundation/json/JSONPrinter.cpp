@@ -30,7 +30,10 @@ std::string NumberText(const JSONValue& number) {
 }  // namespace
 
 void JSONPrinter::AppendEscaped(std::string& output, std::string_view raw) {
-    for (std::size_t position = 0; position < raw.size();) {
+    const auto isPlain = [](unsigned char byte) { return byte >= ' ' && byte < 0x80 && byte != '"' && byte != '\\'; };
+    const auto plainLength = static_cast<std::size_t>(std::ranges::find_if_not(raw, isPlain) - raw.begin());
+    output += raw.substr(0, plainLength);
+    for (std::size_t position = plainLength; position < raw.size();) {
         const std::size_t start = position;
         const char32_t character = Base::NextCodePoint(raw, position);
         const std::string_view spelling = raw.substr(start, position - start);

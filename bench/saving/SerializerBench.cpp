@@ -59,7 +59,7 @@ void SerializeRows(benchmark::State& state) {
         benchmark::DoNotOptimize(ReflectionSerializer::SerializeToJSON(book));
 }
 
-/// The floor: printing the same tree, with no reflection.
+/// For comparison: printing the same data from a finished tree, with no reflection.
 void PrintRows(benchmark::State& state) {
     const Base::DictionaryPtr tree = ReflectionSerializer::SerializeToDictionary(BookOf(state.range(0)));
     for ([[maybe_unused]] const auto iteration : state)

@@ -13,6 +13,7 @@
 #include "foundation/lifecycle/StartupHooks.h"
 #include "game/RegisterTypes.h"
 #include "game/records/StatsRecorder.h"
+#include "saving/RegisterTypes.h"
 #include "ui/RegisterTypes.h"
 
 namespace App {
@@ -44,6 +45,7 @@ void Wiring::RegisterTypes() {
     Zarel::Util::RegisterTypes();
     Zarel::Content::RegisterTypes();
     Zarel::Ui::RegisterTypes();
+    Zarel::Saving::RegisterTypes();
     RegisterGameTypes();
 }
 

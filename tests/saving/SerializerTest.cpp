@@ -1,3 +1,4 @@
+#include "foundation/json/JsonExtensions.h"
 #include "saving/differences/Difference.h"
 #include "saving/serializer/ReflectionDeserializer.h"
 #include "saving/serializer/ReflectionSerializer.h"
@@ -137,6 +138,7 @@ TEST_F(SavedDataTest, WritesItsSavedMembersAndReadsThemBack) {
     EXPECT_EQ(json, R"({"Owner":"Zoë","Items":[{"Kind":0,"Amount":3},{"Amount":4}],"Counts":{"b":1,"a":2},)"
                     R"("Metals":[{"Key":1,"Value":10}],"Top":{"Kind":1,"Amount":0},"Opened":"0001-01-01T00:00:00Z",)"
                     R"("Level":1,"Slots":[[7,null]]})");
+    EXPECT_EQ(Util::JsonExtensions::ToJson(*ReflectionSerializer::SerializeToDictionary(chest)), json);
 
     const auto loaded = ReflectionDeserializer::DeserializeFromJSON<Chest>(json);
     EXPECT_EQ(ReflectionSerializer::SerializeToJSON(*loaded), json);
@@ -222,6 +224,7 @@ TEST_F(SavedDataTest, WhatCannotBeSavedWholeIsRefused) {
     EXPECT_THAT(ErrorOf<SerializationError>([] { Written(LootOf<Unregistered>(1)); }), HasSubstr("Unregistered"));
     EXPECT_EQ(ErrorOf<SerializationError>([] { ReflectionSerializer::SerializeToDictionary(5); }),
               "Can't serialize 5; not an object.");
+    EXPECT_THROW(ReflectionSerializer::SerializeToJSON(std::vector{1}), SerializationError);
 
     enum class Wide : std::int64_t { Far = 1LL << 32 };
     EXPECT_THROW(Written(Wide::Far), Base::RangeError);

@@ -1,7 +1,6 @@
 #include "saving/serializer/ReflectionSerializer.h"
 
 #include "base/Limits.h"
-#include "foundation/json/JsonExtensions.h"
 #include "saving/serializer/ReflectionSerializable.h"
 #include "saving/serializer/ReflectionUtils.h"
 
@@ -16,20 +15,30 @@ std::string Iso8601Text(Base::DateTime date) {
     return utc.ToString(ReflectionSerialization::Iso8601Format[0]);
 }
 
+[[noreturn]] void RaiseNotAnObject(const Base::Variant& root) {
+    throw SerializationError("Can't serialize " + root.ToString() + "; not an object.");
+}
+
 }  // namespace
 
 Base::Variant ReflectionSerializer::ConvertObject(const Base::Variant& value, const Base::Type& type) {
-    return ReflectionSerializer(0).Convert(value, type);
+    VariantTreeWriter tree;
+    ReflectionSerializer(tree, 0).Write(value, type);
+    return tree.Root;
 }
 
 Base::DictionaryPtr ReflectionSerializer::SerializeToDictionary(const Base::Variant& root, const Base::Type& type) {
     if (Base::DictionaryPtr tree = ConvertObject(root, type).AsDictionary())
         return tree;
-    throw SerializationError("Can't serialize " + root.ToString() + "; not an object.");
+    RaiseNotAnObject(root);
 }
 
 std::string ReflectionSerializer::SerializeToJSON(const Base::Variant& root, const Base::Type& type) {
-    return Util::JsonExtensions::ToJson(*SerializeToDictionary(root, type));
+    JsonTreeWriter text;
+    ReflectionSerializer(text, 0).Write(root, type);
+    if (!text.Json.starts_with('{'))
+        RaiseNotAnObject(root);
+    return std::move(text.Json);
 }
 
 std::int32_t ReflectionSerializer::SerializeEnum(Base::EnumValue value) {
@@ -38,64 +47,71 @@ std::int32_t ReflectionSerializer::SerializeEnum(Base::EnumValue value) {
     return static_cast<std::int32_t>(value.Number);
 }
 
-ReflectionSerializer::ReflectionSerializer(int nesting) : depth(nesting) {
-    if (depth > Base::MaxNestingDepth)
-        throw SerializationError("The data is nested too deeply to be saved, or contains itself");
-}
-
 void ReflectionSerializer::AddObject(std::string_view key, const Base::Variant& value, const Base::Type& type) {
-    values.Add(std::string(key), Convert(value, type));
+    keys.Add(std::string(key), true);
+    output.Key(key);
+    Write(value, type);
 }
 
-Base::Variant ReflectionSerializer::Convert(const Base::Variant& value, const Base::Type& declared) const {
+void ReflectionSerializer::Within(TreeWriter::Container container, const auto& fill) {
+    if (depth >= Base::MaxNestingDepth)
+        throw SerializationError("The data is nested too deeply to be saved, or contains itself");
+    ReflectionSerializer contents(output, depth + 1);
+    output.Begin(container);
+    fill(contents);
+    output.End(container);
+}
+
+void ReflectionSerializer::Write(const Base::Variant& value, const Base::Type& declared) {
     if (value.IsNone())
-        return {};
+        return output.Value(value);
     const Base::Type& type = ReflectionUtils::ActualType(value, declared);
     if (const auto converter = ReflectionSerialization::GetSerializer(type))
-        return converter(value);
+        return output.Value(converter(value));
+    if (const Base::DateTime* date = value.AsDate())
+        return output.Value(Iso8601Text(*date));
 
     using enum Base::Type::Category;
     switch (type.Sort) {
-    case Class: return ConvertMembers(value);
-    case Map: return ConvertDictionary(value, type);
-    case List: return ConvertList(*value.AsList(), type.Element());
-    case Enum: return SerializeEnum(*value.AsEnum());
-    default: return value.AsDate() ? Iso8601Text(*value.AsDate()) : value;
+    case Class: return WriteMembers(value.AsObject());
+    case Map: return WriteDictionary(value, type);
+    case List: return WriteList(*value.AsList(), type.Element());
+    case Enum: return output.Value(SerializeEnum(*value.AsEnum()));
+    default: return output.Value(value);
     }
 }
 
-Base::Variant ReflectionSerializer::ConvertMembers(const Base::Variant& object) const {
-    ReflectionSerializer inner(depth + 1);
-    inner.values.Reserve(4);  // Most objects are small, and a ledger holds thousands.
-    if (const ReflectionSerializable* data = ReflectionUtils::AsSavedData(object))
-        data->Serialize(inner);
-    else
-        ReflectionSerialization::Serialize(object.AsObject(), inner);
-    return std::move(inner.values);
+void ReflectionSerializer::WriteMembers(const Base::ObjectRef& object) {
+    Within(TreeWriter::Container::Dictionary, [&](ReflectionSerializer& members) {
+        if (const auto* data = object.As<ReflectionSerializable>())
+            data->Serialize(members);
+        else
+            ReflectionSerialization::Serialize(object, members);
+    });
 }
 
-Base::Variant ReflectionSerializer::ConvertDictionary(const Base::Variant& dictionary, const Base::Type& type) const {
-    ReflectionSerializer inner(depth + 1);
-    if (const Base::DictionaryPtr byText = dictionary.AsDictionary()) {
-        for (const auto& [key, value] : *byText)
-            inner.AddObject(key, value, type.Element());
-        return std::move(inner.values);
-    }
+void ReflectionSerializer::WriteDictionary(const Base::Variant& dictionary, const Base::Type& type) {
+    const Base::DictionaryPtr byText = dictionary.AsDictionary();
+    if (byText)
+        return Within(TreeWriter::Container::Dictionary, [&](ReflectionSerializer& entries) {
+            for (const auto& [key, value] : *byText)
+                entries.AddObject(key, value, type.Element());
+        });
 
-    Base::List entries;
-    for (const auto& [key, value] : ReflectionUtils::EntriesOf(dictionary))
-        entries.emplace_back(
-            Base::Dictionary{{"Key", inner.Convert(key, type.Key())}, {"Value", inner.Convert(value, type.Element())}});
-    return entries;
+    Within(TreeWriter::Container::List, [&](ReflectionSerializer& entries) {
+        for (const auto& entry : ReflectionUtils::EntriesOf(dictionary))
+            entries.Within(TreeWriter::Container::Dictionary, [&](ReflectionSerializer& pair) {
+                pair.AddObject("Key", entry.first, type.Key());
+                pair.AddObject("Value", entry.second, type.Element());
+            });
+    });
 }
 
-Base::Variant ReflectionSerializer::ConvertList(const Base::List& list, const Base::Type& elementType) const {
-    const ReflectionSerializer inner(depth + 1);
-    Base::List converted;
-    converted.reserve(list.size());
-    for (const Base::Variant& element : list)
-        converted.push_back(inner.Convert(element, elementType));
-    return converted;
+void ReflectionSerializer::WriteList(const Base::List& list, const Base::Type& elementType) {
+    Within(TreeWriter::Container::List, [&](ReflectionSerializer& elements) {
+        for (const Base::Variant& element : list)
+            elements.Write(element, elementType);
+    });
 }
 
 }  // namespace Zarel::Saving

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "saving/serializer/ReflectionSerialization.h"
+#include "saving/serializer/TreeWriter.h"
 
 namespace Zarel::Saving {
 
@@ -37,15 +38,19 @@ public:
     using ISerializer::AddObject;
 
 private:
-    explicit ReflectionSerializer(int nesting);
+    ReflectionSerializer(TreeWriter& writer, int nesting) : output(writer), depth(nesting) {}
 
-    Base::Variant Convert(const Base::Variant& value, const Base::Type& declared) const;
-    Base::Variant ConvertMembers(const Base::Variant& object) const;
-    Base::Variant ConvertDictionary(const Base::Variant& dictionary, const Base::Type& type) const;
-    Base::Variant ConvertList(const Base::List& list, const Base::Type& elementType) const;
+    /// Has `fill` write the container's contents to a serializer of their own.
+    void Within(TreeWriter::Container container, const auto& fill);
 
-    int depth;  ///< How many containers surround the values that this one converts.
-    Base::Dictionary values;
+    void Write(const Base::Variant& value, const Base::Type& declared);
+    void WriteMembers(const Base::ObjectRef& object);
+    void WriteDictionary(const Base::Variant& dictionary, const Base::Type& type);
+    void WriteList(const Base::List& list, const Base::Type& elementType);
+
+    TreeWriter& output;
+    int depth;  ///< How many containers surround the values that this one writes.
+    Base::OrderedMap<std::string, bool> keys;
 };
 
 }  // namespace Zarel::Saving

@@ -16,6 +16,7 @@
 #include "game/table/input/CardInput.h"
 #include "game/table/input/TapCardInputHandler.h"
 #include "game/table/locations/DealToLocation.h"
+#include "game/table/locations/FloatingCardLocation.h"
 #include "game/table/locations/HumanPlayerHandLocation.h"
 #include "game/table/locations/PlayLocation.h"
 #include "game/table/locations/TakeTrickLocation.h"
@@ -28,7 +29,7 @@ void RegisterGameTypes() {
     registry.Add<EasyPlayer, MediumPlayer, MediumPlayer::PlayerSuit, HardPlayer, HumanPlayer>();
     registry.Add<CardController, CardView, Theme>();
     registry.Add<CardLocation, SingleCardLocation, DealToLocation, PlayLocation, TakeTrickLocation>();
-    registry.Add<PlayerHandLocation, HumanPlayerHandLocation>();
+    registry.Add<PlayerHandLocation, HumanPlayerHandLocation, FloatingCardLocation>();
     registry.Add<AnimationSkipper, CardInput, DragCardInputHandler, TapCardInputHandler>();
     registry.Add<AvatarController, Portrait, ShootTheMoonController, ScorecardController>();
 }

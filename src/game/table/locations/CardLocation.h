@@ -19,8 +19,7 @@ class Notification;
 /// A place that holds cards in order and knows where each of them stands. Whenever one comes or goes it lays them all
 /// out again, at once or by an animation on the game's runner. Cards are moved with `CardView::SetLocation`.
 ///
-/// This base leaves its cards where they are, and only takes them as children, into its layer and order. To carry a
-/// dragged card it needs a `DefaultAnimationTime` of 0, or it would hold the card still for that long.
+/// This base leaves its cards where they are, and only takes them as children, into its layer and order.
 class CardLocation : public Motor::Component {
 public:
     static void Describe(Base::TypeBuilder<CardLocation>& type);

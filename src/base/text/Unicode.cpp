@@ -21,15 +21,21 @@ std::string MapCharacters(std::string_view text, UChar32 (*map)(UChar32)) {
     return mapped;
 }
 
-const UCollator* RootCollator() {
-    static const icu::LocalUCollatorPointer collator = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        icu::LocalUCollatorPointer opened(ucol_open("", &status));
-        if (U_FAILURE(status))
-            throw Error(std::string("Cannot load the collation rules: ") + u_errorName(status));
-        return opened;
-    }();
-    return collator.getAlias();
+icu::LocalUCollatorPointer OpenRootCollator(UCollationStrength strength) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::LocalUCollatorPointer collator(ucol_open("", &status));
+    if (U_FAILURE(status))
+        throw Error(std::string("Cannot load the collation rules: ") + u_errorName(status));
+    ucol_setStrength(collator.getAlias(), strength);
+    return collator;
+}
+
+template <UCollationStrength Strength>
+int CollateAt(std::string_view a, std::string_view b) {
+    static const icu::LocalUCollatorPointer collator = OpenRootCollator(Strength);
+    UErrorCode status = U_ZERO_ERROR;
+    return ucol_strcollUTF8(collator.getAlias(), a.data(), Narrow<std::int32_t>(a.size()), b.data(),
+                            Narrow<std::int32_t>(b.size()), &status);
 }
 
 }  // namespace
@@ -67,9 +73,11 @@ std::string ToLower(std::string_view text) {
 }
 
 int Collate(std::string_view a, std::string_view b) {
-    UErrorCode status = U_ZERO_ERROR;
-    return ucol_strcollUTF8(RootCollator(), a.data(), Narrow<std::int32_t>(a.size()), b.data(),
-                            Narrow<std::int32_t>(b.size()), &status);
+    return CollateAt<UCOL_TERTIARY>(a, b);
+}
+
+bool EqualsIgnoreCaseAndAccents(std::string_view a, std::string_view b) {
+    return CollateAt<UCOL_PRIMARY>(a, b) == 0;
 }
 
 }  // namespace Base

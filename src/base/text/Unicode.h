@@ -20,4 +20,7 @@ std::string ToLower(std::string_view text);
 /// Dictionary order, "a" < "A" < "b" < "é" < "f": -1, 0 or 1.
 int Collate(std::string_view a, std::string_view b);
 
+/// Whether they are the same word to a dictionary that looks at neither case nor accents.
+bool EqualsIgnoreCaseAndAccents(std::string_view a, std::string_view b);
+
 }  // namespace Base

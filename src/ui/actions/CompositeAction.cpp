@@ -46,12 +46,14 @@ bool CompositeAction::Update(float dt) {
 }
 
 void CompositeAction::Finish() {
-    DurationAction::Finish();
     while (!unfinished.empty()) {
         const ActionPtr child = std::move(unfinished.front());
         unfinished.erase(unfinished.begin());
         child->Finish();
+        // A lazy child knows its length only now.
+        SetDuration(std::max(Duration(), child->Duration()));
     }
+    DurationAction::Finish();
 }
 
 void CompositeAction::Rewind() {

@@ -56,9 +56,11 @@ bool SequenceAction::Update(float dt) {
 }
 
 void SequenceAction::Finish() {
-    DurationAction::Finish();
     while (current < actions.size())
         actions[current++]->Finish();
+    // A lazy child knows its length only now.
+    SetDuration();
+    DurationAction::Finish();
 }
 
 void SequenceAction::Rewind() {

@@ -78,7 +78,7 @@ void AvatarController::Start() {
     center.AddObserver(this, &AvatarController::HandBegin, HeartsGame::HandBeginNotification);
     center.AddObserver(this, &AvatarController::GameResumed, HeartsGame::GameResumedNotification);
     center.AddObserver(this, &AvatarController::PlayerWillPlay, HeartsGame::PlayerWillPlayNotification);
-    center.AddObserver(this, &AvatarController::TrickEnd, HeartsGame::TrickEndNotification);
+    center.AddObserver(this, &AvatarController::PlayerPlays, HeartsGame::PlayerPlaysNotification);
     center.AddObserver(this, &AvatarController::ShootTheMoon, HeartsGame::ShootTheMoonNotification);
     waitForShootTheMoon = std::make_shared<Ui::WaitUntilSignaledAction>(nullptr, nullptr, "Skip");
     Motor::Warm(Object());
@@ -102,14 +102,22 @@ void AvatarController::HandBegin() {
 void AvatarController::GameResumed() {
     Points->SetText(std::to_string(Player->HandScore));
     TotalPoints->SetText(std::to_string(Player->TotalScore));
+    const HeartsGame& game = GameController->CurrentGame();
+    MainAnimator->SetBool("Turn", game.CurrentPhase == HeartsGame::Phase::Play && Player == &game.CurrentPlayer());
 }
 
 void AvatarController::PlayerWillPlay(const Notification& notification) {
-    MainAnimator->SetBool("Turn", Player == &HeartsGame::PlayerOf(notification));
+    QueueTurn(notification, true);
 }
 
-void AvatarController::TrickEnd() {
-    MainAnimator->SetBool("Turn", false);
+void AvatarController::PlayerPlays(const Notification& notification) {
+    QueueTurn(notification, false);
+}
+
+// The rules run ahead of the screen: lit at once, a seat would give a trick away before its last card had landed.
+void AvatarController::QueueTurn(const Notification& notification, bool lit) {
+    if (Player == &HeartsGame::PlayerOf(notification))
+        GameController->GameRunner().AddAction({this, [this, lit] { MainAnimator->SetBool("Turn", lit); }});
 }
 
 void AvatarController::TakeTrick(int points, bool containsQueenOfSpades, bool containsJackOfDiamonds) {
@@ -175,6 +183,8 @@ void AvatarController::WolfAnimationDone() {
         other.TakeShootTheMoon(start);
         Ui::AddAction(other, [wait = waitForShootTheMoon] { wait->Signaled = true; });
     }
+    // The points of skipped tricks may still be on their way.
+    Ui::GetActionRunner(*this).FinishToNextBreakPoint();
     Points->SetText("0");
 }
 

@@ -69,7 +69,7 @@ private:
     void HandBegin();
     void GameResumed();
     void PlayerWillPlay(const Zarel::Util::Notification& notification);
-    void TrickEnd();
+    void PlayerPlays(const Zarel::Util::Notification& notification);
     void ShootTheMoon(const Zarel::Util::Notification& notification);
 
     // Events of the animations.
@@ -81,6 +81,7 @@ private:
     void ShowHeartsParticles(int points, bool shootTheMoon);
     void ResizeClipArea(float height);
     void QueueHandScore();
+    void QueueTurn(const Zarel::Util::Notification& notification, bool lit);
 
     std::shared_ptr<Zarel::Ui::WaitUntilSignaledAction> waitForShootTheMoon;
 };

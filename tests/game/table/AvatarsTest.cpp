@@ -135,11 +135,12 @@ TEST_F(SeatsAtTable, OnlyTheSeatWhoseTurnItIsIsLit) {
     const auto lit = [this](int seat) { return Avatar(seat).Object().Find("LitPlate")->ActiveSelf(); };
     Post("PlayerWillPlay", 1);
     world.Step();
+    Post("PlayerPlays", 1);
     Post("PlayerWillPlay", 2);
-    world.Step();
+    world.StepFrames(2);
     EXPECT_TRUE(!lit(1) && lit(2));
-    Post("TrickEnd", 2);
-    world.Step();
+    Post("PlayerPlays", 2);
+    world.StepFrames(2);
     EXPECT_FALSE(lit(2));
 }
 

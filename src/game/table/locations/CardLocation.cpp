@@ -169,7 +169,8 @@ Ui::ActionPtr CardLocation::CreateActionForCard(const Slot& slot, const Placemen
                                      view.SetLayer(target.Layer);
                                      view.SetOrderInLayer(target.OrderInLayer);
                                  }});
-    const auto flight = Ui::Together({move, OrderChangeTime * move->Duration() + restack});
+    // The new parent comes first: the move's scales are local to it.
+    const auto flight = Ui::Together({OrderChangeTime * move->Duration() + restack, move});
     const auto [shown, hidden] = target.FrontFacing ? std::pair(view.Face, view.Back) : std::pair(view.Back, view.Face);
     return setActive(shown, true) + flight + setActive(hidden, false);
 }

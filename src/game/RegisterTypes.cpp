@@ -7,6 +7,14 @@
 #include "game/records/Stats.h"
 #include "game/rules/HeartsGame.h"
 #include "game/table/AvatarController.h"
+#include "game/table/AvatarCreator.h"
+#include "game/table/DealController.h"
+#include "game/table/GameActionRunner.h"
+#include "game/table/GameAdController.h"
+#include "game/table/GameController.h"
+#include "game/table/PassCardHolder.h"
+#include "game/table/PassController.h"
+#include "game/table/PlayController.h"
 #include "game/table/Portrait.h"
 #include "game/table/ScorecardController.h"
 #include "game/table/ShootTheMoonController.h"
@@ -32,4 +40,6 @@ void RegisterGameTypes() {
     registry.Add<PlayerHandLocation, HumanPlayerHandLocation, FloatingCardLocation>();
     registry.Add<AnimationSkipper, CardInput, DragCardInputHandler, TapCardInputHandler>();
     registry.Add<AvatarController, Portrait, ShootTheMoonController, ScorecardController>();
+    registry.Add<GameController, GameActionRunner, GameAdController, AvatarCreator>();
+    registry.Add<DealController, PassController, PassCardHolder, PlayController>();
 }

@@ -2,13 +2,13 @@
 
 #include "game/menus/MenuController.h"
 #include "game/rules/Seats.h"
+#include "game/table/IGameTable.h"
 
 #include <array>
 #include <memory>
 
 class AvatarController;
 class AvatarCreator;
-class GameActionRunner;
 class GameAdController;
 class HeartsGame;
 class HumanPlayer;
@@ -22,14 +22,12 @@ class Template;
 /// deals a new one, and from then on keeps the saved game up to date. The rules and all the controllers of the table
 /// share the action runner on its object, so the game moves on only once what is on screen has finished.
 ///
-/// Like every menu it is designed at 26.667 by 20 units, and belongs under a layout node of that design size at the
-/// world's origin. It stands at column 1, row 0 of the grid of screens, and draws in the sorting layers "Cards" and
-/// "GameUI" on the object layers 0, 9 and 11.
+/// It draws in the sorting layers "Cards" and "GameUI", on the object layers 0, 9 and 11.
 ///
 /// The pause screen is no part of the table: `GotoMenu` makes a copy of `PauseScreen`, the template "menus/Pause", as
 /// the table's sibling and with the table as its `PreviousMenu`. The table never leaves while a hand waits to be
 /// scored, so the phase that the pause screen finds at its start is the one to show.
-class GameController final : public MenuController {
+class GameController final : public MenuController, public IGameTable {
 public:
     static void Describe(Base::TypeBuilder<GameController>& type);
 
@@ -46,7 +44,9 @@ public:
     std::shared_ptr<Player> RightPlayer;
     std::shared_ptr<HeartsGame> Game;
 
-    GameActionRunner& Runner() const;
+    HeartsGame& CurrentGame() const override { return *Game; }
+    Zarel::Ui::ActionRunner& GameRunner() const override;
+    AvatarController& AvatarAt(int seat) const override { return *Avatars.at(seat); }
 
     void Pause();
     void Dismiss() override;

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/SceneObject.h"
+#include "game/menus/DialogController.h"
 #include "ui/actions/PlaySoundAction.h"
 #include "ui/layout/SizeBehavior.h"
 #include "ui/touch/TouchDispatcher.h"
@@ -67,6 +68,15 @@ void MenuController::Dismiss() {
         return;
     PreviousMenu->Object().SetActive(true);
     AnimateToMenu(*PreviousMenu, true);
+}
+
+void MenuController::Ask(std::string question, Base::Action onYes) {
+    if (!OnScreen)
+        return;
+    DialogController::ShowYesNo(std::move(question), Object(), [onYes](bool accepted) {
+        if (accepted)
+            onYes();
+    });
 }
 
 void MenuController::OnCreate() {

@@ -40,6 +40,9 @@ public:
     void GotoMenu(const std::shared_ptr<Motor::Template>& menu);
     virtual void Dismiss();
 
+    /// Puts a yes/no question over this menu, unless it is sliding.
+    void Ask(std::string question, Base::Action onYes);
+
     /// At the end of a transition, to the old menu and then to the new.
     virtual void MenuHidden(MenuController& /*newMenu*/) {}
     virtual void MenuShown() {}

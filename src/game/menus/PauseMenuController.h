@@ -73,8 +73,12 @@ private:
     void ShowStandings(const HeartsGame& game);
     void ShowSparkle();
     void QueueSparkle(float delay);
+    Motor::Transform& NextSparklePoint();
     void StartNewGame();
-    void LeaveTableFor(Motor::Ref<MenuController> menu);
+
+    /// Returns the menu that lay below it.
+    Motor::Ref<MenuController> DiscardTable();
+    void LeaveFor(Motor::Ref<MenuController> menu);
 
     int previousSparkleIndex = -1;
     bool gameOver = false;

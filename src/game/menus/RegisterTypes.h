@@ -1,4 +1,4 @@
 #pragma once
 
-/// The menus' share of `RegisterGameTypes`.
+/// The menus' and the start-up's share of `RegisterGameTypes`.
 void RegisterMenuTypes();

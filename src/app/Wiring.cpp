@@ -12,7 +12,10 @@
 #include "foundation/RegisterTypes.h"
 #include "foundation/lifecycle/StartupHooks.h"
 #include "game/RegisterTypes.h"
+#include "game/menus/DialogController.h"
+#include "game/menus/profile/ProfileScreen.h"
 #include "game/records/StatsRecorder.h"
+#include "game/services/GameServices.h"
 #include "saving/RegisterTypes.h"
 #include "ui/RegisterTypes.h"
 
@@ -26,6 +29,7 @@ void Wiring::Install() {
     NameApplication();
     RegisterTypes();
     ConnectStartup();
+    ConnectMenus();
     StatsRecorder::Install();
 }
 
@@ -60,6 +64,13 @@ void Wiring::ConnectStartup() {
     loader.CacheDeviceUIDNow = &DeviceUID::CacheDeviceUIDNow;
     loader.LogAppLaunch = &Zarel::Analytics::UserFunnelLogger::AppLaunch;
     loader.IsDeviceUIDKnown = [] { return DeviceUID::GetDeviceUIDNonBlocking().has_value(); };
+}
+
+void Wiring::ConnectMenus() {
+    GameServices::Hooks::Instance().ShowMessage = [](Motor::SceneObject& owner, std::string_view text) {
+        DialogController::Show(std::string(text), owner);
+    };
+    ProfileScreen::ListenToProfile();
 }
 
 }  // namespace App

@@ -21,6 +21,7 @@ private:
     static void NameApplication();
     static void RegisterTypes();
     static void ConnectStartup();
+    static void ConnectMenus();
 };
 
 }  // namespace App

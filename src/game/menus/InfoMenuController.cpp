@@ -7,6 +7,7 @@
 #include "game/menus/views/VersionInfoTextField.h"
 #include "game/records/Stats.h"
 #include "game/services/AnalyticsEvents.h"
+#include "platform/BuildInfo.h"
 #include "ui/scrolling/ScrollController.h"
 #include "ui/text/TextBox.h"
 #include "ui/tweens/Tweens.h"
@@ -35,7 +36,7 @@ void InfoMenuController::Describe(Base::TypeBuilder<InfoMenuController>& type) {
 }
 
 int InfoMenuController::GetBuildNumber() {
-    return VersionInfoTextField::BuildNumber;
+    return BuildInfo::BuildNumber;
 }
 
 void InfoMenuController::Start() {

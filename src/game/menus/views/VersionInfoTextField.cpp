@@ -4,6 +4,7 @@
 #include "base/text/Format.h"
 #include "engine/canvas/CanvasText.h"
 #include "engine/core/Application.h"
+#include "platform/BuildInfo.h"
 
 void VersionInfoTextField::Describe(Base::TypeBuilder<VersionInfoTextField>& type) {
     using Base::Audience;
@@ -12,9 +13,9 @@ void VersionInfoTextField::Describe(Base::TypeBuilder<VersionInfoTextField>& typ
 }
 
 std::string VersionInfoTextField::VersionLine(std::string_view format, int buildNumber) {
-    return Base::Format(format, Motor::Application::Instance().Version, StoreName, buildNumber);
+    return Base::Format(format, Motor::Application::Instance().Version, BuildInfo::BuildName, buildNumber);
 }
 
 void VersionInfoTextField::Start() {
-    GetComponent<Motor::CanvasText>()->Text = VersionLine(Format, BuildNumber);
+    GetComponent<Motor::CanvasText>()->Text = VersionLine(Format, BuildInfo::BuildNumber);
 }

@@ -10,8 +10,6 @@ public:
     static void Describe(Base::TypeBuilder<VersionInfoTextField>& type);
 
     static constexpr std::string_view DefaultFormat = "Version {0} {1} (Build {2})";
-    static constexpr std::string_view StoreName = "google";
-    static constexpr int BuildNumber = 574;
 
     /// Fills a format with the version, the store's name and the build number.
     static std::string VersionLine(std::string_view format, int buildNumber);

@@ -18,6 +18,7 @@
 #include "game/services/GameServices.h"
 #include "saving/RegisterTypes.h"
 #include "ui/RegisterTypes.h"
+#include "ui/util/AudioUtil.h"
 
 namespace App {
 
@@ -56,6 +57,7 @@ void Wiring::RegisterTypes() {
 void Wiring::ConnectStartup() {
     using namespace Zarel::Util;
     StartupHooks& hooks = StartupHooks::Instance();
+    hooks.InitializeAudio = &AudioUtil::Initialize;
     hooks.ClearURLCache = &WWWCache::ClearCache;
     hooks.CheckReachability = [] { ReachabilityChecker::Instance().CheckNow(); };
 

@@ -25,13 +25,12 @@ void GameServicesPopup::Describe(Base::TypeBuilder<GameServicesPopup>& type) {
     using Base::Audience;
     type.Extends<Motor::Component>().Constructible(Audience::Templates);
     type.Message("Hide", &Self::Hide)
-.Message("ShowAchievements", &Self::ShowAchievements)
-.Message("ShowLeaderboards", &Self::ShowLeaderboards)
-;
-    type.For(Audience::Templates | Audience::Console).Field("AchievementsButton", &Self::AchievementsButton)
-.Field("LeaderboardButton", &Self::LeaderboardButton)
-.Field("DarkOverlay", &Self::DarkOverlay)
-;
+        .Message("ShowAchievements", &Self::ShowAchievements)
+        .Message("ShowLeaderboards", &Self::ShowLeaderboards);
+    type.For(Audience::Templates | Audience::Console)
+        .Field("AchievementsButton", &Self::AchievementsButton)
+        .Field("LeaderboardButton", &Self::LeaderboardButton)
+        .Field("DarkOverlay", &Self::DarkOverlay);
 }
 
 void GameServicesPopup::Show(const std::shared_ptr<Motor::Template>& popup, MenuController& owner) {
@@ -62,9 +61,9 @@ void GameServicesPopup::ShowAnimation(const std::shared_ptr<Motor::Template>& po
         shown->Object().SetActive(true);
         covered->SetEnabled(false);
     });
-    AddAction(*owner, appear + (Fade(*instance->DarkOverlay, Popups::OpenSeconds, 0, 0.5f) &
-                                Popups::PopUp(*instance->AchievementsButton) &
-                                Popups::PopUp(*instance->LeaderboardButton)));
+    AddAction(*owner,
+              appear + (Fade(*instance->DarkOverlay, Popups::OpenSeconds, 0, 0.5f) &
+                        Popups::PopUp(*instance->AchievementsButton) & Popups::PopUp(*instance->LeaderboardButton)));
 }
 
 void GameServicesPopup::Hide() {
@@ -75,10 +74,11 @@ void GameServicesPopup::Hide() {
     const auto owner = LivePopup::Get().Owner;
     const auto shrink = FadeTo(*DarkOverlay, Popups::CloseSeconds, 0) & Popups::Shrink(*AchievementsButton) &
                         Popups::Shrink(*LeaderboardButton);
-    AddAction(*owner, shrink + [this, owner] {
-        Object().SetActive(false);
-        owner->SetEnabled(true);
-    });
+    AddAction(
+        *owner, shrink + [this, owner] {
+            Object().SetActive(false);
+            owner->SetEnabled(true);
+        });
 }
 
 void GameServicesPopup::ShowAchievements() {

@@ -17,22 +17,21 @@ void InfoMenuController::Describe(Base::TypeBuilder<InfoMenuController>& type) {
     using Base::Audience;
     type.Extends<MenuController>().Constructible(Audience::Templates);
     type.Message("ShowStats", &Self::ShowStats)
-.Message("HideStats", &Self::HideStats)
-.Message("ShowCredits", &Self::ShowCredits)
-.Message("HideCredits", &Self::HideCredits)
-.Message("ResetStats", &Self::ResetStats)
-.Message("ShowPrivacy", &Self::ShowPrivacy)
-;
-    type.For(Audience::Templates | Audience::Console).Field("Queue", &Self::Queue)
-.Field("InfoScreen", &Self::InfoScreen)
-.Field("CreditsScreen", &Self::CreditsScreen)
-.Field("StatsScreen", &Self::StatsScreen)
-.Field("Version", &Self::Version)
-.Field("CreditsContent", &Self::CreditsContent)
-.Field("OverallValues", &Self::OverallValues)
-.Field("PerGameValues", &Self::PerGameValues)
-.Field("PerHandValues", &Self::PerHandValues)
-;
+        .Message("HideStats", &Self::HideStats)
+        .Message("ShowCredits", &Self::ShowCredits)
+        .Message("HideCredits", &Self::HideCredits)
+        .Message("ResetStats", &Self::ResetStats)
+        .Message("ShowPrivacy", &Self::ShowPrivacy);
+    type.For(Audience::Templates | Audience::Console)
+        .Field("Queue", &Self::Queue)
+        .Field("InfoScreen", &Self::InfoScreen)
+        .Field("CreditsScreen", &Self::CreditsScreen)
+        .Field("StatsScreen", &Self::StatsScreen)
+        .Field("Version", &Self::Version)
+        .Field("CreditsContent", &Self::CreditsContent)
+        .Field("OverallValues", &Self::OverallValues)
+        .Field("PerGameValues", &Self::PerGameValues)
+        .Field("PerHandValues", &Self::PerHandValues);
 }
 
 int InfoMenuController::GetBuildNumber() {
@@ -98,7 +97,8 @@ void InfoMenuController::CrossFade(Motor::SceneObject& from, Motor::SceneObject&
         from.SetActive(false);
         inputEnabled = true;
     };
-    Queue->AddAction(Do([&to] { to.SetActive(true); }) + (FadeTo(from, FadeSeconds, 0) & Fade(to, FadeSeconds, 0, 1)) + finish);
+    Queue->AddAction(Do([&to] { to.SetActive(true); }) + (FadeTo(from, FadeSeconds, 0) & Fade(to, FadeSeconds, 0, 1)) +
+                     finish);
 }
 
 void InfoMenuController::ResetStats() {

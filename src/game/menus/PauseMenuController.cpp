@@ -24,34 +24,33 @@ void PauseMenuController::Describe(Base::TypeBuilder<PauseMenuController>& type)
     using Base::Audience;
     type.Extends<MenuController>().Constructible(Audience::Templates);
     type.Message("Help", &Self::Help)
-.Message("ShowSettings", &Self::ShowSettings)
-.Message("HighScores", &Self::HighScores)
-.Message("NewGame", &Self::NewGame)
-.Message("MainMenu", &Self::MainMenu)
-.Message("SoundOn", &Self::SoundOn)
-.Message("SoundOff", &Self::SoundOff)
-.Message("CloseDifficultyPopup", &Self::CloseDifficultyPopup)
-;
-    type.For(Audience::Templates | Audience::Console).Field("HelpMenu", &Self::HelpMenu)
-.Field("SettingsMenu", &Self::SettingsMenu)
-.Field("GameScreen", &Self::GameScreen)
-.Field("GamesPopup", &Self::GamesPopup)
-.Field("SoundOnButton", &Self::SoundOnButton)
-.Field("SoundOffButton", &Self::SoundOffButton)
-.Field("RowAnimators", &Self::RowAnimators)
-.Field("Names", &Self::Names)
-.Field("TotalScores", &Self::TotalScores)
-.Field("HandsPlayed", &Self::HandsPlayed)
-.Field("GamePoints", &Self::GamePoints)
-.Field("PauseObjects", &Self::PauseObjects)
-.Field("GameOverObjects", &Self::GameOverObjects)
-.Field("NormalHeader", &Self::NormalHeader)
-.Field("YouWinHeader", &Self::YouWinHeader)
-.Field("DifficultyPopup", &Self::DifficultyPopup)
-.Field("SparklePoints", &Self::SparklePoints)
-.Field("SparkleTemplate", &Self::SparkleTemplate)
-.Field("YouWinSound", &Self::YouWinSound)
-;
+        .Message("ShowSettings", &Self::ShowSettings)
+        .Message("HighScores", &Self::HighScores)
+        .Message("NewGame", &Self::NewGame)
+        .Message("MainMenu", &Self::MainMenu)
+        .Message("SoundOn", &Self::SoundOn)
+        .Message("SoundOff", &Self::SoundOff)
+        .Message("CloseDifficultyPopup", &Self::CloseDifficultyPopup);
+    type.For(Audience::Templates | Audience::Console)
+        .Field("HelpMenu", &Self::HelpMenu)
+        .Field("SettingsMenu", &Self::SettingsMenu)
+        .Field("GameScreen", &Self::GameScreen)
+        .Field("GamesPopup", &Self::GamesPopup)
+        .Field("SoundOnButton", &Self::SoundOnButton)
+        .Field("SoundOffButton", &Self::SoundOffButton)
+        .Field("RowAnimators", &Self::RowAnimators)
+        .Field("Names", &Self::Names)
+        .Field("TotalScores", &Self::TotalScores)
+        .Field("HandsPlayed", &Self::HandsPlayed)
+        .Field("GamePoints", &Self::GamePoints)
+        .Field("PauseObjects", &Self::PauseObjects)
+        .Field("GameOverObjects", &Self::GameOverObjects)
+        .Field("NormalHeader", &Self::NormalHeader)
+        .Field("YouWinHeader", &Self::YouWinHeader)
+        .Field("DifficultyPopup", &Self::DifficultyPopup)
+        .Field("SparklePoints", &Self::SparklePoints)
+        .Field("SparkleTemplate", &Self::SparkleTemplate)
+        .Field("YouWinSound", &Self::YouWinSound);
 }
 
 void PauseMenuController::OnEnable() {
@@ -123,7 +122,8 @@ void PauseMenuController::ShowSparkle() {
     transform.SetLocalEulerAngles({0, 0, Motor::Random::Range(0.0f, 90.0f)});
 
     const auto dwindle = ScaleTo(transform, 0.5f, transform.LocalScale() * 0.25f) & FadeTo(sparkle, 0.5f, 0.5f);
-    AddAction(sparkle, dwindle + [&sparkle] { sparkle.Destroy(); });
+    AddAction(
+        sparkle, dwindle + [&sparkle] { sparkle.Destroy(); });
 }
 
 Motor::Transform& PauseMenuController::NextSparklePoint() {

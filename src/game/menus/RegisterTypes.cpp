@@ -30,8 +30,11 @@
 
 void RegisterMenuTypes() {
     auto& registry = Base::TypeRegistry::Instance();
-    registry.Add<DetermineInitialScene, GameplayConfigurationConstants, HeartsInit, HeartsLocalNotifications, Initialize, LoadMainSceneHearts>();
-    registry.Add<MenuController, HelpMenuController, InfoMenuController, MainMenuController, PauseMenuController, SettingsMenuController>();
+    registry.Add<DetermineInitialScene, GameplayConfigurationConstants, HeartsInit, HeartsLocalNotifications,
+                 Initialize, LoadMainSceneHearts>();
+    registry.Add<MenuController, HelpMenuController, InfoMenuController, MainMenuController, PauseMenuController,
+                 SettingsMenuController>();
     registry.Add<DialogController, GameServicesPopup, InboxAds, ProfileRow, ProfileScreen, TapEnable>();
-    registry.Add<CreditsScroll, DontResizePrefab, HideWithoutSetting, PageTurner, ResizeHelpScreen, ResizeObjectsToTextBox, SliderTrack, UseMainCameraOnSize3D, VScrollbar, VersionInfoTextField>();
+    registry.Add<CreditsScroll, DontResizePrefab, HideWithoutSetting, PageTurner, ResizeHelpScreen,
+                 ResizeObjectsToTextBox, SliderTrack, UseMainCameraOnSize3D, VScrollbar, VersionInfoTextField>();
 }

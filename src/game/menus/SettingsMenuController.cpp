@@ -34,21 +34,20 @@ void SettingsMenuController::Describe(Base::TypeBuilder<SettingsMenuController>&
     using Self = SettingsMenuController;
     using Base::Audience;
     type.Extends<MenuController>().Constructible(Audience::Templates);
-    type.Message("Help", &Self::Help)
-;
-    type.For(Audience::Templates | Audience::Console).Field("Difficulty", &Self::Difficulty)
-.Field("GamePoints", &Self::GamePoints)
-.Field("Passing", &Self::Passing)
-.Field("JackOfDiamonds", &Self::JackOfDiamonds)
-.Field("Animations", &Self::Animations)
-.Field("DifficultyText", &Self::DifficultyText)
-.Field("GamePointsText", &Self::GamePointsText)
-.Field("PassingText", &Self::PassingText)
-.Field("JackOfDiamondsText", &Self::JackOfDiamondsText)
-.Field("AnimationsText", &Self::AnimationsText)
-.Field("GameInProgress", &Self::GameInProgress)
-.Field("HelpScreen", &Self::HelpScreen)
-;
+    type.Message("Help", &Self::Help);
+    type.For(Audience::Templates | Audience::Console)
+        .Field("Difficulty", &Self::Difficulty)
+        .Field("GamePoints", &Self::GamePoints)
+        .Field("Passing", &Self::Passing)
+        .Field("JackOfDiamonds", &Self::JackOfDiamonds)
+        .Field("Animations", &Self::Animations)
+        .Field("DifficultyText", &Self::DifficultyText)
+        .Field("GamePointsText", &Self::GamePointsText)
+        .Field("PassingText", &Self::PassingText)
+        .Field("JackOfDiamondsText", &Self::JackOfDiamondsText)
+        .Field("AnimationsText", &Self::AnimationsText)
+        .Field("GameInProgress", &Self::GameInProgress)
+        .Field("HelpScreen", &Self::HelpScreen);
 }
 
 int SettingsMenuController::GetPassingStyleIndex(GameRules::PassingStyle style) {
@@ -63,7 +62,8 @@ GameRules::PassingStyle SettingsMenuController::GetPassingStyle(int position) {
 void SettingsMenuController::Start() {
     Bind(*Difficulty, Settings::Difficulty(), &Settings::SetDifficulty);
     Bind(*GamePoints, Settings::GamePointsIndex(), &Settings::SetGamePointsIndex);
-    Bind(*Passing, GetPassingStyleIndex(Settings::Passing()), [](int at) { Settings::SetPassing(GetPassingStyle(at)); });
+    Bind(*Passing, GetPassingStyleIndex(Settings::Passing()),
+         [](int at) { Settings::SetPassing(GetPassingStyle(at)); });
     Bind(*JackOfDiamonds, Settings::JackOfDiamonds(), [](int at) { Settings::SetJackOfDiamonds(at == 1); });
     Bind(*Animations, Settings::Animation(), [](int at) { Settings::SetAnimation(at == 1); });
     ShowValues();

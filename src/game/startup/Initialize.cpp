@@ -12,14 +12,14 @@
 void Initialize::Describe(Base::TypeBuilder<Initialize>& type) {
     using Base::Audience;
     type.Extends<Motor::Component>().Constructible(Audience::Templates);
-    type.For(Audience::Templates | Audience::Console).Field("DialogTemplate", &Initialize::DialogTemplate)
-.Field("MenuTransitionSound1", &Initialize::MenuTransitionSound1)
-.Field("MenuTransitionSound2", &Initialize::MenuTransitionSound2)
-.Field("ButtonClickSound", &Initialize::ButtonClickSound)
-.Field("ShootTheMoonWolfSound", &Initialize::ShootTheMoonWolfSound)
-.Field("ShootTheMoonGlowSound", &Initialize::ShootTheMoonGlowSound)
-.Field("ShootTheMoonShotSound", &Initialize::ShootTheMoonShotSound)
-;
+    type.For(Audience::Templates | Audience::Console)
+        .Field("DialogTemplate", &Initialize::DialogTemplate)
+        .Field("MenuTransitionSound1", &Initialize::MenuTransitionSound1)
+        .Field("MenuTransitionSound2", &Initialize::MenuTransitionSound2)
+        .Field("ButtonClickSound", &Initialize::ButtonClickSound)
+        .Field("ShootTheMoonWolfSound", &Initialize::ShootTheMoonWolfSound)
+        .Field("ShootTheMoonGlowSound", &Initialize::ShootTheMoonGlowSound)
+        .Field("ShootTheMoonShotSound", &Initialize::ShootTheMoonShotSound);
 }
 
 void Initialize::OnCreate() {

@@ -7,13 +7,13 @@
 void ProfileRow::Describe(Base::TypeBuilder<ProfileRow>& type) {
     using Base::Audience;
     type.Extends<Motor::Component>().Constructible(Audience::Templates);
-    type.For(Audience::Templates | Audience::Console).Field("Name", &ProfileRow::Name)
-.Field("Description", &ProfileRow::Description)
-.Field("Value", &ProfileRow::Value)
-.Field("Date", &ProfileRow::Date)
-.Field("Earned", &ProfileRow::Earned)
-.Field("Locked", &ProfileRow::Locked)
-;
+    type.For(Audience::Templates | Audience::Console)
+        .Field("Name", &ProfileRow::Name)
+        .Field("Description", &ProfileRow::Description)
+        .Field("Value", &ProfileRow::Value)
+        .Field("Date", &ProfileRow::Date)
+        .Field("Earned", &ProfileRow::Earned)
+        .Field("Locked", &ProfileRow::Locked);
 }
 
 void ProfileRow::Show(const Entry& entry) {

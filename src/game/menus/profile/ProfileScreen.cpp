@@ -46,11 +46,11 @@ void Describe(Base::TypeBuilder<ProfileScreen::Subject>& type) {
 void ProfileScreen::Describe(Base::TypeBuilder<ProfileScreen>& type) {
     using Base::Audience;
     type.Extends<MenuController>().Constructible(Audience::Templates);
-    type.For(Audience::Templates | Audience::Console).Field("Shows", &ProfileScreen::Shows)
-.Field("Pages", &ProfileScreen::Pages)
-.Field("Row", &ProfileScreen::Row)
-.Field("RowHeight", &ProfileScreen::RowHeight)
-;
+    type.For(Audience::Templates | Audience::Console)
+        .Field("Shows", &ProfileScreen::Shows)
+        .Field("Pages", &ProfileScreen::Pages)
+        .Field("Row", &ProfileScreen::Row)
+        .Field("RowHeight", &ProfileScreen::RowHeight);
 }
 
 void ProfileScreen::ListenToProfile() {

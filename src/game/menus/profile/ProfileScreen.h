@@ -15,7 +15,8 @@ public:
     static void ListenToProfile();
 
     Subject Shows = Subject::Achievements;
-    std::vector<Motor::Ref<Motor::SceneObject>> Pages;  ///< The rows are shared among them, and hang from their origins.
+    std::vector<Motor::Ref<Motor::SceneObject>>
+        Pages;  ///< The rows are shared among them, and hang from their origins.
     std::shared_ptr<Motor::Template> Row;
     float RowHeight = 2;
 

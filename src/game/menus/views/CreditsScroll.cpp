@@ -9,11 +9,10 @@
 void CreditsScroll::Describe(Base::TypeBuilder<CreditsScroll>& type) {
     using Base::Audience;
     type.Extends<Motor::Component>().Constructible(Audience::Templates);
-    type.Message("DragStart", &CreditsScroll::DragStart)
-;
-    type.For(Audience::Templates | Audience::Console).Field("Scroller", &CreditsScroll::Scroller)
-.Field("ScrollerContent", &CreditsScroll::ScrollerContent)
-;
+    type.Message("DragStart", &CreditsScroll::DragStart);
+    type.For(Audience::Templates | Audience::Console)
+        .Field("Scroller", &CreditsScroll::Scroller)
+        .Field("ScrollerContent", &CreditsScroll::ScrollerContent);
 }
 
 void CreditsScroll::Start() {

@@ -7,8 +7,7 @@
 void HideWithoutSetting::Describe(Base::TypeBuilder<HideWithoutSetting>& type) {
     using Base::Audience;
     type.Extends<Motor::Component>().Constructible(Audience::Templates);
-    type.For(Audience::Templates | Audience::Console).Field("Setting", &HideWithoutSetting::Setting)
-;
+    type.For(Audience::Templates | Audience::Console).Field("Setting", &HideWithoutSetting::Setting);
 }
 
 void HideWithoutSetting::Start() {

@@ -8,12 +8,11 @@
 void PageTurner::Describe(Base::TypeBuilder<PageTurner>& type) {
     using Base::Audience;
     type.Extends<Motor::Component>().Constructible(Audience::Templates);
-    type.Message("Turn", &PageTurner::Turn)
-;
-    type.For(Audience::Templates | Audience::Console).Field("Scroller", &PageTurner::Scroller)
-.Field("PreviousButton", &PageTurner::PreviousButton)
-.Field("NextButton", &PageTurner::NextButton)
-;
+    type.Message("Turn", &PageTurner::Turn);
+    type.For(Audience::Templates | Audience::Console)
+        .Field("Scroller", &PageTurner::Scroller)
+        .Field("PreviousButton", &PageTurner::PreviousButton)
+        .Field("NextButton", &PageTurner::NextButton);
 }
 
 void PageTurner::Turn(int pages) {

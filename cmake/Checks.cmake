@@ -43,7 +43,8 @@ function(quib_tests name support)
         quib_program(${name}-tests tests ${sources})
         target_link_libraries(${name}-tests PRIVATE ${support} test-main)
         gtest_discover_tests(${name}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                             PROPERTIES LABELS ${name} TIMEOUT 600)
+                             PROPERTIES LABELS ${name} TIMEOUT 600
+                             ENVIRONMENT "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan-suppressions.txt")
     endif()
 endfunction()
 

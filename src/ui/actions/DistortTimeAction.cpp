@@ -19,7 +19,7 @@ DistortTimeAction::EaseFunction DistortTimeAction::BezierEaseFunction(std::vecto
     if (!std::ranges::is_sorted(controlPoints))
         throw Base::ArgumentError(
             "The elements in a distort time action's control points must be monotonically increasing");
-    return [points = std::move(controlPoints)](float t) { return EvaluateBezier(points, t); };
+    return [points = std::move(controlPoints)](float t) { return EvaluateTimeCurve(points, t); };
 }
 
 DistortTimeAction::EaseFunction DistortTimeAction::PolynomialEaseFunction(float power) {

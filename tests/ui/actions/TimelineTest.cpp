@@ -131,14 +131,38 @@ TEST_F(Timeline, AParallelPassKeepsItsPlaceWhenEntriesGo) {
 }
 
 TEST_F(Timeline, ACallbackMaySkipItsOwnTimelineAndStillRunsOnce) {
-    const auto skip = [&] {
-        ran += 's';
-        runner.FinishToNextBreakPoint();
-    };
-    runner.AddAction((Do(skip) + 1.0f + Note('a')) & (1.0f + Note('b')));
-    runner.AddAction(Note('c'));
+    for (const bool parallel : {false, true}) {
+        ran.clear();
+        runner.RunInParallel = parallel;
+        const auto skip = [&] {
+            ran += 's';
+            runner.FinishToNextBreakPoint();
+        };
+        runner.AddAction((Do(skip) + 1.0f + Note('a')) & (1.0f + Note('b')));
+        runner.AddAction(Note('c'));
+        world.Step();
+        EXPECT_EQ(ran, "sabc");
+        EXPECT_EQ(runner.Count(), 0);
+    }
+}
+
+TEST_F(Timeline, GroupsMayGrowFromInsideTheirOwnStep) {
+    // Enough children to move a group's storage while one of its children is running.
+    constexpr int Added = 40;
+    std::shared_ptr<SequenceAction> sequence;
+    std::shared_ptr<CompositeAction> group;
+    sequence = InSequence({Do([&] {
+        for (int i = 0; i < Added; ++i)
+            sequence->Then(Note('s'));
+    })});
+    group = Together({Do([&] {
+        for (int i = 0; i < Added; ++i)
+            group->And(Note('g'));
+    })});
+    runner.AddAction(sequence);
+    runner.AddAction(group);
     world.Step();
-    EXPECT_EQ(ran, "sabc");
+    EXPECT_EQ(ran, std::string(Added, 's') + std::string(Added, 'g'));
     EXPECT_EQ(runner.Count(), 0);
 }
 

@@ -94,6 +94,16 @@ TEST_F(LayoutTest, ATemplateMadeLaterCatchesUpAndFollowsFurtherChanges) {
     EXPECT_THAT(Edges("Bar"), Spans(-15, 8, 15, 10));
 }
 
+TEST_F(LayoutTest, EachLaterResizeIsSharedOutByTheDesignSizes) {
+    // Half the root at first; of a further growth it takes 12 / (24 + 4) parts, as it now begins 4 units further out
+    // than it was designed to.
+    Show(R"({"Half": {"position": [-12, 0], "SizeBehavior": {"LayoutSize": [12, 2], "Anchor": [0, 0],
+                      "AutosizingMask": ["FlexibleWidth", "FlexibleRightMargin"]}}})");
+    EXPECT_THAT(Edges("Half"), Spans(-16, 0, 0, 2));
+    Get<SizeBehavior>(".").SetSize({40, 18});
+    EXPECT_THAT(Edges("Half"), Spans(-20, 0, -20 + 16 + 8 * 12.0f / 28, 2));
+}
+
 TEST_F(LayoutTest, AnEmptySpanKeepsItsSizeAndANodeNotYetCreatedTakesTheSizeGiven) {
     Show(R"({"Line": {"SizeBehavior": {"LayoutSize": [0, 2], "AutosizingMask": "FlexibleWidth"}},
              "Hidden": {"active": false, "SizeBehavior": {"LayoutSize": [4, 4]}}})");

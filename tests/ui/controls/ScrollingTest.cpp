@@ -78,6 +78,18 @@ TEST_F(ScrollingTest, EachKindOfEdgeAnswersAFlickPastTheFirstPage) {
     }
 }
 
+TEST_F(ScrollingTest, AnAxisWithoutPagesRestsAtZero) {
+    auto& scroller = ShowScroller(R"("AllowsHorizontalScrolling": true, "PagingEnabled": true, "PageWidth": 10)");
+    for (const float way : {-4.0f, 4.0f, -0.5f}) {
+        finger.Flick({0, 0}, {way, 0});
+        Settle();
+        EXPECT_EQ(scroller.CurrentPageX(), 0) << way;
+        EXPECT_EQ(scroller.TargetPageX(), 0) << way;
+    }
+    EXPECT_EQ(Content(), Motor::Vector2(1, 2));
+    EXPECT_THAT(turns, IsEmpty());
+}
+
 TEST_F(ScrollingTest, ATremorAndASecondFingerMoveNothing) {
     auto& scroller = ShowPages(0);
     finger.Press({0, 0}).MoveTo({-0.005f, 0});

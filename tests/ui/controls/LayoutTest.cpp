@@ -58,7 +58,7 @@ TEST_P(AspectTest, OneScreenKeepsItsMarginsAndItsButtonsCanBeHit) {
         "Full": {"SizeBehavior": {"LayoutSize": [24, 2], "AutosizingMask": ["FlexibleLeftMargin", "FlexibleRightMargin"]}},
         "Half": {"SizeBehavior": {"LayoutSize": [12, 2], "Anchor": [0, 0], "AutosizingMask": ["FlexibleLeftMargin", "FlexibleWidth"]}},
         "Scaled": {"scale": 2, "SizeBehavior": {"LayoutSize": [11, 1], "AutosizingMask": "FlexibleWidth"}},
-        "Turned": {"position": [11, 0], "rotation": 90,
+        "Turned": {"position": [11, 0], "rotation": 90, "Button": {}, "ControlLayer": {},
                    "SizeBehavior": {"LayoutSize": [2, 22], "Anchor": [0, 0], "AutosizingMask": "FlexibleHeight"}},
         "Fixed": {"position": [3, 0], "SizeBehavior": {"LayoutSize": [2, 2]}}})");
 
@@ -76,6 +76,9 @@ TEST_P(AspectTest, OneScreenKeepsItsMarginsAndItsButtonsCanBeHit) {
     EXPECT_THAT(Edges("Fixed"), Spans(2, -1, 4, 1));
     EXPECT_EQ(Pressed({edge - 3.1f, 6}), "Close");
     EXPECT_EQ(Pressed({edge - 4.1f, 6}), "");
+    EXPECT_EQ(Pressed({1.5f - edge, 1.5f}), "Turned");
+    EXPECT_EQ(Pressed({edge - 1.5f, 0.5f}), "Turned");
+    EXPECT_EQ(Pressed({edge - 0.5f, 0.5f}), "");
 }
 
 TEST_F(LayoutTest, ATemplateMadeLaterCatchesUpAndFollowsFurtherChanges) {

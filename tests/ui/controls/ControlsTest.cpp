@@ -88,6 +88,12 @@ TEST_F(ControlsTest, AButtonClicksOnlyWhenTheFingerLiftsOnIt) {
     finger.Press(button).MoveTo({5, 0}).MoveTo(button).Lift();
     EXPECT_EQ(Heard(), "1 0 1 0 posted click");
     EXPECT_EQ(audio.Sounds.size(), 1u);
+
+    // Enabling what is not disabled says nothing, but it can be touched again.
+    button.InteractionEnabled = false;
+    button.SetDisabled(false);
+    finger.Tap(button);
+    EXPECT_EQ(Heard(), "1 0 posted click");
 }
 
 TEST_F(ControlsTest, SwitchesToggleAndRadioButtonsClearTheirOwnGroup) {
@@ -203,6 +209,12 @@ TEST_F(SliderTest, TheHandleClingsToNotchesAndFollowsTheFingerBetweenThem) {
     finger.Lift();
     EXPECT_THAT(changes, ElementsAre(std::pair(2, 3), std::pair(3, 4)));
     EXPECT_EQ(audio.Sounds.size(), 2u);
+
+    // Letting go asks for a tick at the next move, also one made by code, and only at that one.
+    Slider().SetSelectedItemIndex(4);
+    Slider().SetSelectedItemIndex(0);
+    Slider().SetSelectedItemIndex(1);
+    EXPECT_EQ(audio.Sounds.size(), 3u);
 }
 
 TEST_F(SliderTest, LetGoItSettlesOnTheNearestNotchAndOfTwoOnTheHigher) {

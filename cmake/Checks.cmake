@@ -42,6 +42,8 @@ function(quib_tests name support)
     if(sources AND QUIB_CHECKS MATCHES "tests")
         quib_program(${name}-tests tests ${sources})
         target_link_libraries(${name}-tests PRIVATE ${support} test-main)
+        # Scenes, pictures and sounds are loaded by name, so a test program is only ready with them.
+        add_dependencies(${name}-tests assets)
         gtest_discover_tests(${name}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                              PROPERTIES LABELS ${name} TIMEOUT 600
                              ENVIRONMENT "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan-suppressions.txt")

@@ -115,8 +115,10 @@ JSONValue JSONParser::ReadNumber() {
         ++position;
     std::optional<JSONValue> number = NumberFrom(text.substr(start, position - start));
 
-    // Whatever stands before the next delimiter counts as part of the number.
-    SkipWhiteSpace();
+    // Whatever stands before the next delimiter counts as part of the number, and around a number only ASCII white
+    // space is allowed.
+    while (position < text.size() && Base::IsAsciiSpace(text[position]))
+        ++position;
     if (!number || (position < text.size() && !IsDelimiter(text[position])))
         Fail("valid number", start);
     return std::move(*number);

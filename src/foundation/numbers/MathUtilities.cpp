@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -103,13 +104,63 @@ float RandomNormal() {
     }
 }
 
+namespace {
+
+// W. J. Cody's rational approximation of Gamma on (1, 2), as his SPECFUN routine gives it.
+constexpr std::array<double, 8> GammaNumerator{-1.71618513886549492533811E+0, 2.47656508055759199108314E+1,
+                                               -3.79804256470945635097577E+2, 6.29331155312818442661052E+2,
+                                               8.66966202790413211295064E+2,  -3.14512729688483675254357E+4,
+                                               -3.61444134186911729807069E+4, 6.64561438202405440627855E+4};
+constexpr std::array<double, 8> GammaDenominator{-3.08402300119738975254353E+1, 3.15350626979604161529144E+2,
+                                                 -1.01515636749021914166146E+3, -3.10777167157231109440444E+3,
+                                                 2.25381184209801510330112E+4,  4.75584627752788110767815E+3,
+                                                 -1.34659959864969306392456E+5, -1.15132259675553483497211E+5};
+
+}  // namespace
+
 double Gamma(double x) {
-    return x > 0 ? std::tgamma(x) : NAN;
+    constexpr double EulerGamma = 0.5772156649015329;
+    constexpr double LargestFinite = 171.624;
+    if (!(x > 0))
+        return NAN;
+    if (x < 0.001)
+        return 1 / (x * (1 + EulerGamma * x));
+    if (x >= 12)
+        return x > LargestFinite ? INFINITY : std::exp(LogGamma(x));
+
+    // Gamma(y) for y in [1, 2), then the recurrence Gamma(y + 1) = y Gamma(y) up or down to x.
+    const bool belowOne = x < 1;
+    const int steps = belowOne ? 0 : static_cast<int>(std::floor(x)) - 1;
+    double y = belowOne ? x + 1 : x - steps;
+    const double z = y - 1;
+    double numerator = 0;
+    double denominator = 1;
+    for (std::size_t i = 0; i < GammaNumerator.size(); ++i) {
+        numerator = (numerator + GammaNumerator[i]) * z;
+        denominator = denominator * z + GammaDenominator[i];
+    }
+    double result = numerator / denominator + 1;
+    if (belowOne)
+        return result / x;
+    for (int i = 0; i < steps; ++i)
+        result *= y++;
+    return result;
 }
 
 double LogGamma(double x) {
-    int sign = 0;  // std::lgamma would keep this in a global.
-    return x > 0 ? lgamma_r(x, &sign) : NAN;
+    // B(2i + 2) / ((2i + 2)(2i + 1)), the coefficients of Stirling's series.
+    constexpr std::array<double, 8> Stirling{1.0 / 12,   -1.0 / 360,      1.0 / 1260, -1.0 / 1680,
+                                             1.0 / 1188, -691.0 / 360360, 1.0 / 156,  -3617.0 / 122400};
+    constexpr double HalfLogTwoPi = 0.9189385332046728;
+    if (!(x > 0))
+        return NAN;
+    if (x < 12)
+        return std::log(std::fabs(Gamma(x)));
+    const double w = 1 / (x * x);
+    double sum = Stirling.back();
+    for (std::size_t i = Stirling.size() - 1; i-- > 0;)
+        sum = sum * w + Stirling[i];
+    return (x - 0.5) * std::log(x) - x + HalfLogTwoPi + sum / x;
 }
 
 }  // namespace Zarel::Util::MathUtilities

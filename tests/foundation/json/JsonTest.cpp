@@ -43,7 +43,7 @@ TEST_F(Json, ReadsItsWiderDialect) {
     for (const auto& [text, printed] :
          TextPairs{{"{} signature", "{}"},
                    {R"({"a":[1,],})", R"({"a":[1]})"},
-                   {"\u2003{\u00A0\"a\"\t:\n1\u3000}", R"({"a":1})"},
+                   {"\u2003{\u00A0\"a\"\t:\n1 \t,\u3000\"b\":true\u3000}", R"({"a":1,"b":true})"},
                    {R"({"a":1,"b":2,"a":3})", R"({"a":3,"b":2})"},
                    {R"({"a":[Infinity,-Infinity,NaN,007,5.0,1e3]})", R"({"a":[Infinity,-Infinity,NaN,7,5,1000]})"},
                    {"{\"a\":\"x\\qy\\é\\/\n\"}", R"({"a":"xy/\n"})"},
@@ -68,6 +68,7 @@ TEST_F(Json, SaysWhatItExpectedAndWhere) {
         {R"({"a":fals)", {"false at 5"}},
         {R"({"a":nil})", {"null at 5"}},
         {R"({"a":1 2})", {"valid number at 5"}},
+        {"{\"a\":1\u00A0}", {"valid number at 5"}},
         {R"({"a":18446744073709551616})", {"valid number at 5"}},
         {R"({"a":-9223372036854775809})", {"valid number at 5"}},
         {R"({"a":"b)", {"\" at 7", "string value at 5"}},

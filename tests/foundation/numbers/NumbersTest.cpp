@@ -6,10 +6,14 @@
 #include "foundation/numbers/Mathd.h"
 #include "foundation/numbers/NumberUtil.h"
 #include "foundation/numbers/RandomExtensionMethods.h"
+#include "support/foundation/Tools.h"
+
+#include <fmt/core.h>
 
 #include <gmock/gmock.h>
 
 #include <numbers>
+#include <sstream>
 
 namespace Zarel::Util {
 namespace {
@@ -42,6 +46,52 @@ TEST(JavaRandom, FollowsThePublishedAlgorithm) {
             EXPECT_EQ(random.NextInt(bound), expected) << bound;
     }
     EXPECT_THROW(random.NextInt(0), Base::ArgumentError);
+}
+
+// The same algorithm as the platform's documentation gives it, worked by Python for many seeds and bounds.
+TEST(JavaRandom, AgreesWithAnIndependentWorkingOfTheAlgorithm) {
+    constexpr std::string_view Script = R"(
+M, MASK = 0x5DEECE66D, (1 << 48) - 1
+def signed(value, bits):
+    value &= (1 << bits) - 1
+    return value - (1 << bits) if value >> (bits - 1) else value
+class Java:
+    def __init__(self, seed): self.state = (seed ^ M) & MASK
+    def next(self, bits):
+        self.state = (self.state * M + 0xB) & MASK
+        return signed(self.state >> (48 - bits), 32)
+    def next_int(self, bound):
+        if bound & -bound == bound:
+            return (bound * self.next(31)) >> 31
+        while True:
+            bits = self.next(31)
+            value = bits % bound
+            if bits - value + bound - 1 < 2**31:
+                return value
+    def next_long(self):
+        return signed((self.next(32) << 32) + self.next(32), 64)
+words = []
+for seed, bound in [(int(s), int(b)) for s, b in (line.split() for line in data.decode().splitlines())]:
+    java = Java(seed)
+    words += [x for _ in range(50) for x in (java.next(32), java.next_int(bound), java.next_long())]
+put(" ".join(map(str, words)).encode())
+)";
+    const std::pair<std::int64_t, int> cases[] = {{42, 10},       {-7, (1 << 30) + 1},    {0, INT32_MAX},
+                                                  {INT64_MIN, 1}, {INT64_MAX, 1 << 30},   {123456789, 3},
+                                                  {-1, 1000003},  {0x5DEECE66D, 1 << 16}, {987654321987, 6}};
+    std::string input;
+    std::string ours;
+    for (const auto& [seed, bound] : cases) {
+        input += fmt::format("{} {}\n", seed, bound);
+        JavaRandom random(seed);
+        for (int i = 0; i < 50; ++i) {
+            const int whole = random.NextInt();
+            const int bounded = random.NextInt(bound);
+            ours += fmt::format(" {} {} {}", whole, bounded, random.NextLong());
+        }
+    }
+    const Base::Bytes theirs = Testing::RunPython(Script, Base::AsBytes(input));
+    EXPECT_EQ(Base::AsText(theirs), std::string_view(ours).substr(1));
 }
 
 TEST(RandomExtensionMethods, AWideRangeIsNotBiasedTowardsItsStart) {
@@ -91,6 +141,31 @@ TEST(MathUtilities, FindsQuadraticRootsInOrder) {
     EXPECT_THAT(FindQuadraticRoots(-1, 3, -2), FieldsAre(2, 1, 2));
     EXPECT_THAT(FindQuadraticRoots(1, 2, 1), FieldsAre(1, -1, -1));
     EXPECT_THAT(FindQuadraticRoots(1, 0, 1), FieldsAre(0, IsNan(), IsNan()));
+}
+
+TEST(MathUtilities, GammaAgreesWithPython) {
+    const std::vector<double> points{0.0005, 0.01, 0.3,  0.5, 0.99, 1,    1.5, 2,  2.5,
+                                     5,      7.3,  11.9, 12,  20,   50.5, 171, 1e4};
+    std::string input;
+    for (const double x : points)
+        input += fmt::format("{} ", x);
+    const std::string theirs(Base::AsText(Testing::RunPython(
+        "import math\nput(' '.join(f'{math.gamma(x) if x < 172 else 0!r} {math.lgamma(x)!r}' for x in map(float, "
+        "data.split())).encode())",
+        Base::AsBytes(input))));
+    std::istringstream expected(theirs);
+    for (const double x : points) {
+        double gamma = 0;
+        double logGamma = 0;
+        ASSERT_TRUE(expected >> gamma >> logGamma);
+        // Below 0.001 a short series stands in, good to a millionth. From 12 up the exponential widens the error of
+        // the logarithm.
+        const double tolerance = x < 0.001 ? 1e-6 : x < 12 ? 1e-14 : 1e-12;
+        if (gamma != 0) {
+            EXPECT_NEAR(Gamma(x) / gamma, 1, tolerance) << x;
+        }
+        EXPECT_NEAR(LogGamma(x), logGamma, tolerance * std::max(1.0, std::abs(logGamma))) << x;
+    }
 }
 
 TEST(MathUtilities, GammaIsDefinedOnlyAboveZero) {

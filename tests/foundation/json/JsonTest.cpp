@@ -28,13 +28,16 @@ TEST_F(Json, AgreesWithPythonBothWays) {
     const std::string sample = R"(
 import json
 sample = {"text": "".join(map(chr, range(0x120))) + "\u20ac\U0001F600", "": None, "flags": [True, False],
-          "numbers": [0, -2**63, 2**64 - 1, 2.5, -1e-7, 1e300, float("inf")], "nested": {"a": [[], {}]}}
+          "numbers": [0, -7, -2**63, 2**64 - 1, 2.5, 0.1, 1e-5, -1e-7, 12345.678, 1e300,
+                      float("inf"), float("-inf"), float("nan")],
+          "nested": {"a": [[], {}, [None, {"b": False}]]}}
 )";
     for (const std::string options : {"", "ensure_ascii=False, indent=2"}) {
         const auto text = Testing::RunPython(sample + "put(json.dumps(sample, " + options + ").encode())");
         const JSONObject object = Parsed(Base::AsText(text));
         EXPECT_TRUE(object.OptString("text").ends_with("ğ€😀"));
-        EXPECT_NO_THROW(Testing::RunPython(sample + "assert list(json.loads(data).items()) == list(sample.items())",
+        // Python's own text of what it read tells true from 1 and 1 from 1.0, and shows the order.
+        EXPECT_NO_THROW(Testing::RunPython(sample + "assert json.dumps(json.loads(data)) == json.dumps(sample)",
                                            Base::AsBytes(object.ToString(!options.empty()))));
     }
 }

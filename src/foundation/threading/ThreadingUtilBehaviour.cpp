@@ -22,7 +22,7 @@ void RunNotingErrors(const Base::Action& action) {
 Base::Task ThreadingUtilBehaviour::RunAfterDelay(Base::Action action, float delay, std::optional<float> repeatDelay) {
     if (delay > 0)
         co_yield Base::WaitForSeconds{delay};
-    else
+    else if (delay == 0)
         co_yield Base::NextFrame{};
     RunNotingErrors(action);
 

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "foundation/threading/MultiCallbackTaskPerformer.h"
+#include "foundation/threading/ThreadingUtilBehaviour.h"
 #include "support/engine/World.h"
 
 #include <gmock/gmock.h>
@@ -63,6 +64,10 @@ TEST_F(Dispatcher, QueuedWorkRunsInOrderInTheNextPumpAndDelaysCountFromThere) {
 TEST_F(Dispatcher, RunLaterWithoutDelayNeverRunsInTheSameFrame) {
     dispatcher.RunOnMotorMainThread([&] { dispatcher.RunLater(Note('a')); });
     EXPECT_EQ(Frames(3), ".a..");
+
+    // Only the unchecked run underneath takes a negative delay, for at once.
+    ThreadingUtilBehaviour::RunAfterDelay(Note('b'), -1).Step();
+    EXPECT_EQ(ran, "b");
 }
 
 TEST_F(Dispatcher, ARepeatingRunFollowsScaledTimeUntilItIsCancelled) {

@@ -1,0 +1,108 @@
+#include "app/Wiring.h"
+#include "base/io/Files.h"
+#include "base/text/Text.h"
+#include "content/bundles/AssetBundleBuildInfo.h"
+#include "content/bundles/AssetBundleLoader.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/resources/bundles/Bundle.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/lifecycle/Oskarn.h"
+#include "support/engine/Archive.h"
+#include "support/engine/World.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+namespace Loader = Zarel::Util::AssetBundleLoader;
+using Zarel::Util::Oskarn;
+using Files = std::map<std::string, std::string>;
+
+constexpr const char* Link = "brisvalesoftware://recovery?code=1234";
+
+/// The program as main() puts it together, on the built assets and a manifest of bundles, which the shipped build
+/// lacks.
+class ProgramStart : public testing::Test {
+protected:
+    ProgramStart() {
+        for (const auto& entry : std::filesystem::directory_iterator(Testing::BuildDirectory() / "assets"))
+            std::filesystem::create_symlink(entry.path(), assets / entry.path().filename());
+        const std::vector<std::string> bundles{"local/sounds", "local/cards.100", "local/cards.200", "manual/extra"};
+        const auto entry = [](const std::string& name) {
+            return '"' + name + "\":\"" + Motor::ContentHash::Of(Base::AsBytes(name)).ToString() + '"';
+        };
+        Ship("Bundles0", {{"AssetBundleManifest.manifest",
+                           R"({"version":1,"bundles":{)" + Base::Join(bundles, ",", entry) + "}}"}});
+        for (const std::string& name : bundles)
+            Ship(name, {{"name.txt", name}});
+    }
+
+    void Ship(const std::string& name, const Files& files) {
+        Base::WriteFileAtomically(assets / "Bundles" / name, Testing::Archive(files));
+    }
+
+    void Launch() {
+        Motor::Application& application = Motor::Application::Instance();
+        Motor::AppDirectories directories = application.Directories();
+        directories.Assets = assets.Path();
+        application.SetDirectories(directories);
+        application.Launch.Url = Link;
+        Zarel::Util::AssetBundleBuildInfo::Instance().BundleManifestCount = 1;
+        App::Wiring::Install();
+    }
+
+    Base::Action Note(std::string mark) {
+        return [this, mark] { ran += mark; };
+    }
+
+    std::ptrdiff_t TimesLogged(std::string_view part) const {
+        const std::vector<std::string> lines = world.Messages();
+        return std::ranges::count_if(lines, [&](const std::string& line) { return line.find(part) != line.npos; });
+    }
+
+    Testing::TemporaryDirectory assets;
+    Testing::World world{[this] { Launch(); }};
+    std::string ran;
+};
+
+TEST_F(ProgramStart, StartsThroughTheFrameworkOnceAndHandsTheAppsLifeToItsSubscribers) {
+    App::Wiring::Start();
+    ASSERT_TRUE(world.StepUntil([&] { return world.Logged("Showing scene MainMenu"); }));
+    EXPECT_THAT(Motor::Bundle::AllLoaded(), testing::ElementsAre(Loader::GetAssetBundle("local/cards", "100"),
+                                                                 Loader::GetAssetBundle("local/sounds")));
+
+    // The first scene once more: the framework and the game have started already, and the loader has nothing to do.
+    Motor::Scene::Instance().Load("Start");
+    world.StepFrames(3);
+    EXPECT_EQ(Motor::Scene::Instance().Name(), "Start");
+    EXPECT_EQ(TimesLogged("Running on device"), 1);
+    EXPECT_EQ(TimesLogged("Crash reporting: started"), 1);
+
+    Oskarn& hub = Oskarn::Instance();
+    EXPECT_EQ(hub.LastHandledURL, Link);
+    hub.RunOnPause(Note("save "), 10);
+    hub.OnPause += Note("pause ");
+    hub.RunOnPause(Note("early "), -1);
+    hub.OnResume += Note("resume ");
+    hub.OnShutdown += Note("quit");
+    hub.OnHandleURL += [this](const std::string& url) { ran += url + ' '; };
+
+    Motor::Engine& engine = Motor::Engine::Instance();
+    const auto reminders = [&] { return Base::ReadTextFile(world.DataDirectory() / "reminders.json"); };
+    engine.SetPaused(true);
+    engine.SetPaused(false);
+    world.Step();
+    // Back in the game, its reminders of itself are withdrawn, and at the quit they are scheduled again.
+    EXPECT_THAT(reminders(), testing::Not(testing::HasSubstr("first game")));
+    Motor::Application::Instance().Launch.Url = "brisvalesoftware://recovery?code=5678";
+    Motor::Scene::Instance().Find(Oskarn::ObjectName)->SendMessage("HandleURL");
+    world.Restart();
+
+    EXPECT_EQ(ran, "early pause save resume brisvalesoftware://recovery?code=5678 early pause save quit");
+    EXPECT_FALSE(world.Logged("code="));
+    EXPECT_THAT(reminders(), testing::HasSubstr("first game"));
+}
+
+}  // namespace

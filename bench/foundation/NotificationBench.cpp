@@ -13,7 +13,8 @@ struct Listener : Base::Trackable {
     std::int64_t Heard = 0;
 };
 
-/// One observer matches. Of the others, half wait for other names and half for this name from other senders.
+/// One observer matches. Of the others, a third wait for other names, a third for this name from other senders and a
+/// third for other names from this sender.
 void PostAmongUnrelatedObservers(benchmark::State& state) {
     NotificationCenter center;
     Listener sender;
@@ -22,10 +23,13 @@ void PostAmongUnrelatedObservers(benchmark::State& state) {
 
     std::vector<Listener> others(state.range(0));
     for (std::size_t i = 0; i < others.size(); ++i) {
-        if (i % 2 == 0)
-            center.AddObserver(&others[i], &Listener::Hear, "Other" + std::to_string(i));
-        else
+        const std::string otherName = "Other" + std::to_string(i);
+        if (i % 3 == 0)
+            center.AddObserver(&others[i], &Listener::Hear, otherName);
+        else if (i % 3 == 1)
             center.AddObserver(&others[i], &Listener::Hear, "TrickEnd", &others[i]);
+        else
+            center.AddObserver(&others[i], &Listener::Hear, otherName, &sender);
     }
 
     const std::size_t before = Bench::Allocations();

@@ -60,6 +60,21 @@ TEST(StreamUtil, ReadsAllOfASeekableStreamAndKeepsItsPosition) {
     }
 }
 
+TEST(StreamUtil, AReadErrorReachesTheCallerWithThePositionRestored) {
+    struct Failing : Base::MemoryStream {
+        using MemoryStream::MemoryStream;
+        std::size_t Read(std::span<std::uint8_t> buffer) override {
+            if (Position() > 0)
+                throw Base::IOError("bad sector");
+            return MemoryStream::Read(buffer.first(2));
+        }
+    } stream(Base::Bytes{1, 2, 3, 4});
+    stream.SetPosition(3);
+
+    EXPECT_THROW(StreamUtil::ReadAllBytes(stream), Base::IOError);
+    EXPECT_EQ(stream.Position(), 3);
+}
+
 TEST(StreamUtil, ReadsTheRestOfAStreamThatCannotSeek) {
     struct Pipe : Base::Stream {
         std::size_t Read(std::span<std::uint8_t> buffer) override { return Source.Read(buffer.first(1)); }

@@ -31,7 +31,13 @@ public:
         }
     }
 
-    void ScheduleNotification(const std::string& json) override { pending.push_back(Parse(json)); }
+    void ScheduleNotification(const std::string& json) override {
+        Json notification = Parse(json);
+        // Kept, malformed text would be written out as a file that cannot be read back.
+        if (notification.is_discarded())
+            return Motor::Log::Warning("A notification that is not JSON was not scheduled");
+        pending.push_back(std::move(notification));
+    }
     void CancelAll() override { pending.clear(); }
     std::optional<std::string> GetPendingNotifications() override { return pending.dump(); }
     std::optional<std::string> PopDeliveredNotification() override { return std::nullopt; }

@@ -1,13 +1,16 @@
 #include "base/ScopeExit.h"
 #include "base/io/Files.h"
+#include "base/time/DateTime.h"
 #include "engine/core/Application.h"
 #include "engine/input/InputQueue.h"
 #include "platform/Alerts.h"
 #include "platform/DeviceIdentifier.h"
+#include "platform/NotificationPlugin.h"
 #include "platform/UrlOpener.h"
 #include "support/engine/ScriptedGui.h"
 #include "support/engine/World.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cstdlib>
@@ -70,6 +73,33 @@ TEST(Alerts, ComeOneAfterAnotherAndAnswerWithTheButtonOrTheBackKey) {
     gui.Click("OK");
     world.StepFrames(2);
     EXPECT_THAT(gui.Widgets(), testing::IsEmpty());
+}
+
+TEST(NotificationPlugin, KeepsWhatLiesAheadOverARestartAndSetsADamagedScheduleAside) {
+    Testing::World world;
+    const auto schedule = [] {
+        NotificationPlugin& plugin = NotificationPlugin::Instance();
+        plugin.Open();
+        return &plugin;
+    };
+    const std::int64_t now = Base::DateTime::UtcNow().ToUnixMilliseconds();
+    NotificationPlugin* plugin = schedule();
+    plugin->ScheduleNotification(fmt::format(R"({{"id": 1, "fireDate": {}}})", now + 60'000));
+    plugin->ScheduleNotification(fmt::format(R"({{"id": 2, "fireDate": {}}})", now - 1));
+    plugin->ScheduleNotification("{\"id\": 3,");
+    EXPECT_TRUE(world.Logged("not JSON"));
+    plugin->SavePendingNotifications();
+
+    world.Restart(Testing::World::Ending::Killed);
+    plugin = schedule();
+    EXPECT_EQ(plugin->GetPendingNotifications(), fmt::format(R"([{{"fireDate":{},"id":1}}])", now + 60'000));
+    EXPECT_EQ(plugin->PopDeliveredNotification(), std::nullopt);
+
+    const auto file = world.DataDirectory() / "notifications.json";
+    Base::WriteFileAtomically(file, "{\"version\": 1, \"pending\": ");
+    world.Restart(Testing::World::Ending::Killed);
+    EXPECT_EQ(schedule()->GetPendingNotifications(), "[]");
+    EXPECT_TRUE(Base::FileExists(file.string() + ".damaged"));
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <mutex>
-#include <typeindex>
 #include <unordered_map>
 
 namespace Base {
@@ -21,18 +20,21 @@ public:
 
     void Add(const Type& type) {
         const std::scoped_lock lock(mutex);
-        byInfo.emplace(type.Info, &type);
+        byInfo.emplace(&type.Info, &type);
     }
 
     const Type* Find(const std::type_info& info) {
         const std::scoped_lock lock(mutex);
-        const auto found = byInfo.find(info);
+        const auto found = byInfo.find(&info);
         return found == byInfo.end() ? nullptr : found->second;
     }
 
 private:
     std::mutex mutex;
-    std::unordered_map<std::type_index, const Type*> byInfo;
+    // By address: libstdc++ compares type_info by name where clang gives no mark of internal linkage, so two classes
+    // of one name in unnamed namespaces would share an entry there. The program is linked statically, so the linker
+    // merges the type_info objects of any other type into one.
+    std::unordered_map<const std::type_info*, const Type*> byInfo;
 };
 
 template <class Entry>

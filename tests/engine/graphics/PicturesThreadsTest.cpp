@@ -1,4 +1,5 @@
 #include "base/Errors.h"
+#include "base/io/Files.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/pictures/Codecs.h"
 #include "engine/graphics/pictures/PictureCache.h"
@@ -101,6 +102,16 @@ TEST_F(Pictures, PngFilesComeBackAsWrittenAndDamagedOnesAreRefused) {
     file[17] = 1;  // The width's third byte.
     EXPECT_THAT([&] { DecodeBitmap(file); },
                 testing::ThrowsMessage<Base::FormatError>(testing::HasSubstr("too large")));
+}
+
+TEST_F(Pictures, JpegFilesAreReadAndOnesWithoutAFrameAreRefused) {
+    const Base::Bytes file = Base::ReadFile(Testing::SourceDirectory() / "tests/engine/graphics/red.jpg");
+    const Bitmap bitmap = DecodeBitmap(file);
+    ASSERT_EQ(bitmap.Size, (PixelSize{4, 2}));
+    for (const Pixel& pixel : bitmap.Pixels)
+        EXPECT_TRUE(pixel.R > 240 && pixel.G < 16 && pixel.B < 16 && pixel.A == 255);
+    for (const std::size_t length : {2, 20, 100})
+        EXPECT_THROW(DecodeBitmap(std::span(file).first(length)), Base::FormatError) << length;
 }
 
 }  // namespace

@@ -3,8 +3,12 @@
 #include "base/time/DateTime.h"
 #include "engine/core/Application.h"
 #include "engine/input/InputQueue.h"
+#include "platform/AdMediation.h"
 #include "platform/Alerts.h"
+#include "platform/Consent.h"
 #include "platform/DeviceIdentifier.h"
+#include "platform/Keyboard.h"
+#include "platform/NotificationPackage.h"
 #include "platform/NotificationPlugin.h"
 #include "platform/UrlOpener.h"
 #include "support/engine/ScriptedGui.h"
@@ -100,6 +104,110 @@ TEST(NotificationPlugin, KeepsWhatLiesAheadOverARestartAndSetsADamagedScheduleAs
     world.Restart(Testing::World::Ending::Killed);
     EXPECT_EQ(schedule()->GetPendingNotifications(), "[]");
     EXPECT_TRUE(Base::FileExists(file.string() + ".damaged"));
+}
+
+TEST(AdMediation, HasNoAdsUntilATesterAsksForSamplesAndAnswersOnlyInALaterFrame) {
+    Testing::World world;
+    auto& gui = Testing::ScriptedGui::Install();
+    AdMediation& ads = AdMediation::Instance();
+    std::string heard;
+    ads.AdReady += [&](const AdInfo&) { heard += "ready "; };
+    ads.AdLoadFailed += [&](const AdError& error) { heard += fmt::format("failed {} ", error.Code); };
+    ads.AdShowSucceeded += [&](const AdInfo&) { heard += "shown "; };
+    ads.AdShowFailed += [&](const AdError&, const AdInfo&) { heard += "refused "; };
+    ads.AdClosed += [&](const AdInfo&) { heard += "closed "; };
+
+    ads.LaunchTestSuite();
+    ads.SetMetaData("is_test_suite", "enable");
+    ads.Initialize("key");
+    ads.LoadInterstitial();
+    ads.ShowInterstitial("Between hands");
+    EXPECT_EQ(heard, "");
+    world.Step();
+    EXPECT_EQ(heard, "failed 509 refused ");
+    EXPECT_THAT(gui.Widgets(), testing::IsEmpty());
+
+    ads.LaunchTestSuite();
+    world.Step();
+    gui.Click("A sample");
+    world.StepFrames(2);
+    EXPECT_TRUE(ads.IsInterstitialReady());
+    ads.ShowInterstitial("Between hands");
+    EXPECT_FALSE(ads.IsInterstitialReady());
+    world.StepFrames(2);
+    EXPECT_TRUE(gui.Shows("Between hands"));
+    gui.Click("Close");
+    world.StepFrames(2);
+    EXPECT_EQ(heard, "failed 509 refused ready shown closed ");
+}
+
+TEST(Consent, AsksOnlyWhereTheRequestSaysTheLawRequiresIt) {
+    Testing::World world;
+    auto& gui = Testing::ScriptedGui::Install();
+    Consent& consent = Consent::Instance();
+    int answers = 0;
+    const Consent::Done done = [&](const std::optional<std::string>& error) {
+        EXPECT_FALSE(error);
+        ++answers;
+    };
+
+    consent.Update({}, done);
+    consent.LoadAndShowFormIfRequired(done);
+    EXPECT_EQ(answers, 0);
+    world.StepFrames(2);
+    EXPECT_EQ(answers, 2);
+    EXPECT_EQ(consent.Status(), ConsentStatus::NotRequired);
+    EXPECT_THAT(gui.Widgets(), testing::IsEmpty());
+
+    consent.Update({.DebugSettings = {.DebugGeography = ConsentDebugSettings::Geography::EuropeanEconomicArea}}, done);
+    world.Step();
+    EXPECT_EQ(consent.Status(), ConsentStatus::Required);
+    consent.LoadAndShowFormIfRequired(done);
+    world.Step();
+    gui.Click("No");
+    world.StepFrames(2);
+    EXPECT_EQ(answers, 4);
+    EXPECT_EQ(consent.Status(), ConsentStatus::Obtained);
+}
+
+TEST(Keyboard, IsAFieldInADialogThatConfirmsCancelsAndGivesWayToTheNext) {
+    Testing::World world;
+    auto& gui = Testing::ScriptedGui::Install();
+    const auto first = Keyboard::Instance().Open({.Text = "Old", .Placeholder = "Your name"});
+    world.Step();
+    EXPECT_THAT(gui.Texts(Testing::ScriptedGui::Kind::Dialog), ElementsAre("Your name"));
+    gui.Enter("Mordecai");
+    world.Step();
+    gui.Click("OK");
+    world.StepFrames(2);
+    EXPECT_EQ(first->Status, TextEntry::State::Confirmed);
+    EXPECT_EQ(first->Text, "Mordecai");
+    EXPECT_THAT(gui.Widgets(), testing::IsEmpty());
+
+    const auto second = Keyboard::Instance().Open({.Placeholder = "Code"});
+    const auto third = Keyboard::Instance().Open({.Placeholder = "Other"});
+    EXPECT_EQ(second->Status, TextEntry::State::Canceled);
+    world.Step();
+    EXPECT_THAT(gui.Texts(Testing::ScriptedGui::Kind::Dialog), ElementsAre("Other"));
+    gui.Click("Cancel");
+    world.StepFrames(2);
+    EXPECT_EQ(third->Status, TextEntry::State::Canceled);
+}
+
+TEST(NotificationPackage, KeepsTheScheduleInAFileOnceAFrame) {
+    Testing::World world;
+    NotificationPackage& package = NotificationPackage::Instance();
+    const auto file = world.DataDirectory() / NotificationPackage::FileName;
+    package.Send({"Come back", "The cards miss you", "icon", Base::DateTime(2030, 1, 2, 3, 4, 5)}, "reminders");
+    package.Send({"Still here", "", "icon", Base::DateTime(2030, 1, 3)}, "reminders");
+    EXPECT_FALSE(Base::FileExists(file));
+    world.Step();
+    EXPECT_THAT(Base::ReadTextFile(file),
+                testing::AllOf(testing::HasSubstr("\"2030-01-02T03:04:05\""), testing::HasSubstr("Still here")));
+
+    package.CancelAllScheduled();
+    world.Step();
+    EXPECT_THAT(Base::ReadTextFile(file), testing::Not(testing::HasSubstr("Still here")));
 }
 
 }  // namespace

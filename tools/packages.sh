@@ -12,7 +12,8 @@ install_packages() {
     local needed missing sudo=
     needed=$(packages_of "$@")
     if ! command -v apt-get >/dev/null; then
-        [ -d build ] || echo "This is not Debian. Install your system's equivalents of:" $needed >&2
+        # Once a build has been configured, the packages are evidently there.
+        [ -f build/release/build.ninja ] || echo "This is not Debian. Install your system's equivalents of:" $needed >&2
         return
     fi
 

@@ -76,6 +76,10 @@ std::optional<Card> HardPlayer::LeadToGiveAway(Suits suits) const {
 }
 
 int HardPlayer::SortProbGivePref(const CardList& a, const CardList& b) const {
+    if (IsSuitToAvoidLeading(a))
+        return -1;
+    if (IsSuitToAvoidLeading(b))
+        return +1;
     if (a.Count() == 1)
         return +1;
     if (b.Count() == 1)
@@ -98,10 +102,13 @@ void HardPlayer::SortByGivePreference(Suits& suits) const {
     }
 }
 
-Card HardPlayer::LeadAsALastResort(const Suits& suits, const CardList& validCards) const {
+Card HardPlayer::LeadAsALastResort(Suits suits, const CardList& validCards) const {
     const std::optional<Card> loser = LikeliestLoser(suits);
-    if (!loser)
-        return validCards.LowCard();
+    if (!loser) {
+        // Nothing is left but spades that it would rather keep.
+        SortByGivePreference(suits);
+        return suits.front().First();
+    }
     const CardList spades = validCards.OfSuit(Card::Spade).Without(Card::QueenOfSpades);
     return IsBoss(*loser) && !spades.Empty() && !IsBoss(spades.LowCard()) ? spades.LowCard() : *loser;
 }

@@ -28,10 +28,11 @@ private:
     /// Whether somebody who follows suit will probably have to beat the card.
     bool CanProbablyGiveAway(Card card) const;
     std::optional<Card> LeadToGiveAway(Suits suits) const;
-    /// Below zero if `a` is the better suit to give a trick away in, above zero if `b` is.
+    /// Below zero if `a` is the better suit to give a trick away in, above zero if `b` is. Spades that it had rather
+    /// keep are sorted only when nothing else is left, and come first.
     int SortProbGivePref(const CardList& a, const CardList& b) const;
     void SortByGivePreference(Suits& suits) const;
-    Card LeadAsALastResort(const Suits& suits, const CardList& validCards) const;
+    Card LeadAsALastResort(Suits suits, const CardList& validCards) const;
 
     std::optional<Card> DumpToVoidASuit(const CardList& validCards) const;
     std::optional<Card> DumpAPossibleWinner(const CardList& validCards) const;

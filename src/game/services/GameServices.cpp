@@ -1,6 +1,8 @@
 #include "game/services/GameServices.h"
 
 #include "base/Services.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/system/ApplicationUtils.h"
 #include "platform/GameServicesClient.h"
 
@@ -33,6 +35,12 @@ std::string_view FailureText() {
     return "Authentication Error. Make sure you're logged into Google Play and try again.";
 }
 
+/// Unless the screen that asked has gone meanwhile.
+void TellWhyNotSignedIn(const Motor::Ref<Motor::SceneObject>& owner) {
+    if (const auto& showMessage = Hooks::Instance().ShowMessage; showMessage && owner)
+        showMessage(*owner, FailureText());
+}
+
 }  // namespace
 
 Hooks& Hooks::Instance() {
@@ -47,9 +55,12 @@ void StartupAuthentication() {
 }
 
 void UserInitiatedAuthentication(Motor::SceneObject& owner) {
-    Platform::GameServicesClient::Instance().Authenticate(&OnSignIn);
-    if (const auto& showMessage = Hooks::Instance().ShowMessage; showMessage && !IsAuthenticated())
-        showMessage(owner, FailureText());
+    // Signing in takes a while on every platform, so only the answer can tell whether it failed.
+    Platform::GameServicesClient::Instance().Authenticate([owner = Motor::Ref(owner)](bool success) {
+        if (!success)
+            TellWhyNotSignedIn(owner);
+        OnSignIn(success);
+    });
 }
 
 bool IsAuthenticated() {

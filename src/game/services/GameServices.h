@@ -22,7 +22,7 @@ struct Hooks {
 };
 
 void StartupAuthentication();
-/// Tells the user at once if asking does not leave them signed in.
+/// Tells the user, over the owner if it is still there, if the answer leaves them signed out.
 void UserInitiatedAuthentication(Motor::SceneObject& owner);
 bool IsAuthenticated();
 

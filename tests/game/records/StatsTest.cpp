@@ -265,14 +265,24 @@ TEST_F(Records, AUserWhoIsLeftSignedOutIsToldWhy) {
     auto& services = ScriptedGameServices::Install();
     std::vector<std::string> shown;
     GameServices::Hooks::Instance().ShowMessage = [&](auto&, std::string_view text) { shown.emplace_back(text); };
+    const auto signIn = [&](Motor::SceneObject& owner, bool success) {
+        GameServices::UserInitiatedAuthentication(owner);
+        EXPECT_THAT(shown, IsEmpty()) << "Asking takes a while, and is no failure yet";
+        services.AnswerSignIn(success);
+        return std::exchange(shown, {});
+    };
     Motor::SceneObject& menu = Motor::SceneObject::Create("Menu");
-    GameServices::UserInitiatedAuthentication(menu);
+    EXPECT_THAT(signIn(menu, false), ElementsAre(testing::StartsWith("Authentication Error.")));
     Base::Services::Emplace<Platform::Network, Offline>();
-    GameServices::UserInitiatedAuthentication(menu);
-    services.SignedIn = true;
-    GameServices::UserInitiatedAuthentication(menu);
-    EXPECT_THAT(shown,
-                ElementsAre(testing::StartsWith("Authentication Error."), testing::StartsWith("Connection Error.")));
+    EXPECT_THAT(signIn(menu, false), ElementsAre(testing::StartsWith("Connection Error.")));
+    EXPECT_THAT(signIn(menu, true), IsEmpty());
+
+    Motor::SceneObject& popup = Motor::SceneObject::Create("Popup");
+    GameServices::UserInitiatedAuthentication(popup);
+    popup.Destroy();
+    world.Step();
+    services.AnswerSignIn(false);
+    EXPECT_THAT(shown, IsEmpty()) << "The screen that asked has gone";
 }
 
 TEST_F(Records, AfterAResetTheBoardsTotalReturnsButTheWinsShownDoNot) {

@@ -172,6 +172,9 @@ TEST_F(Players, HardStopsAMoonShot) {
         {"suspects five points", Gordon, "8H", "6H TH", "TH", Plain, fivePoints},
         {"does not yet", Lihua, "8H", "6H TH", "6H", Plain, fivePoints},
         {"does not defend with a queen that it has ruled out", Gordon, "2S 6H 3S", "QS KS", "KS", Plain, fivePoints},
+        {"sees a boss land on two voids", Lihua, "KC", "5C JC", "5C", Plain, {"AC 2C 3H 4H"}},
+        {"wants two voids", Lihua, "KC", "5C JC", "JC", Plain, {"AC 2C 3H 3C", "AD 2D 4H 3D"}},
+        {"is content with one", Gordon, "KC", "5C JC", "5C", Plain, {"AC 2C 3H 3C", "AD 2D 4H 3D"}},
     });
 
     Position position(runner, {}, Lihua);

@@ -211,6 +211,7 @@ std::optional<Card> HardPlayer::MoonDefense(const CardList& validCards) const {
     const CardList beaters = validCards.Where([&](Card card) { return card.Face > highCard.Face; });
     if (!beaters.Empty())
         return IsDangerousTrick(highCard) ? beaters.LowCard() : beaters.HighCard();
+    // It follows suit, so the led suit is the only one with cards to offer.
     const Card highest = validCards.HighCard();
     return IsBoss(highest) ? highest : validCards.First();
 }

@@ -21,7 +21,10 @@ Base::Variant Parse(Base::Bytes data, PropertyList::Loading loading) {
 Base::Bytes ContentsOf(Base::Stream& stream) {
     if (const auto* memory = dynamic_cast<const Base::MemoryStream*>(&stream))
         return memory->Data();
-    return Base::BinaryReader(stream, Base::Endian::Big).ReadBytes(Base::MaxInflatedSize);
+    Base::Bytes contents = Base::BinaryReader(stream, Base::Endian::Big).ReadBytes(Base::MaxInflatedSize + 1);
+    if (contents.size() > Base::MaxInflatedSize)  // Cut short, it would be read as some other document.
+        throw Base::FormatError("The property list is too large.");
+    return contents;
 }
 
 Base::Bytes DecipheredOrRaw(Base::ByteView data, std::optional<std::string_view> encryptionKey) {

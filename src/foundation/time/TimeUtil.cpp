@@ -30,6 +30,8 @@ public:
         NotificationCenter::DefaultCenter().AddObserver(this, &AccurateTimeFetch::GotServerTime,
                                                         TimeManager::TimestampChangedNotification);
         TimeManager::Instance().StartNTPTimeUpdates();
+        if (!fetching)  // The answer came while starting, and its stop was overtaken by the start.
+            TimeManager::Instance().StopNTPTimeUpdates();
     }
 
 private:

@@ -198,6 +198,21 @@ TEST(PropertyList, LimitsDepthAndSizeAsIfEveryReferenceWereWrittenOut) {
     EXPECT_EQ(ReadError(Document(tailFirst)), "The property list is nested too deeply.");
 }
 
+TEST(PropertyList, ReadsAStreamToItsEndButNoFurtherThanTheSizeLimit) {
+    const Testing::TemporaryDirectory directory;
+    Base::WriteFileAtomically(directory / "list", Written(List{1, "a"}));
+    Base::FileStream file(directory / "list", Base::FileMode::Read);
+    EXPECT_EQ(AsJson(PropertyList(file).RootObject()), R"([1,"a"])");
+
+    struct Endless : Base::Stream {
+        std::size_t Read(std::span<std::uint8_t> buffer) override {
+            std::ranges::fill(buffer, 0);
+            return buffer.size();
+        }
+    } endless;
+    EXPECT_EQ(Testing::ErrorOf<Base::FormatError>([&] { PropertyList{endless}; }), "The property list is too large.");
+}
+
 TEST(PropertyList, RoundsDatesToTheMillisecondAndIgnoresTheirKind) {
     const DateTime epoch(2001, 1, 1, 0, 0, 0, Utc);
     EXPECT_EQ(PropertyList::DateTimeFromPListDate(0.0004), epoch);

@@ -75,6 +75,8 @@ TEST_F(TimeTest, MonotonicStampsAreRelativeUntilAServerHasAnswered) {
     const Timestamp dated(7, WallClockTime);
     EXPECT_EQ(manager.ConvertElapsedRealtime(dated, "analytics"), dated);
     EXPECT_TRUE(world.Logged("Attempt to covert non-ElapsedRealtime timestamp"));
+    EXPECT_EQ(Timestamp(1999, ServerTime).ToString(), "Timestamp: 1999 - ServerTime");
+    EXPECT_EQ(std::hash<Timestamp>()(Timestamp(-1999, ElapsedRealtime)), 3u);
 }
 
 TEST_F(TimeTest, TheBestGuessCountsFrom1970UntilAServerHasAnswered) {

@@ -30,6 +30,8 @@ public:
 
     explicit PropertyListDocument(Base::Bytes bytes);
 
+    std::size_t Size() const { return data.size(); }
+    std::size_t ObjectCount() const { return objectCount; }
     std::uint32_t TopObject() const { return topObject; }
     std::size_t ReferenceSize() const { return referenceSize; }
     std::uint32_t ReadReference(Cursor& cursor) const;

@@ -16,6 +16,10 @@ using PropertyListFormat::ObjectKind;
 
 Base::Variant PropertyListLoader::Load(Document document, PropertyList::Loading loading, std::uint32_t id, int depth) {
     PropertyListLoader loader(std::move(document), loading);
+    // A hash table that grows as the containers arrive makes a large read slower than linear. The index takes four
+    // bytes for each entry of the offset table, which has a byte or more, unless the offsets are empty.
+    if (loading == PropertyList::Loading::Eager && loader.document->ObjectCount() <= loader.document->Size())
+        loader.denseSlots.resize(loader.document->ObjectCount());
     return loader.TieCyclesTo(loader.LoadObject(id, depth));
 }
 
@@ -69,10 +73,11 @@ std::string PropertyListLoader::LoadString(Marker marker, Cursor cursor) {
 }
 
 Base::Variant PropertyListLoader::LoadContainer(std::uint32_t id, Marker marker, Cursor cursor, int depth) {
-    const auto [entry, isNew] = containers.try_emplace(id);
-    Container& container = entry->second;
-    if (!isNew)
-        return Revisit(container, depth);
+    std::uint32_t& slot = denseSlots.empty() ? sparseSlots[id] : denseSlots[id];
+    if (slot != 0)
+        return Revisit(containers[slot - 1], depth);
+    Container& container = containers.emplace_back();
+    slot = static_cast<std::uint32_t>(containers.size());
 
     const std::size_t sizeBefore = size;
     const int deepestBefore = std::exchange(deepest, 0);

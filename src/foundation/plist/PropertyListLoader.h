@@ -4,8 +4,10 @@
 #include "foundation/plist/PropertyList.h"
 #include "foundation/plist/PropertyListDocument.h"
 
+#include <deque>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace Zarel::Util {
 
@@ -56,7 +58,11 @@ private:
 
     Document document;
     PropertyList::Loading loading;
-    std::unordered_map<std::uint32_t, Container> containers;
+    /// Where each container decoded so far is, by object number, counting from 1. An eager load may meet most objects,
+    /// so it indexes all of them; a deferred one is made for each value looked up and meets few.
+    std::vector<std::uint32_t> denseSlots;
+    std::unordered_map<std::uint32_t, std::uint32_t> sparseSlots;
+    std::deque<Container> containers;
     std::shared_ptr<Cycles> cycles = std::make_shared<Cycles>();
     std::size_t size = 0;
     int deepest = 0;

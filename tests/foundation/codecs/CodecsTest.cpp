@@ -1,12 +1,17 @@
 #include "base/Errors.h"
 #include "base/Random.h"
+#include "base/crypto/CryptoError.h"
+#include "base/io/Gzip.h"
 #include "foundation/codecs/Ascii85.h"
 #include "foundation/codecs/Base116.h"
+#include "foundation/codecs/EncryptionUtil.h"
+#include "foundation/codecs/GZipUtil.h"
 #include "support/base/Hex.h"
+#include "support/engine/World.h"
 #include "support/foundation/ErrorOf.h"
 #include "support/foundation/Tools.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace Zarel::Util {
 namespace {
@@ -83,6 +88,31 @@ TEST(Base116, SaysWhyItRejectsAText) {
                     {"~~~~~~~", R"(String contains invalid sequence: "~~~~~~~", corresponding to 282621973446655 )"
                                 "which is larger than 281474976710655"}})
         EXPECT_EQ(Testing::ErrorOf<Base::FormatError>([&] { Base116::Decode(rejection.first); }), rejection.second);
+}
+
+TEST(EncryptionUtil, NeedsAPassphraseAndWholeBlocksUnlessItPads) {
+    using enum Base::PaddingMode;
+    const Bytes data(32, 0x5A);
+    EXPECT_EQ(EncryptionUtil::DecryptData(Bytes(17), std::nullopt, None), std::nullopt);
+    EXPECT_THROW(EncryptionUtil::DecryptData(Bytes(17), "key", None), Base::CryptoError);
+    EXPECT_EQ(EncryptionUtil::DecryptData(data, "key", None).value().size(), 32u);
+
+    const Bytes enciphered = EncryptionUtil::EncryptData(Bytes(17), "key", Pkcs7).value();
+    EXPECT_EQ(enciphered.size(), 32u);
+    EXPECT_EQ(EncryptionUtil::DecryptData(enciphered, "key", Pkcs7), Bytes(17));
+    EXPECT_NE(EncryptionUtil::DecryptData(enciphered, "other", None),
+              EncryptionUtil::DecryptData(enciphered, "key", None));
+}
+
+TEST(GZipUtil, LogsAFailureAndAnswersNone) {
+    Testing::World world;
+    EXPECT_EQ(GZipUtil::Decompress(Base::Gzip(Base::AsBytes("abc"))), Hex("616263"));
+    EXPECT_EQ(GZipUtil::Decompress(Hex("000102")), std::nullopt);
+    EXPECT_EQ(EncryptionUtil::DecryptThenDecompressData(Bytes(16), "key"), std::nullopt);
+    EXPECT_THAT(world.Messages(Motor::LogLevel::Warning),
+                testing::Each(testing::AllOf(testing::StartsWith("Error while decompressing. "),
+                                             testing::HasSubstr("Damaged gzip data"))));
+    EXPECT_EQ(world.Messages(Motor::LogLevel::Warning).size(), 2u);
 }
 
 }  // namespace

@@ -75,8 +75,9 @@ void BySize(benchmark::internal::Benchmark* run) {
 
 BENCHMARK(ParseJson)->Apply(BySize);
 BENCHMARK(ParseJsonWithNlohmann)->Apply(BySize);
-BENCHMARK(ReadPropertyList)->Apply(BySize);
-BENCHMARK(ReadPropertyListWithLibplist)->Apply(BySize);
+// Reading that is slower than linear, such as through a table that keeps rehashing, shows only beyond 10,000 entries.
+BENCHMARK(ReadPropertyList)->Apply(BySize)->Arg(100'000);
+BENCHMARK(ReadPropertyListWithLibplist)->Apply(BySize)->Arg(100'000);
 
 }  // namespace
 }  // namespace Zarel::Util

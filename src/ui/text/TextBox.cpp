@@ -2,12 +2,14 @@
 
 #include "base/Arithmetic.h"
 #include "base/Reflection.h"
+#include "base/Services.h"
 #include "base/text/Utf.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextMesh.h"
 #include "ui/text/TextFitting.h"
 
 #include <algorithm>
+#include <map>
 
 namespace Zarel::Ui {
 namespace {
@@ -15,6 +17,15 @@ namespace {
 constexpr float MeshFontSizeFactor = 4;
 constexpr float MeshCharacterSize = 0.1f;
 constexpr float EmPerFontSize = 0.04f;
+
+/// By font and style, for all text boxes: what a character measures depends on nothing else.
+class CharacterWidthsOfFonts {
+public:
+    CharacterWidths& Of(const Motor::TextLayout::Settings& settings) { return fonts[{settings.Font, settings.Style}]; }
+
+private:
+    std::map<std::pair<std::shared_ptr<Motor::Font>, Motor::FontStyle>, CharacterWidths> fonts;
+};
 
 }  // namespace
 
@@ -136,15 +147,16 @@ void TextBox::UpdateLayout() {
     Align(mesh);
 
     Motor::TextLayout probe;
-    const TextRuler ruler = [&probe,
-                             settings = Motor::TextLayout::Settings{mesh.Font, mesh.FontStyle}](auto candidate) {
+    const Motor::TextLayout::Settings settings{mesh.Font, mesh.FontStyle};
+    const TextRuler ruler = [&probe, &settings](auto candidate) {
         probe.Set(Base::ToUtf8(candidate), settings);
         return probe.Size().x;
     };
     const std::u16string units = Base::ToUtf16(text);
     const float width = WidthFor(mesh);
     const FittedLine fitted =
-        wrap ? FittedLine{WrapText(units, width, ruler)} : FitSingleLine(units, width, minSquish, ruler);
+        wrap ? FittedLine{WrapText(units, width, ruler, Base::Services::Get<CharacterWidthsOfFonts>().Of(settings))}
+             : FitSingleLine(units, width, minSquish, ruler);
     mesh.Text = Base::ToUtf8(fitted.Text);
     mesh.GetTransform().SetLocalScale({fitted.Squish, 1, 1});
     layoutDirty = false;

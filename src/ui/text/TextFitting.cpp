@@ -45,8 +45,8 @@ std::size_t LengthThatFits(std::u16string_view text, std::u16string_view ellipsi
 /// Fills lines greedily, given the places where one may end in rising order.
 class LineBreaker {
 public:
-    LineBreaker(std::u16string_view text, float width, const TextRuler& ruler)
-        : text(text), width(width), ruler(ruler) {}
+    LineBreaker(std::u16string_view text, float width, const TextRuler& ruler, CharacterWidths& characters)
+        : text(text), width(width), ruler(ruler), characters(characters) {}
 
     void AdvanceTo(std::size_t breakingPos) {
         for (std::size_t position = lastBreak; position < breakingPos; ++position) {
@@ -64,6 +64,12 @@ public:
         lastBreak = breakingPos;
     }
 
+    /// A short text that fits only thanks to kerning, as in a box made to its measure, still fits.
+    bool FitsWhole() {
+        return text.find(u'\n') == std::u16string_view::npos && Unkerned(text) * (1 - MostKerning) <= width &&
+               ruler(text) <= width;
+    }
+
     std::u16string Finish() && {
         AdvanceTo(text.size());
         if (lineStart < lastBreak)
@@ -72,18 +78,37 @@ public:
     }
 
 private:
-    /// More than kerning adds to or takes from a line where its words meet, in ems.
-    static constexpr float KerningSlack = 0.5f;
+    /// What kerning takes from a line of ordinary text, or adds to it, is less, in ems. Fonts seldom kern apart.
+    static constexpr float KerningNarrows = 0.5f;
+    static constexpr float KerningWidens = 0.1f;
+    /// Even capitals such as "AVAVA" or "To" lose less than this share of their width.
+    static constexpr float MostKerning = 0.1f;
 
     std::u16string_view Between(std::size_t start, std::size_t end) const { return text.substr(start, end - start); }
 
-    /// Adds up the words' widths, and measures the whole line only when that is too close to call.
+    /// Adds up the characters' widths, and measures the whole line only when that is too close to call.
     bool FitsUpTo(std::size_t end) {
-        lineWidth += ruler(Between(measuredEnd, end));
+        lineWidth += Unkerned(Between(measuredEnd, end));
         measuredEnd = end;
-        if (std::abs(lineWidth - width) < KerningSlack)
+        if (const float over = lineWidth - width; over > -KerningWidens && over < KerningNarrows)
             lineWidth = ruler(Between(lineStart, end));
         return lineWidth <= width;
+    }
+
+    /// Setting each word on its own would cost more than the whole page, so characters are measured once each.
+    float Unkerned(std::u16string_view piece) {
+        float sum = 0;
+        for (std::size_t at = 0; at < piece.size();) {
+            const std::size_t units = IsHighSurrogate(piece[at]) && at + 1 < piece.size() ? 2 : 1;
+            const std::u16string_view character = piece.substr(at, units);
+            const char32_t key = units == 2 ? (char32_t{character[0]} << 16 | character[1]) : character[0];
+            const auto [known, added] = characters.try_emplace(key);
+            if (added)
+                known->second = ruler(character);
+            sum += known->second;
+            at += units;
+        }
+        return sum;
     }
 
     void SplitWord(std::size_t wordEnd) {
@@ -109,6 +134,7 @@ private:
     std::size_t lastBreak = 0;
     std::size_t measuredEnd = 0;
     float lineWidth = 0;  ///< Up to `measuredEnd`.
+    CharacterWidths& characters;
 };
 
 }  // namespace
@@ -128,7 +154,14 @@ FittedLine FitSingleLine(std::u16string_view text, float width, float minSquish,
 }
 
 std::u16string WrapText(std::u16string_view text, float width, const TextRuler& ruler) {
-    LineBreaker breaker(text, width, ruler);
+    CharacterWidths characters;
+    return WrapText(text, width, ruler, characters);
+}
+
+std::u16string WrapText(std::u16string_view text, float width, const TextRuler& ruler, CharacterWidths& characters) {
+    LineBreaker breaker(text, width, ruler, characters);
+    if (breaker.FitsWhole())
+        return std::u16string(text);
     for (const auto& token : Base::Services::Get<UnbreakablePattern>().Tokens.Matches(text))
         breaker.AdvanceTo(token.Index + token.Length);
     return std::move(breaker).Finish();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace Zarel::Ui {
 
@@ -17,8 +18,13 @@ struct FittedLine {
 /// Squeezes a text that is too wide, down to `minSquish`; beyond that it is cut, and ends in "...".
 FittedLine FitSingleLine(std::u16string_view text, float width, float minSquish, const TextRuler& ruler);
 
+/// The widths of single characters in ems, by their UTF-16 units. Kerning aside, they add up to a line's.
+using CharacterWidths = std::unordered_map<char32_t, float>;
+
 /// Breaks lines at spaces, after hyphens, at every ideograph and Hiragana, and inside a word that is wider than the
 /// box. A line holds at least one character. Empty lines at the start are dropped.
 std::u16string WrapText(std::u16string_view text, float width, const TextRuler& ruler);
+/// The same, measuring each character only once for all the texts set in one font.
+std::u16string WrapText(std::u16string_view text, float width, const TextRuler& ruler, CharacterWidths& characters);
 
 }  // namespace Zarel::Ui

@@ -68,6 +68,15 @@ TEST_F(TextBoxTest, KernedLinesNeverLeaveTheBox) {
         box.SetSize({width, 1});
         EXPECT_LE(box.TextWidth(), width + 1e-4f);
     }
+
+    // Kerned, it fits exactly; its letters alone are wider.
+    box.SetText("AVAVA To Tyre WAVY");
+    box.SetWrap(false);
+    box.SetSize({100, 1});
+    box.SetSize({box.TextWidth(), 1});
+    box.SetWrap(true);
+    box.TextWidth();
+    EXPECT_EQ(Mesh().Text, "AVAVA To Tyre WAVY");
 }
 
 TEST_F(TextBoxTest, LaysOutLaterAndOnlyAfterAChange) {

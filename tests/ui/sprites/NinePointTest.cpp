@@ -1,11 +1,15 @@
 #include "ui/sprites/NinePoint.h"
 
+#include "engine/core/Screen.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
+#include "support/engine/Offscreen.h"
 #include "support/engine/World.h"
 #include "ui/RegisterTypes.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 namespace Zarel::Ui {
@@ -140,6 +144,56 @@ TEST_F(NinePointTest, ACopyKeepsItsBordersAndGetsItsOwnMesh) {
     EXPECT_EQ(copy->LeftBorder(), 0.5f);
     EXPECT_EQ(copy->GetComponent<Motor::MeshRenderer>()->Bounds().Size.x, 10);
     EXPECT_EQ(mesh.Bounds().Size.x, 8);
+}
+
+/// A screen of 100 by 100 pixels that shows 10 by 10 units.
+class NinePointDrawing : public testing::Test {
+protected:
+    NinePointDrawing() {
+        Motor::Screen::Configure(100, 100);
+        Motor::Template::Parse(R"({"tag": "MainCamera", "Camera": {}})")->Instantiate();
+        // Four units square, with a corner of each colour, a blue border and a centre that is green at the bottom left.
+        Motor::Resources::AddFile("slice.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="400">
+            <rect width="400" height="400" fill="#2050c0"/><rect x="100" y="100" width="200" height="200" fill="#f0d020"/>
+            <rect x="100" y="200" width="100" height="100" fill="#20a040"/><rect width="100" height="100" fill="#d02020"/>
+            <rect x="300" width="100" height="100" fill="#d08020"/><rect y="300" width="100" height="100" fill="#a020d0"/>
+            <rect x="300" y="300" width="100" height="100" fill="#e0e0e0"/></svg>)");
+        const auto sprite = Motor::Resources::Require<Motor::Sprite>("slice");
+        sprite->Border = {100, 100, 100, 100};
+        slice.SetSlicedSprite(sprite);
+        slice.SetColor(Motor::Color::White);
+    }
+
+    /// "rgb", a hexadecimal digit each, of the pixels counted from the top left.
+    std::vector<std::string> ColorsAt(std::initializer_list<std::pair<int, int>> places) {
+        const Motor::Bitmap frame = window.Capture();
+        std::vector<std::string> colors;
+        for (const auto& [x, y] : places) {
+            const Motor::Pixel pixel = frame.At(x, y);
+            colors.push_back(fmt::format("{:x}{:x}{:x}", (pixel.R + 9) / 17, (pixel.G + 9) / 17, (pixel.B + 9) / 17));
+        }
+        return colors;
+    }
+
+    Testing::World world{RegisterTypes};
+    Testing::Offscreen window{{100, 100}};
+    NinePoint& slice = world.Add<NinePoint>();
+};
+
+TEST_F(NinePointDrawing, ShowsEachPartOfTheSpriteUpright) {
+    using Colors = std::vector<std::string>;
+    slice.SetDesiredSize({8, 6});
+    // The corners clockwise from the top left, two edges, and the centre's green and yellow.
+    EXPECT_EQ(ColorsAt({{15, 25}, {85, 25}, {85, 75}, {15, 75}, {50, 25}, {15, 50}, {30, 60}, {70, 40}}),
+              (Colors{"c22", "c82", "ddd", "92c", "25b", "25b", "294", "ec2"}));
+
+    // Three and a half tiles of two units each way, from the bottom left: each green at its bottom left.
+    slice.SetDrawingMode(Tile);
+    slice.SetDesiredSize({9, 9});
+    EXPECT_EQ(ColorsAt({{20, 80}, {30, 80}, {20, 70}, {60, 80}, {80, 80}, {80, 70}, {80, 20}, {90, 90}}),
+              (Colors{"294", "ec2", "ec2", "294", "294", "ec2", "294", "ddd"}));
+    slice.SetDrawingMode(TileEdges);
+    EXPECT_EQ(ColorsAt({{20, 80}, {50, 50}, {10, 10}}), (Colors{"000", "000", "c22"}));
 }
 
 }  // namespace

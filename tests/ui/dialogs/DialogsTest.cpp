@@ -77,6 +77,16 @@ TEST_F(DialogsTest, InputReturnsWithTheLastDialogEvenIfItsCallbackRaises) {
     EXPECT_EQ(Ask().WindowID(), 1000);
 }
 
+TEST_F(DialogsTest, AWindowIdIsNeverTakenTwice) {
+    GUIDialog& first = Ask();
+    const GUIDialog& second = Ask();
+    first.SetEnabled(false);
+    first.SetEnabled(true);
+    EXPECT_EQ(first.WindowID(), 1000);
+    EXPECT_EQ(second.WindowID(), 1001);
+    EXPECT_EQ(Ask().WindowID(), 1002);
+}
+
 TEST_F(DialogsTest, OpeningInMidPressCancelsThePress) {
     Ui::Button& button = *root.Find("Play")->GetComponent<Ui::Button>();
     world.Step();

@@ -154,10 +154,14 @@ void TextBox::UpdateLayout() {
     };
     const std::u16string units = Base::ToUtf16(text);
     const float width = WidthFor(mesh);
+    auto& characters = Base::Services::Get<CharacterWidthsOfFonts>().Of(settings);
     const FittedLine fitted =
-        wrap ? FittedLine{WrapText(units, width, ruler, Base::Services::Get<CharacterWidthsOfFonts>().Of(settings))}
-             : FitSingleLine(units, width, minSquish, ruler);
+        wrap ? FittedLine{WrapText(units, width, ruler, &characters)} : FitSingleLine(units, width, minSquish, ruler);
     mesh.Text = Base::ToUtf8(fitted.Text);
+    // The mesh sets its text here once for the frame. If a line came out too wide, each is measured in full.
+    constexpr float Rounding = 1e-4f;
+    if (wrap && mesh.Em() > 0 && mesh.LocalBounds().Size.x / mesh.Em() > width + Rounding)
+        mesh.Text = Base::ToUtf8(WrapText(units, width, ruler));
     mesh.GetTransform().SetLocalScale({fitted.Squish, 1, 1});
     layoutDirty = false;
 }

@@ -45,7 +45,8 @@ std::size_t LengthThatFits(std::u16string_view text, std::u16string_view ellipsi
 /// Fills lines greedily, given the places where one may end in rising order.
 class LineBreaker {
 public:
-    LineBreaker(std::u16string_view text, float width, const TextRuler& ruler, CharacterWidths& characters)
+    /// Without character widths, every line is measured as it grows.
+    LineBreaker(std::u16string_view text, float width, const TextRuler& ruler, CharacterWidths* characters)
         : text(text), width(width), ruler(ruler), characters(characters) {}
 
     void AdvanceTo(std::size_t breakingPos) {
@@ -66,8 +67,8 @@ public:
 
     /// A short text that fits only thanks to kerning, as in a box made to its measure, still fits.
     bool FitsWhole() {
-        return text.find(u'\n') == std::u16string_view::npos && Unkerned(text) * (1 - MostKerning) <= width &&
-               ruler(text) <= width;
+        return characters && text.find(u'\n') == std::u16string_view::npos &&
+               Unkerned(text) * (1 - MostKerning) <= width && ruler(text) <= width;
     }
 
     std::u16string Finish() && {
@@ -88,9 +89,10 @@ private:
 
     /// Adds up the characters' widths, and measures the whole line only when that is too close to call.
     bool FitsUpTo(std::size_t end) {
-        lineWidth += Unkerned(Between(measuredEnd, end));
+        if (characters)
+            lineWidth += Unkerned(Between(measuredEnd, end));
         measuredEnd = end;
-        if (const float over = lineWidth - width; over > -KerningWidens && over < KerningNarrows)
+        if (const float over = lineWidth - width; !characters || (over > -KerningWidens && over < KerningNarrows))
             lineWidth = ruler(Between(lineStart, end));
         return lineWidth <= width;
     }
@@ -102,7 +104,7 @@ private:
             const std::size_t units = IsHighSurrogate(piece[at]) && at + 1 < piece.size() ? 2 : 1;
             const std::u16string_view character = piece.substr(at, units);
             const char32_t key = units == 2 ? (char32_t{character[0]} << 16 | character[1]) : character[0];
-            const auto [known, added] = characters.try_emplace(key);
+            const auto [known, added] = characters->try_emplace(key);
             if (added)
                 known->second = ruler(character);
             sum += known->second;
@@ -134,7 +136,7 @@ private:
     std::size_t lastBreak = 0;
     std::size_t measuredEnd = 0;
     float lineWidth = 0;  ///< Up to `measuredEnd`.
-    CharacterWidths& characters;
+    CharacterWidths* characters;
 };
 
 }  // namespace
@@ -153,12 +155,7 @@ FittedLine FitSingleLine(std::u16string_view text, float width, float minSquish,
     return {std::move(cut), squish};
 }
 
-std::u16string WrapText(std::u16string_view text, float width, const TextRuler& ruler) {
-    CharacterWidths characters;
-    return WrapText(text, width, ruler, characters);
-}
-
-std::u16string WrapText(std::u16string_view text, float width, const TextRuler& ruler, CharacterWidths& characters) {
+std::u16string WrapText(std::u16string_view text, float width, const TextRuler& ruler, CharacterWidths* characters) {
     LineBreaker breaker(text, width, ruler, characters);
     if (breaker.FitsWhole())
         return std::u16string(text);

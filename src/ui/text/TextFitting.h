@@ -23,8 +23,10 @@ using CharacterWidths = std::unordered_map<char32_t, float>;
 
 /// Breaks lines at spaces, after hyphens, at every ideograph and Hiragana, and inside a word that is wider than the
 /// box. A line holds at least one character. Empty lines at the start are dropped.
-std::u16string WrapText(std::u16string_view text, float width, const TextRuler& ruler);
-/// The same, measuring each character only once for all the texts set in one font.
-std::u16string WrapText(std::u16string_view text, float width, const TextRuler& ruler, CharacterWidths& characters);
+///
+/// Given `characters`, it adds up their widths and measures a line only when that comes close to the box, which is many
+/// times faster; but a font that kerns some letters apart may then make a line a little too wide.
+std::u16string WrapText(std::u16string_view text, float width, const TextRuler& ruler,
+                        CharacterWidths* characters = nullptr);
 
 }  // namespace Zarel::Ui

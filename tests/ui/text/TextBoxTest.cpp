@@ -69,7 +69,16 @@ TEST_F(TextBoxTest, KernedLinesNeverLeaveTheBox) {
         EXPECT_LE(box.TextWidth(), width + 1e-4f);
     }
 
+    // This font sets "f" and what follows it apart.
+    box.SetFont(Motor::Resources::Require<Motor::Font>("fonts/LinLibertine_RB"));
+    box.SetText("Off! Stiff? (Jolly) Huff! If? Golf! Cliff? Tiff! Elf? Fjord. Staff! Chef? Riff! Surf?");
+    for (float width = 3; width < 30; width += 0.37f) {
+        box.SetSize({width, 1});
+        EXPECT_LE(box.TextWidth(), width + 1e-4f);
+    }
+
     // Kerned, it fits exactly; its letters alone are wider.
+    box.SetFont({});
     box.SetText("AVAVA To Tyre WAVY");
     box.SetWrap(false);
     box.SetSize({100, 1});

@@ -3,6 +3,7 @@
 #include "saving/serializer/ReflectionDeserializer.h"
 #include "saving/serializer/ReflectionSerializer.h"
 #include "saving/serializer/Saved.h"
+#include "saving/serializer/TypeInfo.h"
 #include "support/engine/World.h"
 #include "support/foundation/ErrorOf.h"
 
@@ -36,7 +37,7 @@ struct Loot : ReflectionSerializable {
 struct Coin : Loot {
     static void Describe(Base::TypeBuilder<Coin>& type) { Saved<Loot>(type).Field("Kind", &Coin::Kind); }
     std::string ToString() const override { return "coin"; }
-    bool Validate() override { return Amount >= 0; }
+    bool Validate() override { return Amount >= 0 && Loot::Validate(); }
 
     Metal Kind = Metal::Tin;
 };
@@ -318,6 +319,25 @@ TEST_F(SavedDataTest, ValidationReachesEveryEntryAndLogsTheFirstFailure) {
     EXPECT_FALSE(chest.Validate());
     EXPECT_EQ(ReflectionSerializable::ValidationLog(),
               "Validation failed for member Top of Chest; Validation failed for member Items of Chest");
+}
+
+TEST_F(SavedDataTest, AnEnumerationMayBeReadFromAnyNumberButOnlyANamedOnePasses) {
+    const std::string json = ReflectionSerializer::SerializeToJSON(Chest());
+    const auto withMetals = [&](std::string_view metals) {
+        std::string changed = json;
+        return changed.replace(changed.find("\"Metals\":[]"), 11, "\"Metals\":" + std::string(metals));
+    };
+    EXPECT_TRUE(ReflectionDeserializer::DeserializeFromJSON<Chest>(withMetals(R"([{"Key":1,"Value":5}])"))->Validate());
+
+    ReflectionSerializable::ClearValidationLog();
+    const auto loaded = ReflectionDeserializer::DeserializeFromJSON<Chest>(withMetals(R"([{"Key":2,"Value":5}])"));
+    EXPECT_EQ(loaded->Metals.begin()->first, static_cast<Metal>(2));
+    EXPECT_FALSE(loaded->Validate());
+    EXPECT_EQ(ReflectionSerializable::ValidationLog(), "Validation failed for member Metals of Chest");
+
+    EXPECT_FALSE(Changed([](Chest& chest) { chest.Top.Kind = static_cast<Metal>(-1); }).Validate());
+    enum class Unnamed { Zero };
+    EXPECT_TRUE(TypeInfo::Validate(Base::TypeOf<Unnamed>(), Base::ToVariant(static_cast<Unnamed>(9)), false, false));
 }
 
 TEST_F(SavedDataTest, DifferencesNameTheirPaths) {

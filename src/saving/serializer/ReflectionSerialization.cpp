@@ -37,6 +37,8 @@ Deserializer GetDeserializer(const Base::Type& type) {
 }
 
 void Serialize(const Base::ObjectRef& input, ISerializer& serializer) {
+    if (!input)
+        throw Base::ArgumentError("There is no input to serialize");
     for (const auto& [name, member] : MembersOf(input)) {
         if (const Base::Variant value = member.Get(input); !value.IsNone())
             serializer.AddObject(name, value, member.Type());
@@ -47,6 +49,8 @@ void Serialize(const Base::ObjectRef& input, ISerializer& serializer) {
 }
 
 void Deserialize(const Base::ObjectRef& constructedInstance, IDeserializer& deserializer) {
+    if (!constructedInstance)
+        throw Base::ArgumentError("There is no constructedInstance to fill");
     for (const auto& [name, member] : MembersOf(constructedInstance)) {
         if (const Base::Variant value = deserializer.Deserialize(name, member.Type()); !value.IsNone())
             member.Set(constructedInstance, value);

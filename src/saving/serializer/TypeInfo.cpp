@@ -48,6 +48,13 @@ bool IsCollection(const Type& type) {
     return IsTypeList(type) || IsTypeDictionary(type);
 }
 
+/// Loading takes any number for an enumeration; this is where one that it does not name is refused. An enumeration
+/// that names none of its values is not checked.
+bool IsNamed(const Base::EnumValue& value) {
+    const auto& names = value.EnumType->Enumerators;
+    return names.empty() || std::ranges::find(names, value.Number, &Type::Enumerator::Number) != names.end();
+}
+
 }  // namespace
 
 bool DiffersFrom(const Type& type, const Variant& a, const Variant& b) {
@@ -86,6 +93,8 @@ bool Validate(const Type& type, const Variant& value, bool nullAllowed, bool nul
         return nullAllowed;
     if (ReflectionSerializable* data = AsSavedData(value))
         return data->Validate();
+    if (const Base::EnumValue* number = value.AsEnum())
+        return IsNamed(*number);
     const Type& actual = ActualType(value, type);
     return !IsCollection(actual) || AllEntries(actual, value, [&](const Type& entryType, const Variant& entry) {
         return Validate(entryType, entry, nullEntriesAllowed, nullEntriesAllowed);

@@ -15,6 +15,7 @@ bool IsTrivial(const Base::Type& type, const Base::Variant& value, const Base::V
 /// `IsTrivial` against the default of the value's own type.
 bool IsTrivialDefault(const Base::Type& type, const Base::Variant& value);
 
+/// Saved data answers for itself, an enumeration must hold a value that it names, and collections hold what passes.
 bool Validate(const Base::Type& type, const Base::Variant& value, bool nullAllowed, bool nullEntriesAllowed);
 
 /// Collects what differs between the two values of a member or an entry. If one is none, or they are of different

@@ -179,6 +179,10 @@ TEST_F(SavedDataTest, DatesAreStoredInUtc) {
     EXPECT_EQ(Written(DateTime(2020, 1, 2, 3, 4, 5)), R"("2020-01-02T03:04:05Z")");
     EXPECT_EQ(Written(DateTime(2020, 1, 2) + Base::TimeSpan(1'234'500)), R"("2020-01-02T00:00:00.12345Z")");
     EXPECT_EQ(Read<DateTime>(Written(DateTime::MaxValue())), DateTime::MaxValue());
+    for (std::int64_t ticks = 0; ticks < DateTime::MaxTicks; ticks += DateTime::MaxTicks / 997 + 12'345) {
+        const DateTime date(ticks);
+        EXPECT_EQ(Written(date), '"' + date.ToString(ReflectionSerialization::Iso8601Format[0]) + '"');
+    }
 
     const DateTime noon(2015, 6, 30, 12, 0, 0, DateTimeKind::Utc);
     world.Clock().SetLocalOffset(Base::TimeSpan::FromHours(2));

@@ -4,15 +4,26 @@
 #include "saving/serializer/ReflectionSerializable.h"
 #include "saving/serializer/ReflectionUtils.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <utility>
 
 namespace Zarel::Saving {
 namespace {
 
-/// A date of no stated kind is taken as UTC, so it reads back with the same ticks in every zone.
+/// The first of the ISO 8601 patterns, spelt out: a ledger holds a date in every row, and reading the pattern for
+/// each took a fifth of the time to save. A date of no stated kind is taken as UTC, so it reads back with the same
+/// ticks in every zone.
 std::string Iso8601Text(Base::DateTime date) {
     const Base::DateTime utc = date.Kind() == Base::DateTimeKind::Local ? date.ToUniversalTime() : date;
-    return utc.ToString(ReflectionSerialization::Iso8601Format[0]);
+    std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", utc.Year(), utc.Month(), utc.Day(),
+                                   utc.Hour(), utc.Minute(), utc.Second());
+    if (const std::int64_t fraction = utc.Ticks() % Base::TimeSpan::TicksPerSecond) {
+        const std::string digits = fmt::format("{:07}", fraction);
+        text.append(".").append(digits, 0, digits.find_last_not_of('0') + 1);
+    }
+    return text + 'Z';
 }
 
 [[noreturn]] void RaiseNotAnObject(const Base::Variant& root) {
@@ -48,7 +59,13 @@ std::int32_t ReflectionSerializer::SerializeEnum(Base::EnumValue value) {
 }
 
 void ReflectionSerializer::AddObject(std::string_view key, const Base::Variant& value, const Base::Type& type) {
-    keys.Add(std::string(key), true);
+    if (std::ranges::find(keys, key) != keys.end())
+        throw Base::ArgumentError("The key " + std::string(key) + " was added before");
+    keys.emplace_back(key);
+    AddEntry(key, value, type);
+}
+
+void ReflectionSerializer::AddEntry(std::string_view key, const Base::Variant& value, const Base::Type& type) {
     output.Key(key);
     Write(value, type);
 }
@@ -95,14 +112,14 @@ void ReflectionSerializer::WriteDictionary(const Base::Variant& dictionary, cons
     if (byText)
         return Within(TreeWriter::Container::Dictionary, [&](ReflectionSerializer& entries) {
             for (const auto& [key, value] : *byText)
-                entries.AddObject(key, value, type.Element());
+                entries.AddEntry(key, value, type.Element());
         });
 
     Within(TreeWriter::Container::List, [&](ReflectionSerializer& entries) {
         for (const auto& entry : ReflectionUtils::EntriesOf(dictionary))
             entries.Within(TreeWriter::Container::Dictionary, [&](ReflectionSerializer& pair) {
-                pair.AddObject("Key", entry.first, type.Key());
-                pair.AddObject("Value", entry.second, type.Element());
+                pair.AddEntry("Key", entry.first, type.Key());
+                pair.AddEntry("Value", entry.second, type.Element());
             });
     });
 }

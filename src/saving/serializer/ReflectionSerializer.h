@@ -43,6 +43,9 @@ private:
     /// Has `fill` write the container's contents to a serializer of their own.
     void Within(TreeWriter::Container container, const auto& fill);
 
+    /// For keys that cannot repeat: those of one dictionary. An object's members are checked, as a class that writes
+    /// its own may get them wrong; a linear search serves for those few.
+    void AddEntry(std::string_view key, const Base::Variant& value, const Base::Type& type);
     void Write(const Base::Variant& value, const Base::Type& declared);
     void WriteMembers(const Base::ObjectRef& object);
     void WriteDictionary(const Base::Variant& dictionary, const Base::Type& type);
@@ -50,7 +53,7 @@ private:
 
     TreeWriter& output;
     int depth;  ///< How many containers surround the values that this one writes.
-    Base::OrderedMap<std::string, bool> keys;
+    std::vector<std::string> keys;
 };
 
 }  // namespace Zarel::Saving

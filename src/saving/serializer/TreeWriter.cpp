@@ -3,7 +3,19 @@
 #include "foundation/json/JSONPrinter.h"
 #include "foundation/json/JsonExtensions.h"
 
+#include <array>
+#include <charconv>
+
 namespace Zarel::Saving {
+namespace {
+
+/// As the JSON printer writes it, without making a JSON value first.
+void AppendInteger(std::string& json, std::integral auto number) {
+    std::array<char, 24> digits{};
+    json.append(digits.data(), std::to_chars(digits.begin(), digits.end(), number).ptr);
+}
+
+}  // namespace
 
 void VariantTreeWriter::Begin(Container container) {
     const Base::Variant empty = container == Container::List ? Base::Variant(Base::List()) : Base::Dictionary();
@@ -35,6 +47,14 @@ void JsonTreeWriter::Value(const Base::Variant& value) {
     Separate();
     if (const std::string* text = value.AsText())
         Quote(*text);
+    else if (value.IsNone())
+        Json += "null";
+    else if (value.IsBool())
+        Json += value.To<bool>() ? "true" : "false";
+    else if (value.GetKind() == Base::Variant::Kind::UInt64)
+        AppendInteger(Json, value.To<std::uint64_t>());
+    else if (value.IsInteger())
+        AppendInteger(Json, value.To<std::int64_t>());
     else
         Json += Util::JsonExtensions::ObjectToJSON(value).ToString();
 }

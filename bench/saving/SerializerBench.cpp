@@ -1,4 +1,5 @@
 #include "foundation/json/JsonExtensions.h"
+#include "saving/differences/Difference.h"
 #include "saving/serializer/ReflectionDeserializer.h"
 #include "saving/serializer/ReflectionSerializer.h"
 #include "saving/serializer/Saved.h"
@@ -43,6 +44,7 @@ struct Book : ReflectionSerializable {
 };
 
 Book BookOf(std::int64_t rows) {
+    Base::TypeRegistry::Instance().Add<Book, Row, Bundle, Entry>();
     Book book;
     for (std::int64_t number = 0; number < rows; ++number) {
         Row& row = *book.Rows.emplace_back(std::make_shared<Row>());
@@ -72,9 +74,33 @@ void DeserializeRows(benchmark::State& state) {
         benchmark::DoNotOptimize(ReflectionDeserializer::DeserializeFromJSON<Book>(json));
 }
 
+/// What a save and a merge ask of the data besides its text: whether it is worth keeping, and whether it changed.
+void CompareRows(benchmark::State& state) {
+    const Book book = BookOf(state.range(0));
+    const Book same = BookOf(state.range(0));
+    for ([[maybe_unused]] const auto iteration : state) {
+        benchmark::DoNotOptimize(book.HasNontrivialData());
+        benchmark::DoNotOptimize(book.DiffersFrom(same));
+    }
+}
+
+/// What a load asks after reading, and the review of a change: both walk every value.
+void ValidateAndCollectRows(benchmark::State& state) {
+    Book book = BookOf(state.range(0));
+    const Book same = BookOf(state.range(0));
+    for ([[maybe_unused]] const auto iteration : state) {
+        std::vector<Difference> differences;
+        benchmark::DoNotOptimize(book.Validate());
+        book.CollectDifferences(same, differences, "Ledger", {});
+        benchmark::DoNotOptimize(differences);
+    }
+}
+
 BENCHMARK(SerializeRows)->RangeMultiplier(10)->Range(100, 10'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PrintRows)->RangeMultiplier(10)->Range(100, 10'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(DeserializeRows)->RangeMultiplier(10)->Range(100, 10'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(CompareRows)->RangeMultiplier(10)->Range(100, 10'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ValidateAndCollectRows)->RangeMultiplier(10)->Range(100, 10'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Zarel::Saving

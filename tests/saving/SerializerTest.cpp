@@ -250,6 +250,15 @@ TEST_F(SavedDataTest, AClassOrAConverterMayTakeOver) {
     };
     EXPECT_EQ(Written(Read<Versioned>(R"({"Old":4})")), R"({"Old":4})");
 
+    struct Twice : Gem {
+        static void Describe(Base::TypeBuilder<Twice>& type) { Saved<Gem>(type); }
+        void Serialize(ISerializer& serializer) const override {
+            serializer.AddObject("Old", Amount);
+            serializer.AddObject("Old", Amount);
+        }
+    };
+    EXPECT_THROW(Written(Twice()), Base::ArgumentError);
+
     ReflectionSerialization::SetSerializer<Gem>([](const Base::Variant& gem) { return gem.ToString(); });
     EXPECT_EQ(Written(std::vector{LootOf<Gem>(1), LootOf<Versioned>(2)}), R"(["gem",{"Old":2}])");
 }

@@ -182,6 +182,7 @@ TEST_F(SavedDataTest, DatesAreStoredInUtc) {
     for (std::int64_t ticks = 0; ticks < DateTime::MaxTicks; ticks += DateTime::MaxTicks / 997 + 12'345) {
         const DateTime date(ticks);
         EXPECT_EQ(Written(date), '"' + date.ToString(ReflectionSerialization::Iso8601Format[0]) + '"');
+        EXPECT_EQ(Read<DateTime>(Written(date)), date);
     }
 
     const DateTime noon(2015, 6, 30, 12, 0, 0, DateTimeKind::Utc);
@@ -218,7 +219,9 @@ TEST_F(SavedDataTest, TreesOfTheWrongShapeAreRefused) {
     for (const char* value : {R"({"1":1})", R"([{"Key":1}])", "1"})
         EXPECT_THROW((Read<std::map<Metal, int>>(value)), Base::Error) << value;
     EXPECT_THROW(Read<std::string>("1"), Base::Error);
-    EXPECT_THROW(Read<DateTime>("\"2015-06-30\""), Base::Error);
+    for (const char* date : {"2015-06-30", "2015-02-29T12:00:00Z", "2015-06-30T24:00:00Z", "2015-06-3xT12:00:00Z",
+                             "+015-06-30T12:00:00Z", "2015-06-30T12:00:00.-1Z", "2015-06-30 12:00:00Z"})
+        EXPECT_THROW(Read<DateTime>('"' + std::string(date) + '"'), Base::Error) << date;
     EXPECT_THROW(Read<Coin>("\"\""), Base::Error);
     EXPECT_THROW(Read<int>("["), Base::FormatError);
     world.TakeErrors();

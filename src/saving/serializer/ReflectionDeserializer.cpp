@@ -5,6 +5,9 @@
 #include "saving/serializer/ReflectionSerializable.h"
 #include "saving/serializer/ReflectionUtils.h"
 
+#include <algorithm>
+#include <array>
+
 namespace Zarel::Saving {
 namespace {
 
@@ -12,7 +15,45 @@ namespace {
     throw Base::ArgumentError(Base::Format("Cannot read {0} as {1}", Base::KindName(tree.GetKind()), type.Name));
 }
 
+/// The digits of text[at, at + count), or none if any is not a digit.
+std::optional<int> DigitsAt(std::string_view text, std::size_t at, std::size_t count) {
+    int number = 0;
+    for (const char digit : text.substr(at, count)) {
+        if (digit < '0' || digit > '9')
+            return std::nullopt;
+        number = number * 10 + (digit - '0');
+    }
+    return number;
+}
+
+/// The form that we write, read without the pattern parser, which took a tenth of the time to load a ledger.
+std::optional<Base::DateTime> ReadWrittenDate(std::string_view text) {
+    constexpr std::size_t Seconds = 19;  // "yyyy-MM-ddTHH:mm:ss"
+    if (text.size() < Seconds + 1 || text.size() == Seconds + 2 || text.size() > Seconds + 9 || text.back() != 'Z' ||
+        text.substr(4, 1) != "-" || text.substr(7, 1) != "-" || text.substr(10, 1) != "T" ||
+        text.substr(13, 1) != ":" || text.substr(16, 1) != ":" || (text.size() > Seconds + 1 && text[Seconds] != '.'))
+        return std::nullopt;
+
+    const std::array fields = {DigitsAt(text, 0, 4),  DigitsAt(text, 5, 2),  DigitsAt(text, 8, 2),
+                               DigitsAt(text, 11, 2), DigitsAt(text, 14, 2), DigitsAt(text, 17, 2)};
+    const std::string_view fraction = text.substr(Seconds + 1, text.size() - Seconds - 2);
+    const std::optional<int> fractionDigits = DigitsAt(fraction, 0, fraction.size());
+    if (!fractionDigits || !std::ranges::all_of(fields, &std::optional<int>::has_value))
+        return std::nullopt;
+    const auto [year, month, day, hour, minute, second] = fields;
+    if (!Base::DateTime::IsValid(*year, *month, *day, *hour, *minute, *second))
+        return std::nullopt;
+
+    std::int64_t ticks = *fractionDigits;
+    for (std::size_t digits = fraction.size(); digits < 7; ++digits)
+        ticks *= 10;
+    return Base::DateTime(*year, *month, *day, *hour, *minute, *second, Base::DateTimeKind::Utc) +
+           Base::TimeSpan(ticks);
+}
+
 Base::DateTime ReadDate(const std::string& text) {
+    if (const auto date = ReadWrittenDate(text))
+        return *date;
     for (const std::string_view pattern : ReflectionSerialization::Iso8601Format)
         if (const auto date = Base::DateTime::TryParseExact(text, pattern))
             return date->WithKind(Base::DateTimeKind::Utc);

@@ -1,3 +1,4 @@
+#include "foundation/json/JSONObject.h"
 #include "foundation/json/JsonExtensions.h"
 #include "saving/differences/Difference.h"
 #include "saving/serializer/ReflectionDeserializer.h"
@@ -74,6 +75,13 @@ void DeserializeRows(benchmark::State& state) {
         benchmark::DoNotOptimize(ReflectionDeserializer::DeserializeFromJSON<Book>(json));
 }
 
+/// For comparison: reading the same text into a tree of plain values, with no reflection.
+void ParseRows(benchmark::State& state) {
+    const std::string json = ReflectionSerializer::SerializeToJSON(BookOf(state.range(0)));
+    for ([[maybe_unused]] const auto iteration : state)
+        benchmark::DoNotOptimize(Util::JSONObject::Parse(json)->ToDictionary());
+}
+
 /// What a save and a merge ask of the data besides its text: whether it is worth keeping, and whether it changed.
 void CompareRows(benchmark::State& state) {
     const Book book = BookOf(state.range(0));
@@ -99,6 +107,7 @@ void ValidateAndCollectRows(benchmark::State& state) {
 BENCHMARK(SerializeRows)->RangeMultiplier(10)->Range(100, 10'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PrintRows)->RangeMultiplier(10)->Range(100, 10'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(DeserializeRows)->RangeMultiplier(10)->Range(100, 10'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ParseRows)->RangeMultiplier(10)->Range(100, 10'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(CompareRows)->RangeMultiplier(10)->Range(100, 10'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ValidateAndCollectRows)->RangeMultiplier(10)->Range(100, 10'000)->Unit(benchmark::kMillisecond);
 

@@ -159,6 +159,16 @@ TEST_F(SavedDataTest, PropertiesComeFirstAndARepeatedNameTakesTheLaterMember) {
         const int Fixed = 3;
     };
     EXPECT_EQ(ReflectionSerializer::SerializeToJSON(Tally()), R"({"Count":2,"First":1})");
+
+    struct Shadow : Tally {
+        static void Describe(Base::TypeBuilder<Shadow>& type) {
+            Saved<Tally>(type).Field("Extra", &Shadow::Extra).Field("First", &Shadow::Own);
+        }
+
+        int Extra = 4;
+        int Own = 5;
+    };
+    EXPECT_EQ(ReflectionSerializer::SerializeToJSON(Shadow()), R"({"Count":2,"Extra":4,"First":1})");
 }
 
 TEST_F(SavedDataTest, OnlyOptionalMembersMayBeAbsent) {

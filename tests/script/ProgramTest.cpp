@@ -31,8 +31,9 @@ protected:
 TEST_F(Program, LeavesTheSameVariablesRunAtOnceAndStepped) {
     const std::pair<const char*, Values> cases[] = {
         {" \n ", {}},
-        {"iffy = 1; wait_time = 2; break_ = 3; ; { whilex = 4;",
-         {{"iffy", 1}, {"wait_time", 2}, {"break_", 3}, {"whilex", 4}}},
+        {"iffy = 1; wait_time = 2; break_ = 3; ; breakfast = 4; { whilex = 5;",
+         {{"iffy", 1}, {"wait_time", 2}, {"break_", 3}, {"breakfast", 4}, {"whilex", 5}}},
+        {"a = 1 +\n\t2\r\n;\nb = @max(a,\n\t4);", {{"a", 3}, {"b", 4}}},
         {"if (1)\n\ta = 1;\nelse\n\ta = 2;\r\nif (a == 2 ||\n\ta < 0) b = 1; else if (a\t== 1) b = 2;",
          {{"a", 1}, {"b", 2}}},
         {"if (0) a = 1; elsewhere = 2; if (1 +) b = 1; while (0) c = 1;", {{"elsewhere", 2}}},

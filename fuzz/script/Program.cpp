@@ -16,7 +16,7 @@ enum class Way { Stepped, AtOnce };
 /// The variables that a run left, in order, or its error. None if the text does not parse, if a stepped run paused,
 /// or if a run at once met a limit that a stepped one does not have: only such runs can be compared.
 std::optional<std::string> Outcome(std::string_view code, Way way) {
-    // Each run has a world of its own, since trees remember where they found their variables.
+    // Each run starts from the same state, in a world of its own.
     Testing::FormulaSandbox sandbox;
     std::optional<VKXProgram> program;
     try {
@@ -29,8 +29,11 @@ std::optional<std::string> Outcome(std::string_view code, Way way) {
         if (way == Way::AtOnce) {
             program->RunProgram(sandbox.Context.get());
         } else if (const Base::Task run = program->StartProgram(sandbox.Context); run.Step()) {
-            // A few more steps, for what follows a wait.
-            for (int step = 0; step < 3 && run.Step(); ++step) {
+            // A few more steps, for what follows a wait; but a run that pauses is not compared.
+            try {
+                for (int step = 0; step < 3 && run.Step(); ++step) {
+                }
+            } catch (const Base::Error&) {
             }
             return std::nullopt;
         }

@@ -12,7 +12,6 @@
 namespace Motor {
 class Asset;
 class CanvasImage;
-class CanvasRawImage;
 class SceneObject;
 class Sprite;
 class SpriteRenderer;
@@ -52,11 +51,10 @@ public:
 
     /// The callback, which may be empty, gets null if there is no icon.
     void LoadIcon(ResourceCallback<Motor::Sprite> callback);
-    /// These leave a target alone that is destroyed before the icon arrives.
+    /// These leave a target alone that is destroyed before the icon arrives. With `activate`, its object is then
+    /// activated.
     void LoadIcon(Motor::SpriteRenderer& target, bool activate);
     void LoadIcon(Motor::CanvasImage& target, bool activate);
-    void LoadIcon(Motor::CanvasRawImage& target, bool activate);
-    void LoadOverrideIcon(Motor::CanvasImage& target);
     void UnloadIcon() { UnloadResource(IconResource); }
 
     /// Loads the template once for all who ask, and keeps what the extractor takes from it, or without one the template

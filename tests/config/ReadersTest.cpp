@@ -122,6 +122,17 @@ TEST(ReadersTest, RefusesWhatInflatesBeyondTheLimit) {
     EXPECT_TRUE(world.Logged("Error while decompressing."));
 }
 
+TEST(ReadersTest, RefuseNestingBeyondTheLimitEvenWhenSigned) {
+    Testing::World world;
+    ConfigurationSigner::Shared().Trust();
+    const auto nested = [](int depth) {
+        return "{\"values\": " + std::string(depth, '[') + std::string(depth, ']') + "}";
+    };
+    EXPECT_NE(Load("json", ConfigurationSigner::Shared().Json(nested(Base::MaxNestingDepth - 2))), nullptr);
+    EXPECT_EQ(Load("json", ConfigurationSigner::Shared().Json(nested(Base::MaxNestingDepth + 1))), nullptr);
+    world.TakeErrors();
+}
+
 /// Notes the ranges that a reader feeds it.
 struct RecordingValidator final : IConfigurationFileValidator {
     bool Validate(const IConfigurationFileReader&, Base::ByteView, std::int64_t) override { return false; }

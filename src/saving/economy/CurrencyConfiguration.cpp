@@ -27,7 +27,8 @@ std::vector<std::string> Texts(const Base::ListPtr& list) {
 
 Base::OrderedMap<std::string, int> CoalescingLimits(const Base::Dictionary& section) {
     Base::OrderedMap<std::string, int> limits;
-    for (const auto& [source, settings] : *Dict::GetChildDictionary(section, "EventCoalescingLimits"))
+    const Base::DictionaryPtr sources = Dict::GetChildDictionary(section, "EventCoalescingLimits");
+    for (const auto& [source, settings] : *sources)
         if (const Base::DictionaryPtr limit = settings.AsDictionary())
             limits.Set(source, Dict::Get<int>(limit, "minChange", 0));
     return limits;

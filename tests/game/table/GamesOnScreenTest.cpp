@@ -1,7 +1,9 @@
 #include "base/Errors.h"
+#include "base/text/Format.h"
 #include "content/RegisterTypes.h"
 #include "engine/RegisterTypes.h"
 #include "engine/core/Random.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "foundation/RegisterTypes.h"
 #include "game/RegisterTypes.h"
@@ -16,8 +18,10 @@
 #include "game/table/GameController.h"
 #include "game/table/PassCardHolder.h"
 #include "game/table/PassController.h"
+#include "game/table/PlayController.h"
 #include "game/table/cards/CardView.h"
 #include "game/table/locations/CardLocation.h"
+#include "game/table/locations/PlayLocation.h"
 #include "saving/RegisterTypes.h"
 #include "support/game/Position.h"
 #include "support/game/ScriptedPlayer.h"
@@ -40,7 +44,8 @@ using Move = ScriptedPlayer::Move;
 struct PlayingStyle {
     bool Hints = false;      ///< Asks for a hint before every move.
     bool TakeBack = false;   ///< Puts the first card of every pass back before choosing it again.
-    bool Impatient = false;  ///< Taps the table to skip whatever it shows.
+    bool Impatient = false;  ///< Taps the table to skip whatever it shows, and drags cards out of turn.
+    bool Breaks = false;     ///< Pauses in the first pass, and leaves for the main menu in the middle of a trick.
 };
 
 struct TableRules {
@@ -143,6 +148,8 @@ protected:
     }
 
     void Pass() {
+        if (GetParam().Style.Breaks && !paused)
+            PauseAndResume();
         CardList cards = player.Table().Human->GetHintCards().value();
         if (GetParam().Style.Hints) {
             cards = Hint("Pass/Hint");
@@ -170,6 +177,8 @@ protected:
     }
 
     void Play() {
+        if (GetParam().Style.Breaks && !resumed && !player.Table().Game->CurrentTrick.Empty())
+            LeaveAndResume();
         CardList cards = player.Table().Human->GetHintCards().value();
         if (GetParam().Style.Hints) {
             cards = Hint("Play/YourTurn/Hint");
@@ -177,7 +186,69 @@ protected:
             world.StepFor(1);
         }
         player.Play(cards.First());
+        if (GetParam().Style.Impatient)
+            DragOutOfTurn();
     }
+
+    /// The skipper lies over the cards, so that a touch while the others play only hurries them on.
+    void DragOutOfTurn() {
+        const CardList& hand = player.Table().Human->Hand;
+        if (hand.Empty() || player.Table().GameRunner().Count() == 0)
+            return;
+        const int held = hand.Count();
+        player.DragUp(hand.First());
+        EXPECT_EQ(hand.Count(), held);
+    }
+
+    /// Whether the backs of a seat's cards are tinted, as they are while it sits out a pass.
+    bool Dimmed(int seat) const {
+        const Card card = player.Table().Game->Players[seat]->Hand.First();
+        return player.ViewOf(card).Back->GetComponentInChildren<Motor::SpriteRenderer>()->Color != Motor::Color::White;
+    }
+
+    void PauseAndResume() {
+        paused = true;
+        const int hand = player.Table().Game->HandNumber;
+        player.Tap("Pause");
+        Settle();
+        const auto pause = Find<PauseMenuController>();
+        ASSERT_TRUE(pause && pause->OnScreen);
+        EXPECT_TRUE(pause->PauseObjects.front()->ActiveSelf());
+        EXPECT_EQ(pause->HandsPlayed->Text(), Base::Format("Hands Played: {0}", hand));
+        finger.Tap(Part(*pause, "Paused/Resume"));
+        Settle();
+        // Without animations the table still waits out the time that its slide would have taken.
+        ASSERT_EQ(player.AwaitMove(), Move::Pass);
+
+        const HeartsGame& game = *player.Table().Game;
+        const int receiver = game.Rules.GetPlayerToPassTo(game.HandNumber, 0);
+        for (int seat = 1; seat < SeatCount; ++seat)
+            EXPECT_EQ(Dimmed(seat), seat != receiver) << "seat " << seat;
+    }
+
+    /// The saved game takes up the trick where it was.
+    void LeaveAndResume() {
+        resumed = true;
+        const Motor::Ref<GameController> left = player.Table();
+        const CardList trick = left->Game->CurrentTrick;
+        player.Tap("Pause");
+        Settle();
+        finger.Tap(Part(*Find<PauseMenuController>(), "Paused/MainMenu"));
+        Settle();
+        EXPECT_FALSE(left);
+        StartFromMainMenu("Saved/Resume");
+        ASSERT_EQ(player.AwaitMove(), Move::Play);
+
+        const HeartsGame& game = *player.Table().Game;
+        EXPECT_EQ(game.CurrentTrick, trick);
+        const auto& places = player.Table().Object().GetComponentInChildren<PlayController>()->PlayLocations;
+        for (int turn = 0; turn < trick.Count(); ++turn)
+            EXPECT_EQ(player.ViewOf(trick[turn]).Location().Get(),
+                      places[SeatAfter(game.TrickLeaderIndex, turn)].Get());
+    }
+
+    bool paused = false;
+    bool resumed = false;
 
     /// Plays until the table has left, and counts the scorecards.
     int PlayGame() {
@@ -192,7 +263,7 @@ protected:
         return scorecards;
     }
 
-    PauseMenuController& AwaitGameOver(const Motor::Ref<GameController>& table) {
+    PauseMenuController& AwaitGameOver() {
         EXPECT_TRUE(world.StepUntil([] {
             const auto pause = Find<PauseMenuController>();
             return pause && pause->OnScreen;
@@ -201,7 +272,6 @@ protected:
         EXPECT_TRUE(screen.GameOverObjects.front()->ActiveSelf());
         EXPECT_FALSE(screen.PauseObjects.front()->ActiveSelf());
         EXPECT_FALSE(PersistentData::HasSaveGame());
-        EXPECT_EQ(screen.PreviousMenu.Get(), table.Get());
         return screen;
     }
 
@@ -232,7 +302,6 @@ TEST_P(GamesOnScreen, PlayFromTheMainMenuToTheGameOverScreen) {
     OpenMainMenu();
     StartFromMainMenu(game.Moon ? "Saved/Resume" : "Play");
 
-    const Motor::Ref<GameController> table = Find<GameController>();
     const double started = world.Clock().Uptime().TotalSeconds();
     int scorecards = 0;
     if (game.Moon) {
@@ -245,10 +314,11 @@ TEST_P(GamesOnScreen, PlayFromTheMainMenuToTheGameOverScreen) {
         player.Tap("Pause");
     } else {
         scorecards = PlayGame();
+        EXPECT_EQ(paused && resumed, game.Style.Breaks);
     }
 
-    PauseMenuController& screen = AwaitGameOver(table);
-    const HeartsGame& over = *table->Game;
+    PauseMenuController& screen = AwaitGameOver();
+    const HeartsGame& over = *screen.PreviousMenu->GetComponent<GameController>()->Game;
     EXPECT_EQ(over.CurrentPhase, HeartsGame::Phase::GameOver);
     const bool humanWon = over.PlayerOrder.front()->IsHuman();
     EXPECT_EQ(screen.YouWinHeader->ActiveSelf(), humanWon);
@@ -321,8 +391,9 @@ TEST_F(AtTheTable, ADialogAnswersOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GamesOnScreen,
-    testing::Values(Case{"Alternate", {}, {.Hints = true}}, Case{"Left", {Passing::Left, true}, {.TakeBack = true}},
-                    Case{"Right", {Passing::Right, false, false}, {}},
+    testing::Values(Case{"Alternate", {}, {.Hints = true, .Breaks = true}},
+                    Case{"Left", {Passing::Left, true}, {.TakeBack = true}},
+                    Case{"Right", {Passing::Right, false, false}, {.Breaks = true}},
                     Case{"Across", {Passing::Across, true, false}, {.Hints = true, .TakeBack = true}},
                     Case{"None", {Passing::None, false}, {.Impatient = true}},
                     Case{"SkippedWithoutAnimations", {Passing::Alternate, true, false}, {.Impatient = true}},

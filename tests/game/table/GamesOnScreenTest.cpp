@@ -341,11 +341,20 @@ TEST_P(GamesOnScreen, PlayFromTheMainMenuToTheGameOverScreen) {
     // The hint about the difficulty follows the first game.
     finger.Tap(Part(screen, "Tip"));
     EXPECT_FALSE(screen.DifficultyPopup->ActiveSelf());
-    // Back on the main menu a new game can begin.
-    finger.Tap(Part(screen, "Over/MainMenu"));
-    Settle();
-    EXPECT_TRUE(Find<MainMenuController>()->OnScreen);
-    EXPECT_FALSE(Find<GameController>());
+    if (game.Moon) {
+        // The finished game is no longer saved, so a new one begins without a question.
+        finger.Tap(Part(screen, "Over/NewGame"));
+        Settle();
+        EXPECT_FALSE(Find<DialogController>());
+        ASSERT_TRUE(Find<GameController>());
+        EXPECT_EQ(player.AwaitMove(), game.Rules.PassingStyle == Passing::None ? Move::Play : Move::Pass);
+        EXPECT_EQ(player.Table().Game->HandNumber, 0);
+    } else {
+        finger.Tap(Part(screen, "Over/MainMenu"));
+        Settle();
+        EXPECT_TRUE(Find<MainMenuController>()->OnScreen);
+        EXPECT_FALSE(Find<GameController>());
+    }
 }
 
 TEST_F(AtTheTable, ADoublePressOnForfeitCountsTheGameOnce) {

@@ -4,6 +4,7 @@
 #include "support/foundation/ErrorOf.h"
 #include "support/script/Hero.h"
 
+#include <bit>
 #include <numbers>
 
 namespace Zarel::Util {
@@ -58,6 +59,24 @@ TEST_F(Formula, KeepsTheStoredPostfixForm) {
         {"a(", "a ("},
         {"a) + b", "a b +"},
         {"x\t+ 1", "x\t 1 +"},
+        {"x = y = 2", "x y 2 = ="},
+        {"a ? b : c", "a b c ?"},
+        {"x = a ? b : c", "x a b c ? ="},
+        {"a || b ? c : d", "a b || c d ?"},
+        {"a ? b ? c : d ? e : f : g", "a b c d e f ? ? g ?"},
+        {"-x + 3", "-x 3 +"},
+        {"- x", "-x"},
+        {"a*-b", "a -b *"},
+        {"x++", "x +++"},
+        {"{int}3.7 + 1", "3.7 {int} 1 +"},
+        {"#5", "5 #"},
+        {"@max(1, 2)", "1 2 @max"},
+        {"@switch(i, 4, 5, 6)", "i 4 5 6 @switch$4"},
+        {"obj=>$m(1, 2)", "obj 1 2 $m$2 =>"},
+        {"a=>$m(1)=>$n(2)", "a 1 $m$1 => 2 $n$1 =>"},
+        {"obj => $m($x)", "obj $x $m$1 =>"},
+        {"-@abs(x)", "x @abs -1 *"},
+        {R"(x=="a b")", R"(x "a%20b" ==)"},
     };
     for (const auto& [infix, postfix] : cases)
         EXPECT_EQ(ParseInfixToRPN(infix, false), postfix) << infix;
@@ -109,6 +128,25 @@ TEST_F(Formula, SaysWhyItDoesNotCompile) {
         {"Android = 1", "Invalid expression; ConstantExpression is not assignable. - Android 1 ="},
     });
 
+    // Stored text that no conversion makes.
+    const std::pair<const char*, const char*> stored[] = {
+        {"-", "Invalid token -"},
+        {"1 2 @switch$x", "Cannot parse argument count @switch$x"},
+        {"1 2 @switch$-1", "Cannot parse argument count @switch$-1"},
+        {"1 @nothing", "Invalid token @nothing"},
+        {"1 2 @nothing", "Invalid operator @nothing"},
+        {"\" 1 +", "Invalid token \""},
+        {"1 ( +", "Invalid token ("},
+        {R"(1 "a" +)", "Invalid operator +"},
+        {"1 {int[]} 1 +", "Could not find type for conversion: {int[]}"},
+        {"1 2 $x * +", "Invalid operator *"},
+    };
+    for (const auto& [postfix, warning] : stored) {
+        TakeWarnings();
+        EXPECT_FALSE(ParseRPNToExpression(postfix, true)) << postfix;
+        EXPECT_EQ(TakeWarnings().at(0), warning) << postfix;
+    }
+
     EXPECT_FALSE(Compile(""));
     EXPECT_FALSE(ParseInfixToFunction("1 +", false));
     EXPECT_FALSE(ParseRPNToExpression(" ", true));
@@ -134,6 +172,42 @@ TEST_F(Formula, FoldsWhatCanNeverChange) {
     const ExpressionPtr<> twiceCondensed = Compile("@count(1, 2, 3)")->Condense();
     EXPECT_FALSE(twiceCondensed->IsConstant());
     EXPECT_EQ(calls, 0);
+}
+
+TEST_F(Formula, ComputesAVariableTimesAConstantPlusAConstantToTheLastBit) {
+    // clang-format off
+    const std::pair<const char*, double (*)(double)> forms[] = {
+        {"x * 3", [](double x) { return x * 3; }},          {"3 * x", [](double x) { return 3 * x; }},
+        {"x * -0", [](double x) { return x * -0.0; }},      {"x + -0", [](double x) { return x + -0.0; }},
+        {"x + 2", [](double x) { return x + 2; }},          {"2 + x", [](double x) { return 2 + x; }},
+        {"x - 2", [](double x) { return x - 2; }},          {"2 - x", [](double x) { return 2 - x; }},
+        {"x - 0", [](double x) { return x - 0.0; }},        {"0 - x", [](double x) { return 0.0 - x; }},
+        {"x * 3 + 2", [](double x) { return x * 3 + 2; }},  {"2 + x * 3", [](double x) { return 2 + x * 3; }},
+        {"x * 3 - 2", [](double x) { return x * 3 - 2; }},  {"2 - x * 3", [](double x) { return 2 - x * 3; }},
+        {"x * 3 - 0", [](double x) { return x * 3 - 0.0; }}, {"-0 - x * 3", [](double x) { return -0.0 - x * 3; }},
+        {"x * 0.1 * 3", [](double x) { return x * 0.1 * 3; }}, {"(x + 0.1) * 3", [](double x) { return (x + 0.1) * 3; }},
+        {"x * 3 + 0.1 + 0.2", [](double x) { return x * 3 + 0.1 + 0.2; }},
+        {"0.1 - (x - 0.2)", [](double x) { return 0.1 - (x - 0.2); }},
+    };
+    // clang-format on
+    const double values[] = {0.0, -0.0, 1.0, -2.5, 0.7, 1e308, -1e308, 5e-324, Infinity, -Infinity, NaN};
+    for (const auto& [formula, expected] : forms) {
+        const auto function = ParseInfixToFunction<double>(formula, true);
+        for (const double x : values) {
+            context.SetVariable("x", x);
+            const double value = function(&context);
+            const bool same = std::isnan(value)
+                                  ? std::isnan(expected(x))
+                                  : std::bit_cast<std::uint64_t>(value) == std::bit_cast<std::uint64_t>(expected(x));
+            EXPECT_TRUE(same) << formula << " for x = " << x << " gives " << value;
+        }
+    }
+
+    // The node stands for the two that it replaces.
+    EXPECT_EQ(Compile("x * 3 + 2")->Size().Nodes, 5);
+    EXPECT_EQ(Compile("x * 3 + 2")->Size().Depth, 3);
+    ExpectRefused({{"(2 - x * 3)++", "BinaryExpression is not assignable."}});
+    EXPECT_EQ(Compile("Math.PI * 2 + 1")->ClassName(), "ConstantExpression");
 }
 
 TEST_F(Formula, BoundsWhatHostileTextCanTake) {

@@ -1,12 +1,14 @@
 #include "base/Arithmetic.h"
 #include "script/compiler/Operators.h"
 #include "script/tree/AssignmentExpression.h"
+#include "script/tree/LinearExpression.h"
 #include "script/tree/OperatorExpression.h"
 #include "script/tree/ShortCircuitExpressions.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace Zarel::Util::VKX {
 namespace {
@@ -26,8 +28,59 @@ Number Unary(const Number& a, Function function) {
     return std::make_shared<ExpressionTree::UnaryExpression<double, double, Function>>(function, a, true);
 }
 
+/// A variable times a constant, with nothing added; a bare variable has the factor 1.
+struct Product {
+    std::shared_ptr<const ExpressionTree::VariableExpression> Variable;
+    double Factor = 1;
+};
+
+std::optional<Product> AsProduct(const Number& node) {
+    using namespace ExpressionTree;
+    if (auto variable = std::dynamic_pointer_cast<const VariableExpression>(node))
+        return Product{std::move(variable)};
+    const auto* linear = dynamic_cast<const LinearExpression*>(node.get());
+    if (linear && linear->Offset() == 0 && std::signbit(linear->Offset()))
+        return Product{linear->Variable(), linear->Factor()};
+    return std::nullopt;
+}
+
+std::optional<double> AsConstant(const Number& node) {
+    const auto* constant = dynamic_cast<const ExpressionTree::ConstantExpression<double>*>(node.get());
+    return constant ? std::optional(constant->Value) : std::nullopt;
+}
+
+/// `x * c + d` in one node, for the forms where that gives the very same value; null for any other.
+Number CreateLinear(std::string_view op, const Number& left, const Number& right) {
+    if (op != "*" && op != "+" && op != "-")
+        return nullptr;
+    std::optional<Product> product = AsProduct(left);
+    std::optional<double> constant = AsConstant(right);
+    const bool productFirst = product && constant;
+    if (!productFirst) {
+        product = AsProduct(right);
+        constant = AsConstant(left);
+        if (!product || !constant)
+            return nullptr;
+    }
+
+    const auto linear = [&](double factor, double offset) {
+        return std::make_shared<ExpressionTree::LinearExpression>(product->Variable, factor, offset,
+                                                                  ExpressionTree::SizeAbove(left, right));
+    };
+    using ExpressionTree::LinearExpression;
+    if (op == "*" && product->Factor == 1)
+        return linear(*constant, LinearExpression::NoOffset);
+    if (op == "+")
+        return linear(product->Factor, *constant);
+    if (op == "-")
+        return productFirst ? linear(product->Factor, -*constant) : linear(-product->Factor, *constant);
+    return nullptr;
+}
+
 /// Null for any operator that does not simply combine two values.
 Number CreateArithmetic(std::string_view op, const Number& left, const Number& right) {
+    if (Number linear = CreateLinear(op, left, right))
+        return linear;
     const auto binary = [&]<class Function>(Function function) -> Number {
         using Node = ExpressionTree::BinaryExpression<double, double, double, Function>;
         return std::make_shared<Node>(function, left, right, true);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace Zarel::Util {
 namespace {
@@ -68,7 +69,7 @@ constexpr int OperatorsThatAssign = 7;
 class TermMaker {
 public:
     Term Make(int depth) {
-        switch (depth == 0 ? random.Next(3) : random.Next(3, 14)) {
+        switch (depth == 0 ? random.Next(3) : random.Next(3, 15)) {
         case 0: return Number();
         case 1: return Variable();
         case 2: return Increment();
@@ -79,6 +80,7 @@ public:
         case 7: return Assignment(Make(depth - 1));
         case 8: return Call(depth - 1);
         case 9: return Default(Make(depth - 1));
+        case 10: return Chain(depth - 1);
         default: return Binary(depth - 1);
         }
     }
@@ -131,6 +133,40 @@ private:
                 op.Binding, [=](State& s) {
                     const double left = a.Value(s);
                     return op.Apply(left, b.Value(s));
+                }};
+    }
+
+    /// Operators side by side without parentheses, grouped by the evaluator's own reading of precedence.
+    Term Chain(int depth) {
+        std::vector<Term> operands{Smaller(depth)};
+        std::vector<const Operator*> operators;
+        std::string text = operands.back().AtLeast(16);
+        int binding = Atom;
+        for (int count = random.Next(2, 5); count > 0; --count) {
+            // A repeated operator shows which way its level groups.
+            const bool repeat = !operators.empty() && random.Next(2);
+            operators.push_back(repeat ? operators.back() : &Operators[random.Next(std::ssize(Operators))]);
+            operands.push_back(Smaller(depth));
+            text += " " + operators.back()->Text + " " + operands.back().AtLeast(16);
+            binding = std::min(binding, operators.back()->Binding);
+        }
+        return {text, binding, [=](State& s) mutable {
+                    std::vector<double> values;
+                    for (const Term& operand : operands)
+                        values.push_back(operand.Value(s));
+                    auto pending = operators;
+                    while (!pending.empty()) {
+                        // The tightest binds first; of equals the leftmost, or for `**` the rightmost.
+                        std::size_t next = 0;
+                        for (std::size_t i = 1; i < pending.size(); ++i)
+                            if (pending[i]->Binding > pending[next]->Binding ||
+                                (pending[i]->Binding == pending[next]->Binding && pending[i]->Text == "**"))
+                                next = i;
+                        values[next] = pending[next]->Apply(values[next], values[next + 1]);
+                        values.erase(values.begin() + std::ptrdiff_t(next) + 1);
+                        pending.erase(pending.begin() + std::ptrdiff_t(next));
+                    }
+                    return values.front();
                 }};
     }
 

@@ -118,6 +118,7 @@ TEST_F(Formula, SaysWhyItDoesNotCompile) {
         {R"(x ? 1 : "a")", "Looking for operand of type Text but found Double"},
         {R"("a" - "b")", "No implementation of Text - Text"},
         {"{int}3.7 + 1", "Invalid operator +"},
+        {R"(1 + "a")", "Invalid operator +"},
         {"{Nothing}1", "Could not find type for conversion: {Nothing}"},
         {"2 ?? 5", "Value in null coalescing operator is not a variable"},
         {"#x", "Secure value operator must be applied to a constant expression"},
@@ -236,7 +237,9 @@ TEST_F(Formula, HasTheBuiltInFunctions) {
         {"@pingPong(3.5, 1)", 0.5}, {"@repeat(-1, 3)", 2}, {"@roundMult(12.5, 5)", 10}, {"@clamp(5, 0, 3)", 3},
         {"@lerp(0, 10, 1.5)", 10}, {"@inverseLerp(0, 10, 5)", 0.5}, {"@switch(1.9, 10, 20, 30)", 20},
         {"@switch(-3, 10, 20)", 10}, {"@switch(Infinity, 10, 20)", 20}, {"@switch(NaN, 10, 20)", 10},
-        {"@switch(1)", NaN}, {"@switch()", NaN},
+        {"@switch(1)", NaN}, {"@switch()", NaN}, {"@round(-2.5)", -2}, {"@roundMult(7.5, 5)", 10},
+        {"@roundMult(17.5, 5)", 20}, {"@gamma(0)", NaN}, {"@gamma(200)", Infinity}, {"@pingPong(1, 1)", 1},
+        {"@pingPong(2, 1)", 0}, {"@abs(-3)", 3},
     };
     // clang-format on
     for (const auto& [formula, value] : cases)

@@ -1,0 +1,277 @@
+#include "content/RegisterTypes.h"
+#include "engine/core/Engine.h"
+#include "engine/input/InputQueue.h"
+#include "engine/preferences/Preferences.h"
+#include "engine/scene/Scene.h"
+#include "foundation/RegisterTypes.h"
+#include "game/RegisterTypes.h"
+#include "game/menus/DialogController.h"
+#include "game/menus/GameServicesPopup.h"
+#include "game/menus/MenuController.h"
+#include "game/menus/TapEnable.h"
+#include "game/menus/profile/ProfileScreen.h"
+#include "game/records/Settings.h"
+#include "game/records/Stats.h"
+#include "game/records/StatsRecorder.h"
+#include "game/services/GameServices.h"
+#include "game/services/Leaderboards.h"
+#include "platform/Settings.h"
+#include "saving/RegisterTypes.h"
+#include "support/engine/World.h"
+#include "support/game/Position.h"
+#include "support/platform/RecordingUrlOpener.h"
+#include "support/ui/Finger.h"
+#include "ui/RegisterTypes.h"
+#include "ui/text/TextBox.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Motor::Scene;
+
+/// The menus in their real scene, wired as the program wires them, and driven by the mouse and the Escape key.
+class MenuScene {
+public:
+    static constexpr std::string_view Escape = "Escape";
+
+    MenuScene() { Load(); }
+
+    void Load() {
+        Scene::Instance().Load("MainMenu");
+        EXPECT_TRUE(world.StepUntil([this] { return Showing() == "MainMenu"; }));
+    }
+
+    /// What the player faces: a dialog's question, the popup, or the screen that takes orders, with the panel that
+    /// shows on the information screen.
+    std::string Showing() const {
+        if (const auto dialog = Scene::Instance().FindComponent<DialogController>())
+            return '"' + dialog->Text->Text() + '"';
+        if (const auto popup = Scene::Instance().FindComponent<GameServicesPopup>())
+            return popup->Object().Name;
+        const auto menu = Current();
+        if (!menu)
+            return "nothing";
+        std::string shown = menu->Object().Name;
+        for (const char* panel : {"About", "Stats", "Credits"})
+            if (const auto found = menu->Object().Find(panel); found && found->ActiveInHierarchy())
+                shown += std::string(": ") + panel;
+        return shown;
+    }
+
+    /// A tap on an object of what is showing, or the Escape key; then time for whatever that sets going.
+    void Do(std::string_view step) {
+        if (step == Escape) {
+            Motor::InputQueue::Instance().KeyDown(Motor::Key::Escape);
+            Motor::InputQueue::Instance().KeyUp(Motor::Key::Escape);
+        } else {
+            const auto target = Top().Find(step);
+            ASSERT_TRUE(target && target->ActiveInHierarchy()) << step << " is not on " << Showing();
+            Testing::Finger(world).Tap(*target);
+        }
+        world.StepFor(1);
+    }
+
+    void Do(const std::vector<std::string_view>& steps) {
+        for (const std::string_view step : steps)
+            Do(step);
+    }
+    void Do(std::initializer_list<std::string_view> steps) { Do(std::vector(steps)); }
+
+    /// Every screen, whether it shows or waits below another.
+    static std::size_t ScreenCount() {
+        return Scene::Instance().FindComponents<MenuController>(Motor::Inactive::Include).size();
+    }
+
+    static Motor::SceneObject& Menu() { return *Scene::Instance().Find("Stage/Screens")->Find("MainMenu"); }
+
+    Testing::World world{[] {
+        Zarel::Util::RegisterTypes();
+        Zarel::Content::RegisterTypes();
+        Zarel::Ui::RegisterTypes();
+        Zarel::Saving::RegisterTypes();
+        RegisterGameTypes();
+        GameServices::Hooks::Instance().ShowMessage = [](Motor::SceneObject& owner, std::string_view text) {
+            DialogController::Show(std::string(text), owner);
+        };
+        ProfileScreen::ListenToProfile();
+        StatsRecorder::Install();
+    }};
+
+private:
+    static Motor::Ref<MenuController> Current() {
+        for (const auto& menu : Scene::Instance().FindComponents<MenuController>())
+            if (menu->OnScreen)
+                return menu;
+        return nullptr;
+    }
+
+    static Motor::SceneObject& Top() {
+        if (const auto dialog = Scene::Instance().FindComponent<DialogController>())
+            return dialog->Object();
+        if (const auto popup = Scene::Instance().FindComponent<GameServicesPopup>())
+            return popup->Object();
+        return Current()->Object();
+    }
+};
+
+struct Visit {
+    std::vector<std::string_view> Open;
+    std::string Shows;
+    std::vector<std::string_view> Leave;
+    std::string LeadsTo = "MainMenu";
+};
+
+std::ostream& operator<<(std::ostream& out, const Visit& visit) {
+    out << "open";
+    for (const std::string_view step : visit.Open)
+        out << ' ' << step;
+    out << ", leave";
+    for (const std::string_view step : visit.Leave)
+        out << ' ' << step;
+    return out;
+}
+
+class EveryScreen : public testing::TestWithParam<Visit>, public MenuScene {};
+
+TEST_P(EveryScreen, IsReachedAndLeftByMouseOrEscape) {
+    const Visit& visit = GetParam();
+    Do(visit.Open);
+    EXPECT_EQ(Showing(), visit.Shows);
+    Do(visit.Leave);
+    EXPECT_EQ(Showing(), visit.LeadsTo);
+    if (visit.LeadsTo == "MainMenu") {
+        EXPECT_EQ(ScreenCount(), 1u) << "The screens that were left are gone";
+    }
+    EXPECT_FALSE(Motor::Engine::Instance().QuitRequested());
+}
+
+constexpr std::string_view Escape = MenuScene::Escape;
+constexpr auto Rules = "\"Do you know how to play Hearts?\"";
+constexpr auto ResetQuestion = "\"Are you sure you want to reset all statistics?\"";
+constexpr auto LeaveQuestion = "\"Are you sure you want to leave?\"";
+
+INSTANTIATE_TEST_SUITE_P(
+    Menus, EveryScreen,
+    testing::Values(Visit{{Escape}, LeaveQuestion, {"No"}}, Visit{{Escape}, LeaveQuestion, {Escape}},
+                    Visit{{"Play"}, Rules, {"Yes"}, "Table"},
+                    // A no leads through the help, whose way back is the table. So does the back key, which is a no.
+                    Visit{{"Play"}, Rules, {"No"}, "Help"}, Visit{{"Play"}, Rules, {Escape}, "Help"},
+                    Visit{{"Play", "No"}, "Help", {"Back"}, "Table"}, Visit{{"Play", "No", "Back"}, "Table", {Escape}},
+                    Visit{{"Help"}, "Help", {"Back"}}, Visit{{"Help", "Next", "Next"}, "Help", {Escape}},
+                    Visit{{"Settings"}, "Settings", {"Back"}}, Visit{{"Settings"}, "Settings", {Escape}},
+                    Visit{{"Settings", "Help"}, "Help", {"Back", "Back"}},
+                    Visit{{"Info"}, "Info: About", {"About/Back"}}, Visit{{"Info"}, "Info: About", {Escape}},
+                    Visit{{"Info", "About/Statistics"}, "Info: Stats", {"Stats/Back"}, "Info: About"},
+                    Visit{{"Info", "About/Statistics"}, "Info: Stats", {Escape}},
+                    Visit{{"Info", "About/Statistics", "Stats/Reset"}, ResetQuestion, {"No"}, "Info: Stats"},
+                    Visit{{"Info", "About/Statistics", "Stats/Reset"}, ResetQuestion, {Escape}, "Info: Stats"},
+                    Visit{{"Info", "About/Statistics", "Stats/Reset"}, ResetQuestion, {"Yes"}, "Info: Stats"},
+                    Visit{{"Info", "About/Credits"}, "Info: Credits", {"Credits/Back"}, "Info: About"},
+                    Visit{{"Info", "About/Credits"}, "Info: Credits", {Escape}},
+                    // The popup closes on the back key and leaves the main menu alone.
+                    Visit{{"Trophies"}, "GamesPopup", {"Shade"}}, Visit{{"Trophies"}, "GamesPopup", {Escape}},
+                    Visit{{"Trophies", "Achievements"}, "Achievements", {"Back"}},
+                    Visit{{"Trophies", "Achievements"}, "Achievements", {Escape}},
+                    Visit{{"Trophies", "Leaderboards"}, "Leaderboards", {"Back"}},
+                    Visit{{"Trophies", "Leaderboards"}, "Leaderboards", {Escape}}));
+
+class MainMenu : public testing::Test, public MenuScene {};
+
+TEST_F(MainMenu, LeavesTheAppOnAYesToTheBackKeysQuestion) {
+    Do({Escape, "Yes"});
+    EXPECT_TRUE(Motor::Engine::Instance().QuitRequested());
+}
+
+TEST_F(MainMenu, AsksAboutTheRulesOnlyTheFirstTimeEver) {
+    const auto play = [this] {
+        Do(Menu().Find("Play")->ActiveSelf() ? "Play" : "Saved/Resume");
+        EXPECT_EQ(Showing(), "Table");
+    };
+    Do({"Play", "Yes", Escape});
+    ASSERT_EQ(Showing(), "MainMenu");
+    play();
+
+    world.Restart();
+    Load();
+    play();
+}
+
+TEST_F(MainMenu, TheSoundSwitchShowsWhatItIs) {
+    Do("SoundIsOn");
+    EXPECT_FALSE(Settings::SoundEnabled());
+    EXPECT_FALSE(Menu().Find("SoundIsOn")->ActiveSelf());
+    Do("SoundIsOff");
+    EXPECT_TRUE(Settings::SoundEnabled());
+    EXPECT_FALSE(Menu().Find("SoundIsOff")->ActiveSelf());
+}
+
+TEST_F(MainMenu, ShowsOnlyTheLinksThatLeadSomewhere) {
+    EXPECT_FALSE(Menu().Find("Facebook")->ActiveSelf());
+    EXPECT_FALSE(Menu().Find("Twitter")->ActiveSelf());
+    Do("Info");
+    EXPECT_FALSE(Menu().Parent()->Find("Info/About/Privacy")->ActiveSelf());
+
+    world.Restart();
+    Platform::Settings::Instance().Set("FacebookUrl", "https://example.com/quib");
+    Platform::Settings::Instance().Set("PrivacyPolicyUrl", "https://example.com/privacy");
+    auto& opener = Testing::RecordingUrlOpener::Install();
+    Load();
+    EXPECT_FALSE(Menu().Find("Twitter")->ActiveSelf());
+    Do({"Facebook", "Info", "About/Privacy"});
+    EXPECT_EQ(opener.Opened, (std::vector<std::string>{"https://example.com/quib", "https://example.com/privacy"}));
+}
+
+TEST_F(MainMenu, EnoughTapsOnTheLogoOfATestDeviceSwitchTheConsoleAndOnlyTheLogoStays) {
+    int toggles = 0;
+    TapEnable::Hooks::Instance().ToggleDesignConsole = [&] { ++toggles; };
+    Do("LogoTaps");
+    EXPECT_EQ(toggles, 0) << "Not a test device";
+
+    world.Restart();
+    TapEnable::Hooks::Instance().ToggleDesignConsole = [&] { ++toggles; };
+    Motor::Preferences::SetInt("isATestDevice", 1);
+    Load();
+    for (int tap = 1; tap < TapEnable::TapsToToggle; ++tap)
+        Do("LogoTaps");
+    EXPECT_EQ(toggles, 0);
+    Do("LogoTaps");
+    EXPECT_EQ(toggles, 1);
+    EXPECT_FALSE(Menu().Find("LogoTaps"));
+    EXPECT_TRUE(Menu().Find("Logo")->ActiveInHierarchy());
+}
+
+TEST_F(MainMenu, AfterAResetTheStatisticsCountOnlyTheWinsSinceThen) {
+    const auto signIn = [this] {
+        GameServices::StartupAuthentication();
+        Leaderboards::InitializeHandlers();
+        world.StepFrames(4);
+    };
+    const auto win = [this] {
+        Testing::Position table(world.Add<Zarel::Ui::ActionRunner>());
+        table[0].TotalScore = 20;
+        Stats::Instance().FinishGame(table.Game, /*completed=*/true);
+    };
+    const auto overall = [] {
+        return Scene::Instance()
+            .Find("Stage/Screens/Info/Stats/Overall/Values")
+            ->GetComponent<Zarel::Ui::TextBox>()
+            ->Text();
+    };
+    signIn();
+    win();
+    win();
+    Do({"Info", "About/Statistics", "Stats/Reset", "Yes"});
+    EXPECT_EQ(overall(), "0/0 (0.00 %)\n0.00\nN/A");
+
+    // The boards give back the wins of before, which must not count as games won here.
+    world.Restart();
+    Load();
+    signIn();
+    win();
+    ASSERT_EQ(Stats::Instance().GamesWon(), 3);
+    Do({"Info", "About/Statistics"});
+    EXPECT_EQ(overall(), "1/1 (100.00 %)\n1.00\n20");
+}
+
+}  // namespace

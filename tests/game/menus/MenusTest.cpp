@@ -1,3 +1,5 @@
+#include "backend/analytics/AnalyticsManager.h"
+#include "backend/analytics/CompoundAnalytics.h"
 #include "content/RegisterTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputQueue.h"
@@ -19,9 +21,11 @@
 #include "saving/RegisterTypes.h"
 #include "support/engine/World.h"
 #include "support/game/Position.h"
+#include "support/platform/RecordingAnalytics.h"
 #include "support/platform/RecordingUrlOpener.h"
 #include "support/ui/Finger.h"
 #include "ui/RegisterTypes.h"
+#include "ui/scrolling/ScrollController.h"
 #include "ui/text/TextBox.h"
 
 #include <gtest/gtest.h>
@@ -204,6 +208,32 @@ TEST_F(MainMenu, TheSoundSwitchShowsWhatItIs) {
     Do("SoundIsOff");
     EXPECT_TRUE(Settings::SoundEnabled());
     EXPECT_FALSE(Menu().Find("SoundIsOff")->ActiveSelf());
+}
+
+TEST_F(MainMenu, SettingsAreStoredAsTheyAreClickedAndReportedOnTheWayOut) {
+    auto& analytics = Testing::RecordingAnalytics::Install();
+    Zarel::Analytics::AnalyticsManager::SetAnalyticsInstance(std::make_shared<Zarel::Analytics::CompoundAnalytics>());
+    Do({"Settings", "JackOfDiamonds/Slider"});
+    Motor::SceneObject& points = *Scene::Instance().Find("Stage/Screens/Settings/GamePoints");
+    Testing::Finger(world).Tap(Testing::Finger::Spot(*points.Find("Slider")) + Motor::Vector2(2.7f, 0));
+    world.StepFor(1);
+    EXPECT_TRUE(Settings::JackOfDiamonds());
+    EXPECT_EQ(Settings::GamePoints(), 500);
+    EXPECT_EQ(points.Find("Value")->GetComponent<Zarel::Ui::TextBox>()->Text(), "500");
+
+    // Its help opens on the page that explains the options, and the way back passes the settings again.
+    Do("Help");
+    const auto& help =
+        *Scene::Instance().Find("Stage/Screens/Help/Scroller")->GetComponent<Zarel::Ui::ScrollController>();
+    EXPECT_NEAR(help.CurrentPageY(), help.PageCountY() - 1, 0.01);
+    Do({Escape, Escape});
+    EXPECT_EQ(Showing(), "MainMenu");
+    EXPECT_EQ(std::ranges::count(analytics.Names, "hearts_options_screen_completed"), 1);
+    EXPECT_EQ(analytics.LastParameters, (Testing::RecordingAnalytics::Parameters{{"difficulty", "Medium"},
+                                                                                 {"gamePoints", 500},
+                                                                                 {"passing", "Alternate"},
+                                                                                 {"jackOfDiamonds", "true"},
+                                                                                 {"animations", "true"}}));
 }
 
 TEST_F(MainMenu, ShowsOnlyTheLinksThatLeadSomewhere) {

@@ -210,6 +210,14 @@ TEST_F(MainMenu, TheSoundSwitchShowsWhatItIs) {
     EXPECT_FALSE(Menu().Find("SoundIsOff")->ActiveSelf());
 }
 
+TEST_F(MainMenu, ThePauseScreensSoundSwitchWorksToo) {
+    Do({"Play", "Yes", "Pause", "SoundIsOn"});
+    ASSERT_EQ(Showing(), "Pause");
+    EXPECT_FALSE(Settings::SoundEnabled());
+    Do("SoundIsOff");
+    EXPECT_TRUE(Settings::SoundEnabled());
+}
+
 TEST_F(MainMenu, SettingsAreStoredAsTheyAreClickedAndReportedOnTheWayOut) {
     auto& analytics = Testing::RecordingAnalytics::Install();
     Zarel::Analytics::AnalyticsManager::SetAnalyticsInstance(std::make_shared<Zarel::Analytics::CompoundAnalytics>());

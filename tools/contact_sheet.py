@@ -11,6 +11,8 @@ sys.dont_write_bytecode = True
 
 from art.svg import PALETTE
 
+LETTERING = ["-fill", PALETTE["ivory"], "-font", "Lato-Regular", "-pointsize", "11"]
+
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
@@ -30,10 +32,18 @@ def main():
         for picture in pictures:
             tile = picture.with_suffix(".png")
             subprocess.run(["rsvg-convert", "--zoom", arguments.zoom, "--output", tile, picture], check=True)
-            tiles += ["-label", picture.stem, tile]
-        style = ["-background", PALETTE["felt"], "-fill", PALETTE["ivory"], "-font", "Lato-Regular", "-pointsize", "11"]
+            # Each tile carries its own caption: montage puts captions of tiles of unequal sizes where the next row
+            # covers them.
+            name = picture.relative_to(folder, "art").with_suffix("").as_posix().split("/", 1)[-1]
+            size = subprocess.run(["identify", "-format", "%w %h", tile], check=True, capture_output=True, text=True)
+            width, height = map(int, size.stdout.split())
+            room = f"{max(width, 7 * len(name))}x{height + 16}"
+            caption = ["-background", "none", "-gravity", "north", "-extent", room, "-gravity", "south"]
+            caption += ["-annotate", "+0+1", name]
+            subprocess.run(["convert", tile, *LETTERING, *caption, tile], check=True)
+            tiles.append(tile)
         layout = ["-tile", f"{min(arguments.columns, len(pictures))}x", "-geometry", "+8+8", "-depth", "8"]
-        subprocess.run(["montage", *style, *tiles, *layout, arguments.sheet], check=True)
+        subprocess.run(["montage", "-background", PALETTE["felt"], *tiles, *layout, arguments.sheet], check=True)
 
 
 if __name__ == "__main__":

@@ -12,7 +12,7 @@ sys.dont_write_bytecode = True
 
 from sound import cards, cues, dsp, music
 
-# Name: (recipe, loudness in dB below full scale). The more often a sound is heard, the quieter it is.
+# Name: (recipe, loudness as heard, in dB below full scale). The more often a sound is heard, the quieter it is.
 CLIPS = {
     "card-deal": (cards.deal, -39),  # Four start together, one for each seat, which adds 12 dB.
     "card-choose": (cards.choose, -30),
@@ -31,13 +31,13 @@ CLIPS = {
     "moon-wolf": (cues.moon_wolf, -19),
     "moon-glow": (cues.moon_glow, -24),
     "moon-shot": (cues.moon_shot, -31),  # Three start together.
-    "you-win": (cues.you_win, -18),
+    "you-win": (cues.you_win, -20),
     "button-click": (cues.button_click, -30),
     "slider-tick": (cues.slider_tick, -35),
     "menu-transition-1": (cues.menu_transition_up, -29),
     "menu-transition-2": (cues.menu_transition_down, -29),
 }
-MUSIC_LOUDNESS = -24
+MUSIC_LOUDNESS = -28
 HIGHEST_PEAK = -3
 
 

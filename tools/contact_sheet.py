@@ -32,18 +32,22 @@ def main():
         for picture in pictures:
             tile = picture.with_suffix(".png")
             subprocess.run(["rsvg-convert", "--zoom", arguments.zoom, "--output", tile, picture], check=True)
-            # Each tile carries its own caption: montage puts captions of tiles of unequal sizes where the next row
-            # covers them.
-            name = picture.relative_to(folder, "art").with_suffix("").as_posix().split("/", 1)[-1]
-            size = subprocess.run(["identify", "-format", "%w %h", tile], check=True, capture_output=True, text=True)
-            width, height = map(int, size.stdout.split())
-            room = f"{max(width, 7 * len(name))}x{height + 16}"
-            caption = ["-background", "none", "-gravity", "north", "-extent", room, "-gravity", "south"]
-            caption += ["-annotate", "+0+1", name]
-            subprocess.run(["convert", tile, *LETTERING, *caption, tile], check=True)
+            # The folder that every name of a sheet shares would only repeat itself.
+            name = picture.relative_to(Path(folder, "art")).with_suffix("").as_posix().split("/", 1)[-1]
+            _caption(tile, name)
             tiles.append(tile)
         layout = ["-tile", f"{min(arguments.columns, len(pictures))}x", "-geometry", "+8+8", "-depth", "8"]
         subprocess.run(["montage", "-background", PALETTE["felt"], *tiles, *layout, arguments.sheet], check=True)
+
+
+def _caption(tile, name):
+    """Writes the name under the picture, in the tile itself: montage puts the captions of tiles of unequal sizes where
+    the next row covers them."""
+    size = subprocess.run(["identify", "-format", "%w %h", tile], check=True, capture_output=True, text=True)
+    width, height = map(int, size.stdout.split())
+    room = ["-background", "none", "-gravity", "north", "-extent", f"{max(width, 7 * len(name))}x{height + 16}"]
+    caption = [*LETTERING, "-gravity", "south", "-annotate", "+0+1", name]
+    subprocess.run(["convert", tile, *room, *caption, tile], check=True)
 
 
 if __name__ == "__main__":

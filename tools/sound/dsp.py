@@ -105,14 +105,17 @@ def as_heard(sound):
     """The sound weighted as the ear weights pitches at a moderate level (the A curve): a low hum counts for less than
     a hiss of the same power."""
     squared = np.fft.rfftfreq(len(sound), 1 / RATE) ** 2
-    curve = 12194**2 * squared**2 / (
+    weight = 12194**2 * squared**2 / (
         (squared + 20.6**2) * np.sqrt((squared + 107.7**2) * (squared + 737.9**2)) * (squared + 12194**2)
     )
-    return np.fft.irfft(np.fft.rfft(sound, axis=0) * (curve * gain(2))[:, None], len(sound), axis=0)
+    # The curve passes 1 kHz 2 dB low; raised, a tone at 1 kHz keeps its level.
+    weight *= gain(2)
+    return np.fft.irfft(np.fft.rfft(sound, axis=0) * weight[:, None], len(sound), axis=0)
 
 
 def at_loudness(sound, decibels):
-    """Scales a sound so that its loudest tenth of a second, about what the ear averages over, has that power as heard."""
+    """Scales a sound so that its loudest tenth of a second, about what the ear averages over, is heard at that
+    level."""
     window = count(0.1)
     heard = as_heard(sound.reshape(len(sound), -1))
     energy = np.cumsum(np.pad((heard**2).mean(axis=1), window))

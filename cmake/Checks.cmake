@@ -110,6 +110,12 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
     target_link_libraries(e2e-support PUBLIC engine-support)
     add_dependencies(e2e-support quib-hearts stage)
     quib_tests(e2e e2e-support)
+    # The game next to a bare window, on a display of its own.
+    if("benchmarks" IN_LIST QUIB_CHECKS)
+        quib_program(e2e-bench bench bench/e2e/Main.cpp)
+        target_link_libraries(e2e-bench PRIVATE e2e-support app-support)
+        quib_link_packages(e2e-bench PRIVATE sdl2 x11)
+    endif()
 endif()
 
 if("benchmarks" IN_LIST QUIB_CHECKS)

@@ -27,6 +27,7 @@ public:
     std::string Output() const;
     std::string Errors() const;
 
+    pid_t Id() const { return id; }
     bool Running();
     void Signal(int signal);
     /// The exit code, or 128 and the signal that ended it. Raises if it does not end.

@@ -1,0 +1,422 @@
+// The game as a player meets it, next to a bare SDL window, in one run: how soon the main menu shows, what the table
+// costs a frame, whether any frame of a hand overruns, what waiting for the player costs and how much memory it holds.
+//
+//     bench/e2e-bench            all of it; it starts its own X display
+//     bench/e2e-bench --inside   only the figures taken inside the process: the table's work and the frames of a hand
+//     bench/e2e-bench --bare     only the bare window, which the run above launches
+
+#include "app/Wiring.h"
+#include "base/text/Text.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FrameSystem.h"
+#include "engine/core/Screen.h"
+#include "engine/scene/Scene.h"
+#include "game/menus/MainMenuController.h"
+#include "game/players/HumanPlayer.h"
+#include "game/records/Settings.h"
+#include "game/rules/HeartsGame.h"
+#include "game/table/GameController.h"
+#include "game/table/PassController.h"
+#include "game/table/cards/CardController.h"
+#include "game/table/locations/HumanPlayerHandLocation.h"
+#include "support/e2e/Process.h"
+#include "support/engine/Offscreen.h"
+#include "support/engine/World.h"
+#include "ui/actions/ActionRunner.h"
+
+#include <SDL.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <numeric>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr int Width = Motor::Screen::DefaultWidth;
+constexpr int Height = Motor::Screen::DefaultHeight;
+
+// What a window costs at the least: one cleared frame, then waiting for events as the game does.
+int BareWindow() {
+    volatile std::sig_atomic_t ended = 0;
+    static volatile std::sig_atomic_t* end = &ended;
+    std::signal(SIGTERM, [](int) { *end = 1; });
+    SDL_Init(SDL_INIT_VIDEO);
+    SDL_Window* window =
+        SDL_CreateWindow("bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, Width, Height, SDL_WINDOW_OPENGL);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    for (bool drawn = false; !ended;) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event))
+            if (event.type == SDL_QUIT)
+                ended = 1;
+        if (!drawn) {
+            SDL_SetRenderDrawColor(renderer, 0x1e, 0x6e, 0x3c, 0xff);
+            SDL_RenderClear(renderer);
+            SDL_RenderPresent(renderer);
+            drawn = true;
+        }
+        SDL_WaitEventTimeout(nullptr, 500);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
+
+/// A private X server, and a view of what it shows.
+class Server {
+public:
+    Server() : process({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-br", "-screen", "0", "1920x1200x24"}) {
+        if (!Testing::Eventually([this] { return process.Output().ends_with('\n'); }))
+            throw std::runtime_error("Xvfb did not start");
+        name = fmt::format(":{}", Base::Trim(process.Output()));
+        connection = XOpenDisplay(name.c_str());
+        if (!connection)
+            throw std::runtime_error("Cannot reach Xvfb");
+    }
+    ~Server() {
+        XCloseDisplay(connection);
+        process.Signal(SIGTERM);
+        static_cast<void>(process.Wait());
+    }
+
+    std::string Variable() const { return "DISPLAY=" + name; }
+
+    /// A coarse picture of the whole screen: one pixel in every 16 each way.
+    std::vector<std::uint32_t> Glance() const {
+        const Window root = DefaultRootWindow(connection);
+        XImage* image = XGetImage(connection, root, 0, 0, 1920, 1200, AllPlanes, ZPixmap);
+        std::vector<std::uint32_t> pixels;
+        for (int y = 8; y < 1200; y += 16)
+            for (int x = 8; x < 1920; x += 16)
+                pixels.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y)) & 0xffffff);
+        XDestroyImage(image);
+        return pixels;
+    }
+
+private:
+    Testing::Process process;
+    std::string name;
+    Display* connection = nullptr;
+};
+
+double Share(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+    const auto near = [](std::uint32_t p, std::uint32_t q) {
+        for (int shift = 0; shift < 24; shift += 8)
+            if (std::abs(static_cast<int>((p >> shift) & 0xff) - static_cast<int>((q >> shift) & 0xff)) > 24)
+                return false;
+        return true;
+    };
+    std::size_t same = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        same += near(a[i], b[i]) ? 1 : 0;
+    return static_cast<double>(same) / static_cast<double>(a.size());
+}
+
+struct Usage {
+    double CpuSeconds;
+    double ResidentMiB;
+};
+
+Usage UsageOf(pid_t id) {
+    std::ifstream stat(fmt::format("/proc/{}/stat", id));
+    std::string text((std::istreambuf_iterator<char>(stat)), {});
+    const auto fields = Base::Split(text.substr(text.rfind(')') + 2), ' ');
+    const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
+    const double cpu = (std::stod(fields.at(11)) + std::stod(fields.at(12))) / ticks;
+    const double resident = std::stod(fields.at(21)) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+    return {cpu, resident};
+}
+
+/// A program of this build on the server, watched from its start.
+class Launched {
+public:
+    Launched(const Server& server, std::vector<std::string> command, std::vector<std::string> environment)
+        : server(server), start(Clock::now()), process(std::move(command), std::move(environment)) {}
+
+    /// How long after its start the screen first looked nearly as it does once it has settled for `settle`.
+    Milliseconds FirstShown(std::chrono::milliseconds settle) {
+        std::vector<std::pair<Clock::time_point, std::vector<std::uint32_t>>> glances;
+        for (const auto end = Clock::now() + settle; Clock::now() < end; std::this_thread::sleep_for(5ms)) {
+            glances.emplace_back(Clock::now(), server.Glance());
+            peak = std::max(peak, UsageOf(Id()).ResidentMiB);
+        }
+        const auto& settled = glances.back().second;
+        const auto shown =
+            std::ranges::find_if(glances, [&](const auto& glance) { return Share(glance.second, settled) > 0.97; });
+        return shown->first - start;
+    }
+
+    pid_t Id() { return process.Id(); }
+    Testing::Process& Program() { return process; }
+    double PeakResidentMiB() {
+        peak = std::max(peak, UsageOf(Id()).ResidentMiB);
+        return peak;
+    }
+
+private:
+    const Server& server;
+    Clock::time_point start;
+    Testing::Process process;
+    double peak = 0;
+};
+
+void Report(std::string_view figure, std::string_view measured, std::string_view target, bool met) {
+    fmt::print("{:<58} {:>22}   target {:<22} {}\n", figure, measured, target, met ? "met" : "MISSED");
+}
+
+/// Runs the real program and the bare window one after the other on one server.
+void FromOutside() {
+    const Server server;
+    const Testing::TemporaryDirectory home;
+    const std::vector<std::string> environment{server.Variable(),
+                                               "SDL_AUDIODRIVER=dummy",
+                                               "HOME=" + home.Path().string(),
+                                               "XDG_DATA_HOME=" + (home / "data").string(),
+                                               "XDG_CACHE_HOME=" + (home / "cache").string(),
+                                               "XDG_CONFIG_HOME=" + (home / "config").string()};
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe");
+
+    Milliseconds bareShown;
+    double bareResident;
+    {
+        Launched bare(server, {self, "--bare"}, environment);
+        bareShown = bare.FirstShown(3s);
+        bareResident = bare.PeakResidentMiB();
+        bare.Program().Signal(SIGTERM);
+        static_cast<void>(bare.Program().Wait());
+    }
+
+    Launched game(server, {Testing::BuildDirectory() / "quib-hearts", "--verbose"}, environment);
+    const Milliseconds menuShown = game.FirstShown(8s);
+    // Through the rules question to the table, where the game deals and then waits for three cards to pass.
+    const auto click = [&](int x, int y) {
+        Testing::Process search({"xdotool", "search", "--onlyvisible", "--class", "quib-hearts"}, {server.Variable()});
+        static_cast<void>(search.Wait());
+        const std::string window(Base::Trim(search.Output()));
+        Testing::Process tool(
+            {"xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"},
+            {server.Variable()});
+        static_cast<void>(tool.Wait());
+    };
+    click(640, 512);
+    std::this_thread::sleep_for(1500ms);
+    click(760, 430);
+    if (!Testing::Eventually([&] { return game.Program().Errors().find("You dealt") != std::string::npos; }))
+        throw std::runtime_error("The game did not deal:\n" + game.Program().Errors());
+    for (const auto end = Clock::now() + 5s; Clock::now() < end; std::this_thread::sleep_for(50ms))
+        static_cast<void>(game.PeakResidentMiB());
+    const double before = UsageOf(game.Id()).CpuSeconds;
+    const auto waitStart = Clock::now();
+    for (const auto end = Clock::now() + 20s; Clock::now() < end; std::this_thread::sleep_for(100ms))
+        static_cast<void>(game.PeakResidentMiB());
+    const double waiting =
+        (UsageOf(game.Id()).CpuSeconds - before) / std::chrono::duration<double>(Clock::now() - waitStart).count();
+    const double gameResident = game.PeakResidentMiB();
+    game.Program().Signal(SIGTERM);
+    static_cast<void>(game.Program().Wait());
+
+    Report("Bare SDL window: start to first frame", fmt::format("{:.0f} ms", bareShown.count()), "", true);
+    Report("Main menu: start to shown", fmt::format("{:.0f} ms ({:.2f}x)", menuShown.count(), menuShown / bareShown),
+           "< 2x the bare window", menuShown < 2 * bareShown);
+    Report("Waiting for the player (20 s at the pass)", fmt::format("{:.2f}% of a core", 100 * waiting), "< 2%",
+           waiting < 0.02);
+    Report("Resident memory, bare window", fmt::format("{:.1f} MiB", bareResident), "", true);
+    Report("Resident memory, game at its peak",
+           fmt::format("{:.1f} MiB (+{:.1f})", gameResident, gameResident - bareResident), "< bare + 60 MiB",
+           gameResident - bareResident < 60);
+}
+
+// The table's controllers, found in the running scene.
+struct Table {
+    GameController& Controller;
+    PassController& Passing;
+
+    static std::optional<Table> Find() {
+        for (const auto& root : Motor::Scene::Instance().Roots()) {
+            const auto controller = root->GetComponentInChildren<GameController>();
+            const auto passing = root->GetComponentInChildren<PassController>();
+            if (controller && passing)
+                return Table{*controller, *passing};
+        }
+        return std::nullopt;
+    }
+
+    bool Busy() const { return Controller.GameRunner().Count() > 0; }
+
+    /// Drops the cards the hint would choose, as a player's drag would, when it is the player's move.
+    /// Returns false once the hand is over and its end has been shown.
+    bool Move() {
+        HeartsGame& game = Controller.CurrentGame();
+        if (game.CurrentPhase == HeartsGame::Phase::HandOver || game.CurrentPhase == HeartsGame::Phase::GameOver)
+            return Busy();
+        if (Busy() || (game.CurrentPlayerIndex != 0 && game.CurrentPhase == HeartsGame::Phase::Play))
+            return true;
+        HumanPlayer& human = *Controller.Human;
+        const auto drop = [&](Card card) {
+            Passing.HumanHand->FinishDiscard(*Passing.CardController->GetCardView(card), /*discarding=*/true);
+        };
+        if (game.CurrentPhase == HeartsGame::Phase::Pass) {
+            if (!passed) {
+                const CardList cards = human.GetHintCards().value();
+                for (const Card card : cards)
+                    drop(card);
+                Passing.Pass();
+                passed = true;
+            }
+        } else {
+            drop(human.GetHintCards().value().First());
+        }
+        return true;
+    }
+
+    bool passed = false;
+};
+
+struct Frames {
+    std::vector<double> Milliseconds;
+
+    double Mean() const {
+        return std::accumulate(Milliseconds.begin(), Milliseconds.end(), 0.0) /
+               static_cast<double>(Milliseconds.size());
+    }
+    double Max() const { return std::ranges::max(Milliseconds); }
+    double Percentile(double share) const {
+        std::vector<double> sorted = Milliseconds;
+        std::ranges::sort(sorted);
+        return sorted[static_cast<std::size_t>(share * static_cast<double>(sorted.size() - 1))];
+    }
+    std::size_t Over(double limit) const {
+        return static_cast<std::size_t>(std::ranges::count_if(Milliseconds, [&](double ms) { return ms > limit; }));
+    }
+};
+
+/// Marks when each moment of the frame has passed, for every other frame system before it.
+class Moments final : public Motor::FrameSystem {
+public:
+    Moments() { Motor::Engine::Instance().Add(*this); }
+
+    enum Moment { Begun, Animated, Drawn, Presented, Count };
+    std::array<Clock::time_point, Count> Times{};
+
+    void BeginFrame() override { Times[Begun] = Clock::now(); }
+    void Animate() override { Times[Animated] = Clock::now(); }
+    void Draw() override { Times[Drawn] = Clock::now(); }
+    void Present() override { Times[Presented] = Clock::now(); }
+};
+
+double Time(Testing::World& world) {
+    const auto start = Clock::now();
+    world.Step();
+    return Milliseconds(Clock::now() - start).count();
+}
+
+/// The real scenes in a world of their own, from the main menu to the table, stepped at 60 frames a second.
+/// Returns the table once the deal has begun.
+Table OpenTable(Testing::World& world) {
+    Settings::SetReadRules(true);
+    App::Wiring::Start();
+    if (!world.StepUntil([&] { return world.Logged("Showing scene MainMenu"); }))
+        throw std::runtime_error("No main menu");
+    world.StepFrames(10);
+    for (const auto& root : Motor::Scene::Instance().Roots())
+        if (const auto menu = root->GetComponentInChildren<MainMenuController>())
+            menu->Play();
+    if (!world.StepUntil([&] { return world.Logged("You dealt"); }))
+        throw std::runtime_error("No deal");
+    return Table::Find().value();
+}
+
+/// Without a display nothing is drawn, so what a frame costs is the table's own work: the game, its controllers
+/// and their animations.
+void TableWork() {
+    Testing::World world([] { App::Wiring::Install(); });
+    Table table = OpenTable(world);
+    const auto saved = world.DataDirectory() / "game.qmd";
+    Frames deal;
+    std::vector<std::size_t> saves;
+    std::filesystem::file_time_type lastSave{};
+    while (table.Busy()) {
+        deal.Milliseconds.push_back(Time(world));
+        std::error_code error;
+        if (const auto written = std::filesystem::last_write_time(saved, error); !error && written != lastSave) {
+            lastSave = written;
+            saves.push_back(deal.Milliseconds.size() - 1);
+        }
+    }
+    Report(fmt::format("Table's own work a frame, deal ({} frames): mean", deal.Milliseconds.size()),
+           fmt::format("{:.3f} ms", deal.Mean()), "< 0.5 ms", deal.Mean() < 0.5);
+    Report("Table's own work a frame, deal: 95th percentile / worst",
+           fmt::format("{:.3f} / {:.3f} ms", deal.Percentile(0.95), deal.Max()), "< 0.5 ms", deal.Max() < 0.5);
+    const auto worst =
+        static_cast<std::size_t>(std::ranges::max_element(deal.Milliseconds) - deal.Milliseconds.begin());
+    Report("  the worst frame",
+           fmt::format("{} of {}{}", worst + 1, deal.Milliseconds.size(),
+                       std::ranges::count(saves, worst) ? ", saving the game" : ""),
+           "", true);
+}
+
+/// Every frame drawn at the default size, pictures rasterised as they are needed and the game saved on disk before
+/// every play, as the program does.
+void HandFrames() {
+    Testing::World world([] { App::Wiring::Install(); });
+    Testing::Offscreen window({Width, Height});
+    Moments moments;
+    Table table = OpenTable(world);
+    const auto saved = world.DataDirectory() / "game.qmd";
+    // The parts of each frame: the game's work, saving included; drawing, with waits for pictures and glyphs;
+    // the GUI and presenting.
+    Frames hand, work, drawing, presenting, saving, savingWork;
+    std::filesystem::file_time_type lastSave{};
+    while (table.Move()) {
+        const auto start = Clock::now();
+        hand.Milliseconds.push_back(Time(world));
+        const auto& at = moments.Times;
+        work.Milliseconds.push_back(Milliseconds(at[Moments::Animated] - start).count());
+        drawing.Milliseconds.push_back(Milliseconds(at[Moments::Drawn] - at[Moments::Animated]).count());
+        presenting.Milliseconds.push_back(Milliseconds(at[Moments::Presented] - at[Moments::Drawn]).count());
+        std::error_code error;
+        if (const auto written = std::filesystem::last_write_time(saved, error); !error && written != lastSave) {
+            lastSave = written;
+            saving.Milliseconds.push_back(hand.Milliseconds.back());
+            savingWork.Milliseconds.push_back(work.Milliseconds.back());
+        }
+    }
+    Report(fmt::format("Frames of a hand, drawn ({}): worst", hand.Milliseconds.size()),
+           fmt::format("{:.1f} ms, {} over", hand.Max(), hand.Over(33)), "none over 33 ms", hand.Over(33) == 0);
+    Report("  mean / 99th percentile", fmt::format("{:.2f} / {:.2f} ms", hand.Mean(), hand.Percentile(0.99)), "", true);
+    Report("  worst game work / drawing / presenting",
+           fmt::format("{:.1f} / {:.1f} / {:.1f} ms", work.Max(), drawing.Max(), presenting.Max()), "", true);
+    Report("  frames whose drawing alone is over 33 ms", fmt::format("{}", drawing.Over(33)), "0",
+           drawing.Over(33) == 0);
+    Report(fmt::format("Frames that saved the game ({}): worst", saving.Milliseconds.size()),
+           fmt::format("{:.1f} ms", saving.Max()), "< 33 ms", saving.Max() < 33);
+    Report("  worst game work in them, saving included", fmt::format("{:.1f} ms", savingWork.Max()), "< 33 ms",
+           savingWork.Max() < 33);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    if (argc > 1 && std::string_view(argv[1]) == "--bare")
+        return BareWindow();
+    if (argc == 1)
+        FromOutside();
+    TableWork();
+    HandFrames();
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "e2e-bench: {}\n", error.what());
+    return EXIT_FAILURE;
+}

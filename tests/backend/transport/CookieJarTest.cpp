@@ -1,0 +1,97 @@
+#include "backend/transport/OndrelRequest.h"
+
+#include "engine/preferences/Preferences.h"
+#include "platform/Settings.h"
+#include "support/engine/World.h"
+
+#include <gmock/gmock.h>
+
+namespace Zarel::Ondrel::Util {
+namespace {
+
+using Motor::Preferences::GetString;
+using Motor::Preferences::HasKey;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class CookieJarTest : public testing::Test {
+protected:
+    /// What the request carried in its "Cookie" header.
+    std::optional<std::string> Exchange(std::string_view host, std::string setCookie, std::string error = {}) {
+        TestServer server({TestResponse({}, std::move(error), {{"set-cookie", std::move(setCookie)}})});
+        OndrelRequest request(&server, "https://" + std::string(host) + "/sessionControl", {});
+        TestServer::SimulateCoroutine(request.MakeRequest(false, 0));
+        EXPECT_TRUE(request.Done());
+        return server.Requests.at(0).Headers.Find("Cookie");
+    }
+
+    static void Configure() { Platform::Settings::Instance().Set("backendHost", "backend.example:4433"); }
+
+    Testing::World world{&CookieJarTest::Configure};
+};
+
+TEST_F(CookieJarTest, SendsTheCookieThatAnAnswerSetWithoutItsAttributes) {
+    EXPECT_EQ(Exchange("backend.example", "sid=abc; Path=/; HttpOnly"), std::nullopt);
+    EXPECT_EQ(Exchange("backend.example", ""), "sid=abc");
+    EXPECT_EQ(Exchange("other.example", ""), std::nullopt) << "each host has its own";
+}
+
+TEST_F(CookieJarTest, ANameKeepsItsPlaceAndTakesTheNewValue) {
+    for (const char* cookie : {"a=1", "b=1", " a = 2 ", "=abc", "novalue", ""})
+        Exchange("backend.example", cookie);
+    EXPECT_EQ(OndrelRequest::GetCookieHeader("backend.example"), "a=2; b=1");
+}
+
+TEST_F(CookieJarTest, AFailedExchangeSetsNoCookie) {
+    Exchange("backend.example", "sid=abc", "500 Internal Server Error");
+    EXPECT_EQ(OndrelRequest::GetCookieHeader("backend.example"), "");
+}
+
+TEST_F(CookieJarTest, SurvivesARestartWithValuesThatHoldEqualsSigns) {
+    Exchange("backend.example", "token=a=b==");
+    Exchange("other.example", "x=1");
+    world.Step();
+    EXPECT_EQ(GetString("OndrelCookie-backend.example"), "token=a=b==");
+    EXPECT_EQ(GetString("OndrelCookieDomains"), "backend.example;other.example");
+
+    world.Restart();
+    OndrelRequest::LoadCookies();
+
+    EXPECT_EQ(OndrelRequest::GetCookieHeader("backend.example"), "token=a=b==");
+    EXPECT_EQ(OndrelRequest::GetCookieHeader("other.example"), "x=1");
+}
+
+TEST_F(CookieJarTest, TheOlderFormIsReadAndGoesWithTheBackendHostsFirstCookie) {
+    Motor::Preferences::SetString("OndrelCookies", "old=1; =secret; junk");
+    OndrelRequest::LoadCookies();
+    EXPECT_EQ(OndrelRequest::GetCookieHeader("backend.example"), "old=1");
+    EXPECT_THAT(world.Messages(Motor::LogLevel::Warning),
+                testing::IsSupersetOf(
+                    {testing::EndsWith("Couldn't parse cookie: "), testing::EndsWith("Couldn't parse cookie: junk")}));
+    EXPECT_THAT(world.Messages(), testing::Each(Not(HasSubstr("secret"))));
+
+    Exchange("other.example", "x=1");
+    world.Step();
+    EXPECT_TRUE(HasKey("OndrelCookies"));
+
+    Exchange("backend.example", "new=2");
+    world.Step();
+    EXPECT_FALSE(HasKey("OndrelCookies"));
+    EXPECT_EQ(GetString("OndrelCookie-backend.example"), "old=1; new=2");
+}
+
+TEST(TestServer, AnswersInOrderAndThenRunsOut) {
+    TestServer server({TestResponse(Base::ToBytes("one"), {}, {}), TestResponse(Base::ToBytes("two"), {}, {})});
+    std::vector<std::string> texts;
+    for (int count = 0; count < 3; ++count) {
+        const TestResponse response = server.PrepareResponse("u", {}, {});
+        texts.push_back(response.Text() + "|" + response.Error);
+        EXPECT_EQ(response.ResponseHeaders.empty(), true);
+    }
+    EXPECT_THAT(texts, ElementsAre("one|", "two|", "|Out of responses"));
+    EXPECT_EQ(server.Requests.size(), 3u);
+}
+
+}  // namespace
+}  // namespace Zarel::Ondrel::Util

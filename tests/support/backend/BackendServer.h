@@ -1,0 +1,74 @@
+#pragma once
+
+#include "base/Bytes.h"
+#include "base/OrderedMap.h"
+#include "support/engine/HttpServer.h"
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Testing {
+
+/// Our backend's session control on a loopback TLS server, speaking its binary protocol.
+class BackendServer {
+public:
+    /// What one request to "/sessionControl" carried, once unpacked.
+    struct Session {
+        int DataVersion = 0;
+        int MinorVersion = 0;
+        int AppVariationID = 0;
+        std::int64_t DeviceTime = 0;
+        Base::OrderedMap<std::string, std::string> Parameters;
+        std::optional<std::string> Cookie;
+        bool EndsWell = false;  ///< The parameters end with an empty text and a zero byte, and nothing follows.
+    };
+
+    /// Sets the world's "backendHost" to this server and trusts its certificate.
+    BackendServer();
+
+    /// A segment of an answer.
+    static Base::Bytes Segment(std::uint8_t type, Base::ByteView payload);
+    /// A text of the data streams: its length in two bytes, then its UTF-8.
+    static Base::Bytes Utf(std::string_view text);
+    static Base::Bytes BigEndian(std::uint64_t value, int bytes);
+
+    /// What an answer carries.
+    struct Reply {
+        std::optional<std::uint64_t> UserID = 1001;
+        std::optional<std::uint64_t> AppInstanceID = 2002;
+        std::optional<std::int64_t> ServerTime;
+        std::optional<std::string> SNSResult;
+        /// The configuration's id and its bytes, which are sent as they are.
+        std::optional<std::pair<std::uint32_t, Base::Bytes>> AppConfig;
+        std::vector<std::string> Errors;
+        std::string SetCookie;
+
+        Base::Bytes Segments() const;
+    };
+
+    /// From now on answers carry this.
+    void Answer(Reply reply);
+    /// From now on every answer is these bytes, with these headers.
+    void AnswerWith(Base::Bytes body, Motor::HttpHeaders headers = {});
+    /// From now on requests get no answer.
+    void Stall();
+
+    std::vector<Session> Sessions() const;
+    std::string Host() const { return http.Host(); }
+
+private:
+    Motor::HttpResponse Respond(const HttpServer::Request& request);
+
+    mutable std::mutex mutex;
+    Reply reply;
+    std::optional<Motor::HttpResponse> fixed;
+    bool stalled = false;
+    std::vector<Session> sessions;
+    HttpServer http;
+};
+
+}  // namespace Testing

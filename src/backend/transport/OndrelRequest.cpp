@@ -28,6 +28,7 @@ OndrelRequest::OndrelRequest(TestServer* testServer, std::string url, Base::Byte
 OndrelRequest::~OndrelRequest() = default;
 
 Base::Task OndrelRequest::MakeRequest(bool useTimeout, float timeout) {
+    // A prepared answer sets no cookie.
     if (testResponse) {
         Finish({.Headers = testResponse->ResponseHeaders, .Body = testResponse->Bytes(), .Error = testResponse->Error});
         co_return;
@@ -46,6 +47,8 @@ Base::Task OndrelRequest::MakeRequest(bool useTimeout, float timeout) {
     if (response.Succeeded() && response.Body.size() > MaxAnswerSize)
         response = {.Error = "The answer is too large"};
     Finish(std::move(response));
+    if (error.empty())
+        ParseCookie(domain, responseHeaders.Find("Set-Cookie").value_or(""));
 }
 
 void OndrelRequest::Finish(Motor::HttpResponse response) {
@@ -53,8 +56,6 @@ void OndrelRequest::Finish(Motor::HttpResponse response) {
     responseHeaders = std::move(response.Headers);
     bytes = std::move(response.Body);
     error = std::move(response.Error);
-    if (error.empty())
-        ParseCookie(domain, responseHeaders.Find("Set-Cookie").value_or(""));
 }
 
 std::optional<std::string> OndrelRequest::Text() const {

@@ -65,8 +65,9 @@ protected:
     }
 
     /// The one notification that the exchange posted.
-    Base::Dictionary Exchange(OndrelClient& sender, const std::function<void()>& whileUnderWay = {}) {
-        const Base::Task task = sender.Send(15);
+    Base::Dictionary Exchange(OndrelClient& sender, const std::function<void()>& whileUnderWay = {},
+                              float timeout = 15) {
+        const Base::Task task = sender.Send(timeout);
         ::Zarel::Util::ThreadingUtil::Instance().RunLater(task);
         if (whileUnderWay)
             whileUnderWay();
@@ -191,6 +192,20 @@ TEST_F(SessionTest, EachHostileAnswerGivesOneReportWithItsError) {
     server.AnswerWith(Base::Gzip(Base::Bytes(std::size_t{64} << 20, 0)), {{"Content-Encoding", "gzip"}});
     EXPECT_THAT(ErrorOf(Exchange()), StartsWith("Client Error: Invalid segment length: -"));
     world.TakeErrors();
+}
+
+TEST_F(SessionTest, ATransportErrorIsReportedAndSetsNoCookie) {
+    server.AnswerWith(Hex("00"), {{"Set-Cookie", "sid=bad"}}, 503);
+    EXPECT_THAT(ErrorOf(Exchange()), StartsWith("Request Error downloading App Config: 503"));
+
+    server.Answer({});
+    Exchange();
+    EXPECT_EQ(server.Sessions().at(1).Cookie, std::nullopt);
+}
+
+TEST_F(SessionTest, AStalledServerEndsInTheTimeOut) {
+    server.Stall();
+    EXPECT_EQ(ErrorOf(Exchange(client, {}, 1.9f)), "Request Error downloading App Config: Request timeout");
 }
 
 TEST_F(SessionTest, AnExchangeThatIsAbandonedPostsNothing) {

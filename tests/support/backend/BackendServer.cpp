@@ -34,9 +34,9 @@ Base::Bytes BackendServer::BigEndian(std::uint64_t value, int bytes) {
     return result;
 }
 
-void BackendServer::AnswerWith(Base::Bytes body, Motor::HttpHeaders headers) {
+void BackendServer::AnswerWith(Base::Bytes body, Motor::HttpHeaders headers, int status) {
     const std::scoped_lock lock(mutex);
-    fixed = Motor::HttpResponse{.Status = 200, .Headers = std::move(headers), .Body = std::move(body)};
+    fixed = Motor::HttpResponse{.Status = status, .Headers = std::move(headers), .Body = std::move(body)};
 }
 
 void BackendServer::Stall() {

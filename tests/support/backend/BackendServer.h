@@ -52,8 +52,8 @@ public:
 
     /// From now on answers carry this.
     void Answer(Reply reply);
-    /// From now on every answer is these bytes, with these headers.
-    void AnswerWith(Base::Bytes body, Motor::HttpHeaders headers = {});
+    /// From now on every answer is these bytes, with these headers and this status.
+    void AnswerWith(Base::Bytes body, Motor::HttpHeaders headers = {}, int status = 200);
     /// From now on requests get no answer.
     void Stall();
 

@@ -47,7 +47,7 @@ public:
     static void LogError(std::string_view message);
 
 private:
-    std::int16_t appVariationID = 0;
+    std::int16_t appVariationID = 0;  ///< This build's variation, which the request header carries.
 };
 
 }  // namespace Zarel::Ondrel

@@ -43,15 +43,14 @@ Base::Task OndrelRequest::MakeRequest(bool useTimeout, float timeout) {
         sent.TimeoutSeconds = std::trunc(timeout);
     const std::shared_ptr<Motor::WebRequest> exchange = Motor::WebRequest::Send(std::move(sent));
     co_yield exchange;
-    Motor::HttpResponse response = exchange->Response();
-    if (response.Succeeded() && response.Body.size() > MaxAnswerSize)
-        response = {.Error = "The answer is too large"};
-    Finish(std::move(response));
+    Finish(exchange->Response());
     if (error.empty())
         ParseCookie(domain, responseHeaders.Find("Set-Cookie").value_or(""));
 }
 
 void OndrelRequest::Finish(Motor::HttpResponse response) {
+    if (response.Body.size() > MaxAnswerSize)
+        response = {.Error = TooLargeError};
     done = true;
     responseHeaders = std::move(response.Headers);
     bytes = std::move(response.Body);

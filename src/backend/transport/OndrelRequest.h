@@ -25,6 +25,7 @@ public:
     static constexpr std::size_t MaxAnswerSize = Base::MaxInflatedSize;
     /// The error of a request whose address has no host: no socket is opened for it.
     static constexpr char NoHostError[] = "No backend host is set";
+    static constexpr char TooLargeError[] = "The answer is too large";
 
     /// With a test server the answer is taken from it now, and nothing goes to the network.
     OndrelRequest(TestServer* testServer, std::string url, Base::Bytes postData, Motor::HttpHeaders headers = {});

@@ -77,6 +77,15 @@ TEST_F(CookieJarTest, TheOlderFormIsReadAndGoesWithTheBackendHostsFirstCookie) {
     EXPECT_EQ(GetString("OndrelCookie-backend.example"), "old=1; new=2");
 }
 
+TEST(OndrelRequest, RefusesAnAnswerBeyondTheSizeLimit) {
+    TestServer server({TestResponse(Base::Bytes(OndrelRequest::MaxAnswerSize + 1), {}, {{"Set-Cookie", "a=1"}})});
+    OndrelRequest request(&server, "https://backend.example/", {});
+    TestServer::SimulateCoroutine(request.MakeRequest(false, 0));
+    EXPECT_EQ(request.Error(), OndrelRequest::TooLargeError);
+    EXPECT_TRUE(request.Bytes().empty());
+    EXPECT_TRUE(request.ResponseHeaders().empty());
+}
+
 TEST(TestServer, AnswersInOrderAndThenRunsOut) {
     TestServer server({TestResponse(Base::ToBytes("one"), {}, {}), TestResponse(Base::ToBytes("two"), {}, {})});
     std::vector<std::string> texts;

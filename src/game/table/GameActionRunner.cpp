@@ -38,6 +38,12 @@ void GameActionRunner::AddBarrier() {
     ActionRunner::Enqueue(std::make_shared<BreakPointAction>(), Ui::Join::AfterLast);
 }
 
+void GameActionRunner::Withdraw(std::span<const Ui::ActionPtr> queued) {
+    for (const auto& action : queued)
+        RemoveAction(action);
+    SetUpdating(HasWork());
+}
+
 void GameActionRunner::Enqueue(Ui::ActionPtr action, Ui::Join join) {
     if (Settings::Animation())
         ActionRunner::Enqueue(std::move(action), join);
@@ -47,5 +53,5 @@ void GameActionRunner::Enqueue(Ui::ActionPtr action, Ui::Join join) {
 
 void GameActionRunner::Update() {
     ActionRunner::Update();
-    SetUpdating(Finishable && Count() > 0);
+    SetUpdating(HasWork());
 }

@@ -2,6 +2,8 @@
 
 #include "ui/actions/ActionRunner.h"
 
+#include <span>
+
 class AnimationSkipper;
 
 /// The table's timeline. With animations off it completes each action at once and only waits out its time. While it has
@@ -18,9 +20,13 @@ public:
     /// A break point at which skipping stops even with animations off.
     void AddBarrier();
 
+    /// Drops those of these actions that are still queued. A touch then reaches the table at once if nothing is left.
+    void Withdraw(std::span<const Zarel::Ui::ActionPtr> queued);
+
 private:
     void Enqueue(Zarel::Ui::ActionPtr action, Zarel::Ui::Join join) override;
     void Update() override;
+    bool HasWork() const { return Finishable && Count() > 0; }
 
     bool updating = false;
 };

@@ -154,6 +154,16 @@ void GameController::Leave(Base::Action transition) {
     if (AwaitsScoring(*Game))
         return GameRunner().AddAction([this, transition] { Leave(transition); });
     transition();
-    if (!OnScreen)
-        GetComponent<GameActionRunner>()->AddBarrier();
+    if (OnScreen)
+        return;
+    auto& runner = *GetComponent<GameActionRunner>();
+    departure = {runner.GetActions().back()};
+    runner.AddBarrier();
+    departure.push_back(runner.GetActions().back());
+}
+
+// Without animations the slide away was finished at once, and its time is still being waited out when the table comes
+// back. There is nothing left to wait for then, and the skipper would take the player's first touch.
+void GameController::MenuShown() {
+    GetComponent<GameActionRunner>()->Withdraw(std::exchange(departure, {}));
 }

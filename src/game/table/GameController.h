@@ -3,9 +3,11 @@
 #include "game/menus/MenuController.h"
 #include "game/rules/Seats.h"
 #include "game/table/IGameTable.h"
+#include "ui/actions/IAction.h"
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class AvatarController;
 class AvatarCreator;
@@ -50,6 +52,7 @@ public:
 
     void Pause();
     void Dismiss() override;
+    void MenuShown() override;
 
     /// An easy, medium or hard opponent for 0, 1 or 2; otherwise null.
     std::shared_ptr<Player> CreatePlayer(int difficulty) const;
@@ -64,4 +67,6 @@ private:
     void HandEnd();
     void SaveGame();
     void Leave(Base::Action transition);
+
+    std::vector<Zarel::Ui::ActionPtr> departure;  ///< The slide away and the break point behind it, as queued.
 };

@@ -217,7 +217,6 @@ protected:
         EXPECT_EQ(pause->HandsPlayed->Text(), Base::Format("Hands Played: {0}", hand));
         finger.Tap(Part(*pause, "Paused/Resume"));
         Settle();
-        // Without animations the table still waits out the time that its slide would have taken.
         ASSERT_EQ(player.AwaitMove(), Move::Pass);
 
         const HeartsGame& game = *player.Table().Game;
@@ -397,6 +396,27 @@ TEST_F(AtTheTable, ADialogAnswersOnce) {
     Settle();
     EXPECT_THAT(answers, testing::ElementsAre(true));
 }
+
+/// With animations on or off.
+class BackFromThePause : public AtTheTable, public testing::WithParamInterface<bool> {};
+
+// Whatever is left of the table's slide to the pause screen must not keep the skipper over the cards.
+TEST_P(BackFromThePause, TheFirstTouchReachesTheCards) {
+    Settings::SetAnimation(GetParam());
+    Settings::SetPassing(Passing::None);
+    OpenMainMenu();
+    StartFromMainMenu("Play");
+    ASSERT_EQ(player.AwaitMove(), Move::Play);
+    player.Tap("Pause");
+    Settle();
+
+    finger.Tap(Part(*Find<PauseMenuController>(), "Paused/Resume"));
+    ASSERT_TRUE(world.StepUntil([this] { return player.Table().OnScreen; }));
+    EXPECT_NO_THROW(player.Play(player.Table().Human->GetHintCards().value().First()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BackFromThePause, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Animated" : "WithoutAnimations"; });
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GamesOnScreen,

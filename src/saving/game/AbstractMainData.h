@@ -25,8 +25,8 @@ public:
     /// Never null. A save game that is made from this data shares these objects.
     std::shared_ptr<Saving::Metadata> Metadata() const;
     std::shared_ptr<Saving::IdentityData> IdentityData() const;
-    std::shared_ptr<Saving::GameDataBase> GameDataBase() const;
-    std::shared_ptr<MergedTransactionDataBase> TransactionDataBase() const;
+    virtual std::shared_ptr<Saving::GameDataBase> GameDataBase() const = 0;
+    virtual std::shared_ptr<MergedTransactionDataBase> TransactionDataBase() const = 0;
 
     /// The four byte arrays by name, as a record stores them and the constructor takes them back.
     virtual Base::Dictionary GetObjectData() const;
@@ -52,6 +52,10 @@ protected:
     };
 
     AbstractMainData(const Base::Type& gameType, const Base::Type& ledgerType, Contents contents);
+
+    /// The objects as the types that were given.
+    const Base::Variant& GameObject() const { return gameData.Object(); }
+    const Base::Variant& TransactionObject() const { return transactionData.Object(); }
 
 private:
     Blob metadata;

@@ -24,11 +24,14 @@ public:
     MainDataBase(Base::Bytes identity, Base::Bytes meta, Base::Bytes game, Base::Bytes transactions)
         : MainDataBase(Contents{std::move(identity), std::move(meta), std::move(game), std::move(transactions)}) {}
 
-    std::shared_ptr<TGameData> GameData() const { return std::static_pointer_cast<TGameData>(GameDataBase()); }
+    std::shared_ptr<TGameData> GameData() const { return GameObject().template To<std::shared_ptr<TGameData>>(); }
 
     std::shared_ptr<TMergedTransactionData> TransactionData() const {
-        return std::static_pointer_cast<TMergedTransactionData>(TransactionDataBase());
+        return TransactionObject().template To<std::shared_ptr<TMergedTransactionData>>();
     }
+
+    std::shared_ptr<Saving::GameDataBase> GameDataBase() const override { return GameData(); }
+    std::shared_ptr<MergedTransactionDataBase> TransactionDataBase() const override { return TransactionData(); }
 
 private:
     explicit MainDataBase(Contents contents)

@@ -1,4 +1,5 @@
 #include "base/Errors.h"
+#include "base/Limits.h"
 #include "base/ObjectGraph.h"
 #include "base/io/Files.h"
 #include "base/io/Gzip.h"
@@ -247,6 +248,28 @@ TEST_F(RecordTest, ARecordOfAnotherClassOrShapeBuildsNothing) {
                 HasSubstr("byte arrays"));
     Load(format, Sealed(format, RecordGraph::Write({name, sample})), ErrorCode::NoError);
     ExpectRefused("Mk01a" + Util::Ascii85::Encode(Base::Bytes(40)), ErrorCode::BadChecksum, "Data is invalid");
+}
+
+TEST_F(RecordTest, InflationAndNestingHaveTheirLimits) {
+    // A stream that inflates beyond the limit is refused before it is read as a graph.
+    Base::Bytes bomb = Base::Gzip(Base::Bytes(Base::MaxInflatedSize + 1));
+    const Base::Bytes hash = format.HashData(bomb, 0, bomb.size());
+    bomb.insert(bomb.end(), hash.begin(), hash.end());
+    std::shared_ptr<TestMainData> loaded;
+    const Error inflated = format.LoadRecord(Text(bomb), loaded);
+    EXPECT_EQ(inflated.Code, ErrorCode::DeserializationError);
+    EXPECT_TRUE(inflated.Exception());
+    EXPECT_THAT(world.TakeErrors(), testing::Contains("Deserialization failed"));
+
+    // A blob nested beyond the limit loads as bytes and then fails to read back, as a blob of any other damage does.
+    const std::string deep = "{\"Entries\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const auto nested = Load(format,
+                             format.SaveRecord(TestMainData(Sample().IdentityBytes(), Sample().MetaBytes(),
+                                                            Sample().GameBytes(), Base::ToBytes(deep))),
+                             ErrorCode::NoError);
+    ASSERT_TRUE(nested);
+    EXPECT_THROW(nested->DeserializeAll(), Base::Error);
+    EXPECT_THAT(world.TakeErrors(), testing::Contains(HasSubstr("Invalid json")));
 }
 
 TEST_F(RecordTest, PythonOpensOurRecord) {

@@ -6,9 +6,12 @@
 #include "foundation/codecs/Ascii85.h"
 #include "foundation/codecs/Base116.h"
 #include "platform/Settings.h"
+#include "saving/game/ISaveGameBase.h"
+#include "saving/manager/AbstractSaveManager.h"
 #include "saving/record/RecordGraph.h"
 #include "saving/record/SaveRecordFormat.h"
 #include "saving/serializer/Saved.h"
+#include "script/EvaluatorVariables.h"
 #include "support/base/Paths.h"
 #include "support/engine/World.h"
 #include "support/foundation/ErrorOf.h"
@@ -381,6 +384,45 @@ TEST(MainData, MetadataKnowsTheDeviceOnceStartUpHasRun) {
     EXPECT_THAT(meta.ToString(), HasSubstr(", SavingDeviceName=Pixel, SavidDeviceID=10203 AppVersion=10100, "
                                            "MinAppVersion=d-1]"));
     EXPECT_EQ((IdentityData{"Local", "1", "Ada"}).ToString(), "[IdentityData: Provider=Local, ID=1, IdentityName=Ada]");
+}
+
+/// A game that formulas can be pointed at; nothing reads its parts here.
+struct PlacedGame final : ISaveGameBase {
+    IdentityData& Identity() const override { throw Base::NullError("unused"); }
+    Saving::GameDataBase& GameDataBase() const override { throw Base::NullError("unused"); }
+    MergedTransactionDataBase& TransactionsBase() const override { throw Base::NullError("unused"); }
+    CurrencyManager& Currency() const override { throw Base::NullError("unused"); }
+    ExpirablesManager& Expirables() const override { throw Base::NullError("unused"); }
+    InventoryManager& Inventory() const override { throw Base::NullError("unused"); }
+    PromoCodeRedeemer& PromoCodesBase() const override { throw Base::NullError("unused"); }
+    void AddToContext(Util::EvaluatorVariables& context) const override {
+        context.SetContextValue(std::string(ContextKey),
+                                Base::ToVariant(const_cast<ISaveGameBase*>(static_cast<const ISaveGameBase*>(this))));
+    }
+};
+
+TEST(MainData, FormulasFindTheGameOfTheirContext) {
+    Testing::World world;
+    EXPECT_EQ(SaveGameExtensions::GetSaveGame(nullptr), nullptr);
+    Util::EvaluatorVariables context;
+    EXPECT_EQ(SaveGameExtensions::GetSaveGame(&context), nullptr);
+    PlacedGame game;
+    game.AddToContext(context);
+    EXPECT_EQ(SaveGameExtensions::GetSaveGame(&context), &game);
+
+    struct Manager final : AbstractSaveManager {
+        ISaveGameBase& CurrentSaveGameBase() override { return current; }
+        SaveResult SaveData(bool, bool, bool, SyncListener) override { return SaveResult::NotRequired; }
+        SaveBacking& Backing() const override { throw Base::NullError("unused"); }
+        Error LoadRecoveryData(const std::string&, bool) override { return ErrorCode::NoData; }
+        std::optional<std::string> SaveCurrentDataToString() override { return std::nullopt; }
+        PlacedGame current;
+    };
+    const Manager& manager = Base::Services::Provide<AbstractSaveManager, Manager>(std::make_unique<Manager>());
+    EXPECT_EQ(SaveGameExtensions::GetSaveGame(nullptr), &manager.current);
+    EXPECT_EQ(SaveGameExtensions::GetSaveGame(&context), &game);
+    const Util::EvaluatorVariables empty;
+    EXPECT_EQ(SaveGameExtensions::GetSaveGame(&empty), &manager.current);
 }
 
 }  // namespace

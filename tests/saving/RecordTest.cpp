@@ -319,14 +319,13 @@ put(json.dumps(out, sort_keys=True).encode())
 }
 
 TEST_F(RecordTest, ARecordWrittenBeforeStillLoads) {
-    const auto fixture = Testing::SourceDirectory() / "tests/saving/records/ascii85.txt";
-    if (!std::getenv("QUIB_WRITE_FIXTURES")) {
-        const auto loaded = Load(format, std::string(Base::AsText(Base::ReadFile(fixture))), ErrorCode::NoError);
-        ASSERT_TRUE(loaded);
+    // Written once by this version, in each encoding, and never again: a reader must go on taking them.
+    for (const char* name : {"ascii85.txt", "base116.txt"}) {
+        const auto text = Base::ReadFile(Testing::SourceDirectory() / "tests/saving/records" / name);
+        const auto loaded = Load(format, std::string(Base::AsText(text)), ErrorCode::NoError);
+        ASSERT_TRUE(loaded) << name;
         ExpectSample(*loaded);
-        return;
     }
-    Base::WriteFileAtomically(fixture, format.SaveRecord(Sample()));
 }
 
 TEST(MainData, EachBlobIsConvertedOnceAndComparedAsBytes) {

@@ -196,6 +196,8 @@ TEST_F(RecordTest, EveryChangedByteBreaksTheDigest) {
     ExpectRefused(Text(Base::Bytes(15)), ErrorCode::IncomprehensibleData, "Decoded data too short");
     ExpectRefused(Text({}), ErrorCode::IncomprehensibleData, "Decoded data too short");
     ExpectRefused(Text(Base::Bytes(16)), ErrorCode::BadChecksum, "Data is invalid");
+    EXPECT_EQ(format.HashData(body, 3, 0), format.HashData(body, body.size(), 0));
+    EXPECT_THROW(format.HashData(body, 1, body.size()), Base::RangeError);
 }
 
 TEST_F(RecordTest, TheSaltsAreSettingsOfSixteenBytes) {

@@ -70,6 +70,8 @@ std::variant<Base::Bytes, Error> DecodeBody(std::string_view text) {
 SaveRecordFormat::SaveRecordFormat() : secret1(Secret(Secret1Setting)), secret2(Secret(Secret2Setting)) {}
 
 Base::Bytes SaveRecordFormat::HashData(Base::ByteView data, std::size_t start, std::size_t length) const {
+    if (start > data.size() || length > data.size() - start)
+        throw Base::RangeError("The bytes to hash lie outside the data");
     return Base::Digest(Base::DigestAlgorithm::Md5).Add(secret1).Add(data.subspan(start, length)).Add(secret2).Finish();
 }
 

@@ -32,7 +32,8 @@ public:
     SaveEncoding Encoding = SaveEncoding::Ascii85;  ///< For writing.
 
     virtual int HashLength() const { return 16; }
-    /// MD5 over the first salt, the bytes from `start` on for `length`, then the second salt.
+    /// MD5 over the first salt, the bytes from `start` on for `length`, then the second salt. Raises `RangeError` if
+    /// they are not all in `data`.
     virtual Base::Bytes HashData(Base::ByteView data, std::size_t start, std::size_t length) const;
     /// Digests of records that a game refuses; none here.
     virtual std::vector<Base::Bytes> ForbiddenHashes() const { return {}; }

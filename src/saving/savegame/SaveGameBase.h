@@ -3,9 +3,9 @@
 #include "saving/economy/CurrencyManager.h"
 #include "saving/economy/ExpirablesManager.h"
 #include "saving/economy/InventoryManager.h"
-#include "saving/game/AbstractSaveGame.h"
-#include "saving/game/MainDataBase.h"
 #include "saving/promo/PromoCodeRedeemer.h"
+#include "saving/savegame/AbstractSaveGame.h"
+#include "saving/savegame/MainDataBase.h"
 
 namespace Zarel::Saving {
 

@@ -2,8 +2,8 @@
 
 #include "base/Reflection.h"
 #include "saving/game/AbstractMainData.h"
-#include "saving/game/GameDataBase.h"
 #include "saving/ledger/MergedTransactionDataBase.h"
+#include "saving/savegame/GameDataBase.h"
 
 namespace Zarel::Saving {
 

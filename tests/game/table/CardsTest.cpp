@@ -255,7 +255,7 @@ TEST_F(CardsOnTable, APlayedCardTurnsOverInFlightAndGoesToThePileByTheSmallestTu
     EXPECT_NEAR(card.TransformDirection({0, 0, 1}).z, 1, 0.001f);
     EXPECT_EQ(card.LocalScale().x, 0.8f);
 
-    for (const auto& [from, halfway] : {std::pair(350.0f, 355.0f), {100, 140}, {80, 40}}) {
+    for (const auto& [from, halfway] : {std::pair(350.0f, 355.0f), {100, 140}, {80, 40}, {270, 225}, {90, 45}}) {
         card.SetEulerAngles({0, 0, from});
         TakeTrickLocation::CardRotateAction(card, 1, 0).Update(0.5f);
         EXPECT_NEAR(card.EulerAngles().z, halfway, 0.01f);

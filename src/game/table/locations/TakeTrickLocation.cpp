@@ -8,6 +8,19 @@
 
 namespace Ui = Zarel::Ui;
 
+namespace {
+
+/// Of the angles at which a card turned to `target` looks the same, the first from below that lies within a right
+/// angle of `start`; at exactly a right angle either way, the lower one.
+float NearestLookalike(float start, float target) {
+    float end = target - 360;
+    while (std::abs(start - end) > 90)
+        end += 180;
+    return end;
+}
+
+}  // namespace
+
 void TakeTrickLocation::Describe(Base::TypeBuilder<TakeTrickLocation>& type) {
     type.Extends<SingleCardLocation>().Constructible(Base::Audience::Templates);
 }
@@ -25,7 +38,7 @@ Ui::ActionPtr TakeTrickLocation::CreateTransformActionForCard(const Slot& slot, 
 TakeTrickLocation::CardRotateAction::CardRotateAction(Motor::Transform& cardTransform, float duration,
                                                       float targetAngle)
     : DurationAction(duration), cardTransform(cardTransform), startRotation(cardTransform.EulerAngles().z),
-      endRotation(startRotation + std::remainder(targetAngle - startRotation, 180.0f)) {}
+      endRotation(NearestLookalike(startRotation, targetAngle)) {}
 
 bool TakeTrickLocation::CardRotateAction::Update(float dt) {
     const bool finished = DurationAction::Update(dt);

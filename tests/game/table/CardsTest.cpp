@@ -3,6 +3,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/input/InputQueue.h"
 #include "engine/physics/BoxCollider.h"
+#include "foundation/notifications/NotificationCenter.h"
 #include "game/records/Settings.h"
 #include "game/table/cards/CardController.h"
 #include "game/table/input/AnimationSkipper.h"
@@ -123,6 +124,24 @@ TEST_F(CardsOnTable, LayerAndOrderReachEveryPartOfACard) {
     EXPECT_EQ(FaceOf(view).SortingOrder, 32);
     view.SetOrderInLayer(1);
     EXPECT_EQ(FaceOf(view).SortingOrder, 12);
+}
+
+TEST_F(CardsOnTable, OnlyAChangeOfFocusIsPostedAndItLiftsTheCardInItsHand) {
+    Lay("Hand", "2C");
+    hand.InputHandler();
+    const Vector2 home = PositionOf(View("2C"));
+    std::vector<const void*> senders;
+    Zarel::Util::NotificationCenter::DefaultCenter().AddObserver(
+        this, [&](const Zarel::Util::Notification& posted) { senders.push_back(posted.Sender.As<CardView>()); },
+        CardView::FocusChangedNotification);
+
+    for (const bool focused : {true, true, false, false})
+        View("2C").SetFocused(focused);
+    EXPECT_EQ(senders, (std::vector<const void*>{&View("2C"), &View("2C")}));
+    EXPECT_TRUE(IsAt(View("2C"), home));
+    View("2C").SetFocused(true);
+    EXPECT_TRUE(IsAt(View("2C"), home + Vector2(0, 0.5f)));
+    EXPECT_EQ(View("2C").GetComponent<Motor::BoxCollider>()->Center, Motor::Vector3(0, -0.5f, 0));
 }
 
 TEST_F(CardsOnTable, TouchesFindTheTopmostCardThatIsNotDimmed) {

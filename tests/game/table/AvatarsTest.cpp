@@ -110,6 +110,22 @@ TEST_F(SeatsAtTable, TakingATrickShowsInTheFaceTheHeartsAndThePoints) {
     EXPECT_EQ(Avatar(0).Points->Text(), "20");
 }
 
+TEST_F(SeatsAtTable, HeartsStartCloserTogetherForAMoonThanForAsManyPointsInATrick) {
+    const auto farthest = [this](int seat) {
+        float radius = 0;
+        for (const auto& heart : Avatar(seat).PointsContainer->Children())
+            if (heart->Name == "Heart")
+                radius = std::max(radius, glm::length(Motor::Vector2(heart->GetTransform().LocalPosition())));
+        return radius;
+    };
+    Avatar(1).TakePoints(13, false);
+    Avatar(2).TakePoints(26, true);
+    EXPECT_EQ(std::pair(HeartsAt(1), HeartsAt(2)), std::pair(13, 26));
+    EXPECT_GT(farthest(1), 0.6f);
+    EXPECT_LE(farthest(1), 0.2f + 0.2f * std::sqrt(13.0f));
+    EXPECT_LE(farthest(2), 0.2f + 0.2f * std::sqrt(26.0f) / 3);
+}
+
 TEST_F(SeatsAtTable, TheTablePausesLongerAfterALastTrickThatCounts) {
     Seat(1).Hand.Clear();
     for (const auto& [points, jack, pause] : {std::tuple(0, false, 0.5f), {0, true, 1.5f}, {1, false, 1.5f}}) {

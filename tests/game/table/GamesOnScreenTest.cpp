@@ -25,6 +25,7 @@
 #include "saving/RegisterTypes.h"
 #include "support/game/Position.h"
 #include "support/game/ScriptedPlayer.h"
+#include "support/platform/ScriptedAdMediation.h"
 #include "ui/RegisterTypes.h"
 #include "ui/actions/ActionRunner.h"
 #include "ui/text/TextBox.h"
@@ -131,6 +132,12 @@ protected:
         Motor::Random::Seed(std::hash<std::string>()(GetParam().Name));
         player.Impatient = GetParam().Style.Impatient;
     }
+
+    int AdsAskedFor(std::string_view adPoint) const {
+        return static_cast<int>(std::ranges::count(ads.Calls, "Show " + std::string(adPoint)));
+    }
+
+    ScriptedAdMediation& ads = ScriptedAdMediation::Install();
 
     /// The cards that the hint button makes hop.
     CardList Hint(std::string_view button) {
@@ -336,6 +343,8 @@ TEST_P(GamesOnScreen, PlayFromTheMainMenuToTheGameOverScreen) {
         EXPECT_LT(world.Clock().Uptime().TotalSeconds() - started, 5.0 * (over.HandNumber + 1));
     }
     EXPECT_THAT(world.Messages(Motor::LogLevel::Warning), testing::IsEmpty());
+    EXPECT_EQ(std::pair(AdsAskedFor("betweenHandsInterstitial"), AdsAskedFor("betweenGamesInterstitial")),
+              std::pair(scorecards, 1));
 
     // The hint about the difficulty follows the first game.
     finger.Tap(Part(screen, "Tip"));

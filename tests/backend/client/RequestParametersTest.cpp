@@ -3,11 +3,15 @@
 #include "backend/client/AppInstanceManager.h"
 #include "backend/client/RequestParameters.h"
 #include "backend/identity/DeviceUID.h"
+#include "base/Services.h"
 #include "base/io/Files.h"
 #include "base/io/MemoryStream.h"
 #include "engine/preferences/Preferences.h"
 #include "foundation/streams/ExtendedDataInputStream.h"
 #include "foundation/streams/ExtendedDataOutputStream.h"
+#include "saving/game/ISaveGameBase.h"
+#include "saving/game/IdentityData.h"
+#include "saving/manager/AbstractSaveManager.h"
 #include "script/EvaluatorVariables.h"
 #include "support/base/FailingWrites.h"
 #include "support/engine/World.h"
@@ -30,6 +34,30 @@ std::vector<std::string> KeysOf(const Parameters& parameters) {
         keys.push_back(entry.first);
     return keys;
 }
+
+/// A save manager whose game carries only an identity.
+class IdentityOnlySaveManager final : public Saving::AbstractSaveManager, public Saving::ISaveGameBase {
+public:
+    mutable Saving::IdentityData Account;
+
+    Saving::ISaveGameBase& CurrentSaveGameBase() override { return *this; }
+    Saving::IdentityData& Identity() const override { return Account; }
+
+    Saving::SaveResult SaveData(bool, bool, bool, Saving::SyncListener) override { Unused(); }
+    Saving::SaveBacking& Backing() const override { Unused(); }
+    Saving::Error LoadRecoveryData(const std::string&, bool) override { Unused(); }
+    std::optional<std::string> SaveCurrentDataToString() override { Unused(); }
+    Saving::GameDataBase& GameDataBase() const override { Unused(); }
+    Saving::MergedTransactionDataBase& TransactionsBase() const override { Unused(); }
+    Saving::CurrencyManager& Currency() const override { Unused(); }
+    Saving::ExpirablesManager& Expirables() const override { Unused(); }
+    Saving::InventoryManager& Inventory() const override { Unused(); }
+    Saving::PromoCodeRedeemer& PromoCodesBase() const override { Unused(); }
+    void AddToContext(Util::EvaluatorVariables&) const override { Unused(); }
+
+private:
+    [[noreturn]] static void Unused() { throw Base::InvalidOperationError("not part of this test"); }
+};
 
 class RequestParametersTest : public testing::Test {
 protected:
@@ -104,6 +132,20 @@ TEST_F(RequestParametersTest, ListsEachKindsRowsInTheirOrder) {
 
     EXPECT_EQ(KeysOf(For(RequestType::GameDataTransfer)), KeysOf(For(RequestType::ContentList)));
     EXPECT_THAT(KeysOf(For(RequestType::ContentList)), testing::Not(testing::Contains("primaryCurrencyLevel")));
+}
+
+TEST_F(RequestParametersTest, SendsTheSavedGamesAccountWhereItsKindAsksForIt) {
+    auto& saves = Base::Services::Emplace<Saving::AbstractSaveManager, IdentityOnlySaveManager>();
+    EXPECT_FALSE(For(RequestType::SessionControl).Contains("loginID")) << "an empty id is no account";
+
+    saves.Account = {.Provider = "local", .ID = "ada"};
+    EXPECT_EQ(*For(RequestType::SessionControl).Find("loginID"), "local:ada");
+    EXPECT_EQ(*For(RequestType::GameDataTransfer).Find("loginID"), "local:ada");
+    EXPECT_FALSE(For(RequestType::ContentList).Contains("loginID"));
+
+    PostSessionAnswer(10, std::nullopt, std::nullopt);
+    EXPECT_FALSE(For(RequestType::GameDataTransfer).Contains("loginID")) << "the user id stands for the account";
+    EXPECT_TRUE(For(RequestType::SessionControl).Contains("loginID"));
 }
 
 TEST_F(RequestParametersTest, WritesPairsOfTextsAndAnEmptyOne) {

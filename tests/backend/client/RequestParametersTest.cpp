@@ -2,6 +2,7 @@
 
 #include "backend/client/AppInstanceManager.h"
 #include "backend/client/RequestParameters.h"
+#include "backend/client/SessionRequestParameters.h"
 #include "backend/identity/DeviceUID.h"
 #include "base/Services.h"
 #include "base/io/Files.h"
@@ -263,6 +264,23 @@ TEST_F(RequestParametersTest, ResetForgetsEverythingTheFileIncluded) {
     PostSessionAnswer(13, 20, 31);
     EXPECT_EQ(fresh.UserID(), 13u);
     EXPECT_EQ(old.UserID(), 12u) << "the replaced one no longer listens";
+}
+
+TEST_F(RequestParametersTest, TheSessionExchangeAlwaysGetsTheParametersInForce) {
+    SessionRequestParameters session(*manager);
+    PostSessionAnswer(12, 20, 31);
+    EXPECT_EQ(session.CurrentUserID(), 12u);
+    RequestParameters::Instance().ResetData();
+    PostSessionAnswer(13, std::nullopt, std::nullopt);
+    EXPECT_EQ(session.CurrentUserID(), 13u);
+
+    Base::MemoryStream bytes;
+    Util::ExtendedDataOutputStream output(bytes);
+    session.WriteParametersToStream(output);
+    Base::MemoryStream expected;
+    Util::ExtendedDataOutputStream expectedOutput(expected);
+    RequestParameters::Instance().WriteParametersToStream(expectedOutput, RequestType::SessionControl, *manager);
+    EXPECT_EQ(bytes.Data(), expected.Data());
 }
 
 TEST_F(RequestParametersTest, ReportsTheConsoleAndBalancesThatMovedByOtherThanTheirChange) {

@@ -24,10 +24,6 @@ AppInstanceManager::AppInstanceManager(std::string appID, std::string buildType,
                                                     Ondrel::SessionControlResponseNotification);
 }
 
-AppInstanceManager::~AppInstanceManager() {
-    NotificationCenter::DefaultCenter().RemoveObserver(this);
-}
-
 void AppInstanceManager::LoadInfoFromFile() {
     try {
         const std::optional<Base::Bytes> bytes = StoredInfo::Read(StoredInfo::PathOf(savedInfoFile), MaxFileBytes);

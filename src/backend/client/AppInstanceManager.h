@@ -15,7 +15,8 @@ namespace Zarel::Ondrel {
 
 /// Holds this build's variation and the app instance in force for the backend client, and keeps the id that the
 /// backend gave the instance in "appInstanceManager.qmd". A stored instance is taken up again only while the device,
-/// the system and the app are as they were; otherwise the backend is left to give the new one an id. Main thread.
+/// the system and the app are as they were; otherwise the backend is left to give the new one an id. Main thread. It
+/// stops listening to the exchange's answers when it ends.
 class AppInstanceManager : public Base::Trackable {
 public:
     static constexpr char savedInfoFile[] = "appInstanceManager.qmd";
@@ -26,7 +27,6 @@ public:
     /// `current` is this device and build as seen now, with no id: the lifecycle handler's `GetCurrentAppInstance`.
     AppInstanceManager(std::string appID, std::string buildType, AppStore storeType, std::int16_t appVariationID,
                        AppInstance current);
-    ~AppInstanceManager();
     AppInstanceManager(const AppInstanceManager&) = delete;
     AppInstanceManager& operator=(const AppInstanceManager&) = delete;
 

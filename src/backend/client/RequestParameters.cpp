@@ -79,10 +79,6 @@ void RequestParameters::SetPushParametersSource(PushParametersSource source) {
     Base::Services::Get<Slot>().PushParameters = std::move(source);
 }
 
-RequestParameters::~RequestParameters() {
-    NotificationCenter::DefaultCenter().RemoveObserver(this);
-}
-
 void RequestParameters::Initialize() {
     LoadInfoFromFile();
     NotificationCenter::DefaultCenter().AddObserver(this, &RequestParameters::ServerResponse,

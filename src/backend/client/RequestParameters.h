@@ -83,8 +83,6 @@ public:
 
     static std::int64_t Check(std::uint64_t userID, std::int64_t appConfigID);
 
-    ~RequestParameters();
-
 private:
     struct Slot;
 

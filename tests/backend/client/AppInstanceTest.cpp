@@ -128,6 +128,9 @@ TEST_F(AppInstanceManagerTest, KeepsTheIdOfAStoredInstanceThatStillFits) {
     Launch();
     EXPECT_EQ(manager->GetCurrentAppInstanceID(), 20u);
     EXPECT_EQ(manager->GetCurrentAppInstance().VersionName, "1") << "rebuilt from the stored number";
+
+    manager.reset();
+    PostSessionAnswer(10, 21, 30);  // reaches nobody
 }
 
 TEST_F(AppInstanceManagerTest, TakesOnlyTheFirstIdAndStoresOnlyWhenAnAnswerHasAllThree) {

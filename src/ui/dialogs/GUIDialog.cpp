@@ -2,14 +2,12 @@
 
 #include "base/Reflection.h"
 #include "base/Services.h"
-#include "engine/canvas/EventSystem.h"
 #include "engine/core/Screen.h"
-#include "engine/graphics/Camera.h"
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/threading/ThreadingUtil.h"
-#include "ui/touch/TouchDispatcher.h"
+#include "ui/touch/ModalInput.h"
 
 #include <glm/common.hpp>
 
@@ -18,39 +16,24 @@
 namespace Zarel::Util {
 namespace {
 
-/// The dialogs that are enabled. It keeps input from what lies behind them.
+/// The window ids of the dialogs that are enabled.
 class OpenDialogs {
 public:
     static OpenDialogs& Instance() { return Base::Services::Get<OpenDialogs>(); }
 
     int NextID() const { return usedWindowIDs.empty() ? FirstID : std::ranges::max(usedWindowIDs) + 1; }
 
-    void Add(int windowID) {
-        usedWindowIDs.push_back(windowID);
-        if (!disabledSystem)
-            disabledSystem = Motor::EventSystem::Current();
-        SwitchInput();
-    }
+    void Add(int windowID) { usedWindowIDs.push_back(windowID); }
 
     void Remove(int windowID) {
         if (const auto used = std::ranges::find(usedWindowIDs, windowID); used != usedWindowIDs.end())
             usedWindowIDs.erase(used);
-        SwitchInput();
     }
 
 private:
     static constexpr int FirstID = 1000;
 
-    void SwitchInput() {
-        if (disabledSystem)
-            disabledSystem->SetEnabled(usedWindowIDs.empty());
-        if (const auto camera = Motor::Camera::Main())
-            if (const auto dispatcher = camera->GetComponent<Ui::TouchDispatcher>())
-                dispatcher->Component::SetEnabled(usedWindowIDs.empty());
-    }
-
     std::vector<int> usedWindowIDs;
-    Motor::Ref<Motor::EventSystem> disabledSystem;
 };
 
 float WholePixels(float skinUnits) {
@@ -133,10 +116,12 @@ void GUIDialog::OnEnable() {
     if (windowID == 0)
         windowID = open.NextID();
     open.Add(windowID);
+    Ui::ModalInput::Instance().Hold(this);
 }
 
 void GUIDialog::OnDisable() {
     OpenDialogs::Instance().Remove(windowID);
+    Ui::ModalInput::Instance().Release(this);
 }
 
 void GUIDialog::OnDestroy() {

@@ -7,8 +7,8 @@
 
 namespace Zarel::Util {
 
-/// A message box in a movable GUI window, which needs no scene and no art. While any is open, the event system and the
-/// main camera's touch dispatcher are off. Its texts are shown as they stand, tags and all.
+/// A message box in a movable GUI window, which needs no scene and no art. While any is open, the game gets no input
+/// (`Ui::ModalInput`). Its texts are shown as they stand, tags and all.
 class GUIDialog final : public Motor::Component {
 public:
     enum class Result { Yes, No, Cancel, Escape, Dismissed, Destroyed };

@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "ui/controls/Control.h"
 #include "ui/layout/SizeBehavior.h"
+#include "ui/touch/ModalInput.h"
 
 #include <algorithm>
 
@@ -84,6 +85,11 @@ void TouchDispatcher::OnCreate() {
 }
 
 void TouchDispatcher::Update() {
+    // A scene loaded while a dialog or the console is open brings a dispatcher of its own, which must wait too.
+    if (ModalInput::Instance().Held()) {
+        ModalInput::Instance().Reassert();
+        return;
+    }
     for (const Motor::Touch& touch : Motor::Input::Touches())
         Track(touch);
     HandleTouches();

@@ -126,6 +126,7 @@ endif()
 # What single programs need beyond their layer.
 quib_peers(engine-support sdl2)
 quib_peers(engine-tests imgui)
+quib_peers(console-tests imgui)
 quib_peers(config-support libcrypto)
 quib_peers(engine-bench sdl2)
 quib_peers(foundation-bench nlohmann_json libplist-2.0)

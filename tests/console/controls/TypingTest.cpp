@@ -1,0 +1,75 @@
+#include "console/window/DesignConsoleDisplayer.h"
+#include "console/window/DesignConsoleScreen.h"
+#include "engine/core/Screen.h"
+#include "engine/graphics/Display.h"
+#include "engine/graphics/backend/RenderBackend.h"
+#include "engine/gui/imgui/ImGuiBackend.h"
+#include "engine/input/InputQueue.h"
+#include "support/engine/World.h"
+
+#include <gmock/gmock.h>
+
+// Typing is the real GUI's business, so these fields are worked through it rather than through the scripted one.
+namespace Zarel::Util::DesignConsole {
+namespace {
+
+class UnseenBackend final : public Motor::RenderBackend {
+    Motor::PixelSize OutputSize() const override { return {Motor::Screen::Width(), Motor::Screen::Height()}; }
+    Motor::TextureId CreateTexture(Motor::PixelSize, TextureUse) override { return Motor::TextureId{++textures}; }
+    void WriteTexture(Motor::TextureId, int, int, const Motor::Bitmap&) override {}
+    void DestroyTexture(Motor::TextureId) override {}
+    void Draw(const Motor::DrawList&) override {}
+    Motor::Bitmap ReadPixels() override { return {}; }
+    void Present() override {}
+
+    std::uint32_t textures = 0;
+};
+
+struct Monitor {
+    UnseenBackend Backend;
+    Motor::Display Display{Backend};
+};
+
+TEST(ConsoleTyping, HalfANumberStaysInTheFieldUntilItReadsAsOne) {
+    Testing::World world;
+    Motor::Gui& gui =
+        Base::Services::Emplace<Motor::Gui, Motor::Im::ImGuiBackend>(Base::Services::Get<Monitor>().Display);
+    Motor::InputQueue& input = Motor::InputQueue::Instance();
+    const auto press = [&](Motor::Key key) {
+        input.KeyDown(key);
+        input.KeyUp(key);
+        world.StepFrames(2);
+    };
+    const auto type = [&](std::string_view keys) {
+        for (const char key : keys) {
+            input.Type(std::string(1, key));
+            world.StepFrames(2);
+        }
+    };
+
+    float value = 0;
+    std::vector<float> told;
+    const auto screen = std::make_shared<DesignConsoleScreen>("Typing");
+    screen->AddFloatTextField(
+        "Value", -10, 10, [&] { return value; },
+        [&](float given) {
+            told.push_back(given);
+            value = given;
+        });
+    DesignConsoleDisplayer::ShowDesignConsole(Motor::SceneObject::Create(), screen);
+    gui.FocusNextField();
+    world.StepFrames(10);
+
+    press(Motor::Key::End);
+    press(Motor::Key::Backspace);
+    type("-5");
+    EXPECT_EQ(value, -5);
+    press(Motor::Key::Backspace);
+    press(Motor::Key::Backspace);
+    type("2.5");
+    EXPECT_EQ(value, 2.5f);
+    EXPECT_THAT(told, testing::ElementsAre(-5, 2, 2, 2.5f));
+}
+
+}  // namespace
+}  // namespace Zarel::Util::DesignConsole

@@ -186,7 +186,9 @@ TEST_F(DisplayerTest, ScreensMayPopOrEmptyThemselvesInsideTheirOwnHandlers) {
     using Click = DesignConsoleButtonControl::ButtonClickParameters;
     std::string said;
     DesignConsoleDisplayer& window = Open();
-    auto leaving = std::make_shared<DesignConsoleScreen>("Leaving");
+    // Not made by make_shared, whose single block would outlive the screen for the sake of the weak pointer below,
+    // and so hide a read of a screen that has gone.
+    std::shared_ptr<DesignConsoleScreen> leaving(new DesignConsoleScreen("Leaving"));
     leaving->AddButton("Empty", [&said](const Click& click) {
         click.Screen->RemoveAllControls();
         click.Screen->AddButton("Leave", [&said](const Click& again) {

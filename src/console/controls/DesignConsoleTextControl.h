@@ -15,6 +15,8 @@ public:
     using TextFunction = std::function<std::string()>;
 
     DesignConsoleTextControl(std::string text, bool selectable);
+    /// A label and a text need the third argument: without it the text would be taken for `selectable`.
+    DesignConsoleTextControl(std::string label, const char* text) = delete;
     DesignConsoleTextControl(std::string label, std::string text, bool selectable);
     DesignConsoleTextControl(TextFunction textGetter, bool selectable);
     DesignConsoleTextControl(std::string label, TextFunction textGetter, bool selectable);

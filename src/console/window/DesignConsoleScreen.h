@@ -61,6 +61,8 @@ public:
                                                           DesignConsoleButtonControl::ClickWithParameters click,
                                                           Base::Variant context = {});
     std::shared_ptr<DesignConsoleTextControl> AddText(std::string text, bool selectable = false);
+    /// A label and a text need the third argument: without it the text would be taken for `selectable`.
+    std::shared_ptr<DesignConsoleTextControl> AddText(std::string label, const char* text) = delete;
     std::shared_ptr<DesignConsoleTextControl> AddText(DesignConsoleTextControl::TextFunction textGetter,
                                                       bool selectable = false);
     std::shared_ptr<DesignConsoleTextControl> AddText(std::string label, std::string text, bool selectable);

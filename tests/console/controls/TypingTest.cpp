@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 // Typing is the real GUI's business, so these fields are worked through it rather than through the scripted one.
 namespace Zarel::Util::DesignConsole {
 namespace {
@@ -30,10 +32,14 @@ struct Monitor {
     Motor::Display Display{Backend};
 };
 
-TEST(ConsoleTyping, HalfANumberStaysInTheFieldUntilItReadsAsOne) {
+class RealGui : public testing::Test {
+protected:
     Testing::World world;
     Motor::Gui& gui =
         Base::Services::Emplace<Motor::Gui, Motor::Im::ImGuiBackend>(Base::Services::Get<Monitor>().Display);
+};
+
+TEST_F(RealGui, HalfANumberStaysInTheFieldUntilItReadsAsOne) {
     Motor::InputQueue& input = Motor::InputQueue::Instance();
     const auto press = [&](Motor::Key key) {
         input.KeyDown(key);
@@ -69,6 +75,29 @@ TEST(ConsoleTyping, HalfANumberStaysInTheFieldUntilItReadsAsOne) {
     type("2.5");
     EXPECT_EQ(value, 2.5f);
     EXPECT_THAT(told, testing::ElementsAre(-5, 2, 2, 2.5f));
+}
+
+TEST_F(RealGui, NoTitleTextBoundOrFailureBringsTheConsoleDown) {
+    class Failing : public DesignConsoleScreen {
+    public:
+        Failing() : DesignConsoleScreen("") {}
+        void OnGUI(DesignConsoleDisplayer& displayer) override {
+            DesignConsoleScreen::OnGUI(displayer);
+            throw std::runtime_error("%s%n ## \xff");
+        }
+    };
+    const auto screen = std::make_shared<Failing>();
+    screen->AddText("%s%n ##x \xff\xfe <color=red>", false);
+    screen->AddText("%d ##", true);
+    screen->AddButton("##", [] {});
+    screen->AddSlider("Unbounded", -INFINITY, INFINITY, NAN, [](float) {});
+    screen->AddDynamicRangeSlider("Huge", 1e38f, [](float) {});
+    screen->AddTextField(std::string("%s"), "##", [](const std::string&) {});
+    DesignConsoleDisplayer::ShowDesignConsole(Motor::SceneObject::Create(), screen);
+    world.StepFrames(5);
+    world.Step(0);
+    world.StepFrames(5);
+    EXPECT_THAT(world.TakeErrors(), testing::ElementsAre(testing::HasSubstr("%s%n ##")));
 }
 
 }  // namespace

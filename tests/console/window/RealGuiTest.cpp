@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-// Typing is the real GUI's business, so these fields are worked through it rather than through the scripted one.
+// Typing, dragging and what ImGui itself would choke on are the real GUI's business, so these are worked through it.
 namespace Zarel::Util::DesignConsole {
 namespace {
 
@@ -98,6 +98,26 @@ TEST_F(RealGui, NoTitleTextBoundOrFailureBringsTheConsoleDown) {
     world.Step(0);
     world.StepFrames(5);
     EXPECT_THAT(world.TakeErrors(), testing::ElementsAre(testing::HasSubstr("%s%n ##")));
+}
+
+TEST_F(RealGui, AWindowDraggedPastTheEdgeComesBack) {
+    DesignConsoleDisplayer& window = DesignConsoleDisplayer::ShowDesignConsole(Motor::SceneObject::Create(),
+                                                                               std::make_shared<DesignConsoleScreen>());
+    world.StepFrames(10);
+    const Motor::Rect start = window.WindowRect();
+    const float height = static_cast<float>(Motor::Screen::Height());
+    // From the top left, like the GUI; the strip along the window's top is where it is grabbed.
+    const auto drag = [&](Motor::Vector2 from, Motor::Vector2 to) {
+        Motor::InputQueue::Instance().FingerDown(0, {from.x, height - from.y});
+        Motor::InputQueue::Instance().FingerUp(0, {to.x, height - to.y});
+        world.StepFrames(4);
+    };
+    const Motor::Vector2 grip = start.Min() + Motor::Vector2(start.Width / 2, 4);
+    drag(grip, grip - Motor::Vector2(2000, 2000));
+    EXPECT_EQ(window.WindowRect().Min(), Motor::Vector2(0, 0));
+    drag(Motor::Vector2(start.Width / 2, 4), Motor::Vector2(start.Width / 2 + 4000, 4000));
+    EXPECT_EQ(window.WindowRect().Max(), Motor::Screen::Size());
+    EXPECT_EQ(window.WindowRect().Size(), start.Size());
 }
 
 }  // namespace

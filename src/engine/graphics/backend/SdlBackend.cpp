@@ -3,6 +3,7 @@
 #include "base/Errors.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <string>
 
@@ -42,12 +43,65 @@ void ClearTarget(SDL_Renderer* renderer, Pixel color) {
 
 }  // namespace
 
+// A window without a swap that waits, such as an offscreen one, lets the renderer fall behind by as many frames as its
+// queue holds. Writing a texture that a queued frame reads then waits for all of them, which can take a second.
+class SdlBackend::Pacing {
+public:
+    explicit Pacing(SDL_Renderer* renderer) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl"))
+            return;
+        fenceSync = Load<PFNGLFENCESYNCPROC>("glFenceSync");
+        clientWaitSync = Load<PFNGLCLIENTWAITSYNCPROC>("glClientWaitSync");
+        deleteSync = Load<PFNGLDELETESYNCPROC>("glDeleteSync");
+        finish = Load<Finish>("glFinish");
+    }
+    ~Pacing() {
+        if (pending)
+            deleteSync(pending);
+    }
+
+    /// Right after presenting, while the renderer's context is current: waits for the frame before this one.
+    void FramePresented() {
+        const GLsync presented =
+            fenceSync && clientWaitSync && deleteSync ? fenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0) : nullptr;
+        if (!presented) {
+            if (finish)
+                finish();
+            return;
+        }
+        if (pending) {
+            constexpr GLuint64 Forever = ~GLuint64{0};
+            clientWaitSync(pending, GL_SYNC_FLUSH_COMMANDS_BIT, Forever);
+            deleteSync(pending);
+        }
+        pending = presented;
+    }
+
+private:
+    using Finish = void(APIENTRY*)();
+
+    template <typename Function>
+    static Function Load(const char* name) {
+        return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+    }
+
+    PFNGLFENCESYNCPROC fenceSync = nullptr;
+    PFNGLCLIENTWAITSYNCPROC clientWaitSync = nullptr;
+    PFNGLDELETESYNCPROC deleteSync = nullptr;
+    Finish finish = nullptr;
+    GLsync pending = nullptr;
+};
+
 SdlBackend::SdlBackend(SDL_Window& window, bool waitForVerticalSync)
     : renderer(SDL_CreateRenderer(&window, -1, waitForVerticalSync ? SDL_RENDERER_PRESENTVSYNC : 0),
                &SDL_DestroyRenderer) {
     if (!renderer)
         Fail("Cannot draw into the window");
+    pacing = std::make_unique<Pacing>(renderer.get());
 }
+
+SdlBackend::~SdlBackend() = default;
 
 PixelSize SdlBackend::OutputSize() const {
     PixelSize size;
@@ -112,6 +166,7 @@ Bitmap SdlBackend::ReadPixels() {
 
 void SdlBackend::Present() {
     SDL_RenderPresent(renderer.get());
+    pacing->FramePresented();
 }
 
 SDL_Texture* SdlBackend::Find(TextureId texture) const {

@@ -16,6 +16,7 @@ class SdlBackend final : public RenderBackend {
 public:
     /// The window must outlive this. Raises `IOError` when it cannot be drawn into.
     explicit SdlBackend(SDL_Window& window, bool waitForVerticalSync = false);
+    ~SdlBackend() override;
 
     PixelSize OutputSize() const override;
     TextureId CreateTexture(PixelSize size, TextureUse use) override;
@@ -26,11 +27,15 @@ public:
     void Present() override;
 
 private:
+    /// Keeps the renderer at most a frame behind, as a window's buffer swap does.
+    class Pacing;
+
     SDL_Texture* Find(TextureId texture) const;
     void Fill(const PixelRect& area, Pixel color);
     void DrawTriangles(const DrawList& list, const DrawList::Batch& batch);
 
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
+    std::unique_ptr<Pacing> pacing;
     std::unordered_map<TextureId, SDL_Texture*> textures;  ///< The renderer frees those that are left.
     std::uint32_t texturesMade = 0;
     std::vector<std::array<std::uint8_t, 4>> tints;  ///< A batch's colours in SDL's byte order.

@@ -1,13 +1,16 @@
+#include "base/io/Files.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SortingLayers.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/Warming.h"
+#include "engine/graphics/pictures/Codecs.h"
 #include "engine/graphics/pictures/PictureCache.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "engine/text/TextMesh.h"
+#include "support/base/Paths.h"
 #include "support/engine/Offscreen.h"
 #include "support/engine/World.h"
 
@@ -197,6 +200,23 @@ TEST_F(Drawing, TextIsDrawnInItsColorTimesTheMaterialsAndReportsNewGlyphs) {
     EXPECT_EQ(rebuilds, 1);
     EXPECT_THAT(Resources::Require<Font>("fonts/Lato-Black")->CachedCharacters(),
                 testing::ElementsAre(testing::FieldsAre(U'I', 80)));
+}
+
+TEST_F(Drawing, TextAtRestIsDrawnPixelForPixelAsBefore) {
+    // Sizes and places between whole pixels, at both the finest and the coarsest placing of glyphs.
+    Build(R"({"TextMesh": {"Text": "Quib Hearts\n0123 \u2665", "Font": "fonts/Lato-Bold", "FontSize": 13,
+                           "CharacterSize": 0.37, "Anchor": "UpperLeft"},
+              "Transform": {"LocalPosition": [-4.93, 4.71, 0]}})");
+    Build(R"({"TextMesh": {"Text": "Big", "Font": "fonts/Lato-Regular", "FontSize": 60, "CharacterSize": 0.7,
+                           "Anchor": "LowerRight", "Color": "ivory"},
+              "Transform": {"LocalPosition": [4.87, -4.66, 0]}})");
+    const auto expected = Testing::SourceDirectory() / "tests/engine/graphics/text-at-rest.png";
+    const Bitmap drawn = window.Capture();
+    const Bitmap before = DecodeBitmap(Base::ReadFile(expected));
+    ASSERT_EQ(drawn.Size, before.Size);
+    EXPECT_EQ(std::ranges::mismatch(drawn.Pixels, before.Pixels).in1 - drawn.Pixels.begin(),
+              static_cast<std::ptrdiff_t>(drawn.Pixels.size()))
+        << "the first pixel that differs";
 }
 
 TEST_F(Drawing, ACanvasFillsFadesAndShadowsItsGraphicsOverTheCameras) {

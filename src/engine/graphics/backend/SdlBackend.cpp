@@ -71,8 +71,9 @@ public:
             return;
         }
         if (pending) {
-            constexpr GLuint64 Forever = ~GLuint64{0};
-            clientWaitSync(pending, GL_SYNC_FLUSH_COMMANDS_BIT, Forever);
+            // A driver that never signals costs a second a frame, not a hung program.
+            constexpr GLuint64 Limit = 1'000'000'000;
+            clientWaitSync(pending, GL_SYNC_FLUSH_COMMANDS_BIT, Limit);
             deleteSync(pending);
         }
         pending = presented;

@@ -54,6 +54,31 @@ TEST(ObjectGraph, OnlyRegisteredClassesAreWrittenOrBuilt) {
     EXPECT_THROW(Read(bytes), Base::FormatError);
 }
 
+/// Known to this test alone, so nothing but its registration describes it.
+struct Deputy : Person {
+    static void Describe(Base::TypeBuilder<Deputy>& type) {
+        type.Extends<Person>().Constructible(Audience::Archives);
+        type.For(Audience::Archives).Field("Rank", &Deputy::Rank);
+    }
+
+    int Rank = 0;
+};
+
+TEST(ObjectGraph, RegisteringADerivedClassIsEnoughToKeepItsOwnMembers) {
+    const auto club = MakeClub();
+    Base::TypeRegistry::Instance().Add<Deputy>();
+    const auto deputy = std::make_shared<Deputy>();
+    deputy->Rank = 3;
+    deputy->Name = "Bo";
+    club->People = {deputy};
+
+    const auto read = Read(Write(Base::ToVariant(club))).To<std::shared_ptr<Club>>();
+    const auto* readDeputy = dynamic_cast<const Deputy*>(read->People.at(0).get());
+    ASSERT_NE(readDeputy, nullptr);
+    EXPECT_EQ(readDeputy->Rank, 3);
+    EXPECT_EQ(readDeputy->Name, "Bo");
+}
+
 TEST(ObjectGraph, APointerToAnObjectThatNothingOwnsIsRefused) {
     const auto club = MakeClub();
     EXPECT_THROW(Read(Write(Base::ToVariant(club->People[0]))), Base::FormatError);

@@ -96,6 +96,26 @@ TEST_P(Sdks, GetTheTestersBehaviourOnlyWhereTheyAskedForIt) {
 INSTANTIATE_TEST_SUITE_P(Startup, Sdks,
                          testing::Values(Constants{false, false}, Constants{false, true}, Constants{true, false}));
 
+TEST_F(Startup, TheGamesConstantsComeBackFromTheirSlotWithEveryField) {
+    namespace Manager = Zarel::Util::GameplayConfigurationConstantsManager;
+    GameplayConfigurationConstants& tuned = GameplayConfigurationConstants::Instance();
+    tuned.TestGDPR = true;
+    tuned.ScheduleLocalNotificationsImmediately = true;
+    tuned.LocalTimeDayOffset = 4;
+    tuned.SetUseLocalTime(true);
+    tuned.SetOverrideReachability(Platform::NetworkReachability::ReachableViaCarrierDataNetwork);
+    tuned.DesignConsoleValueOverrides()["gold"] = 1.5;
+    Motor::Preferences::SetInt(Manager::PlayerPrefsSaveSlotKey, 5);
+    ASSERT_TRUE(Manager::SaveFile(Manager::NoSlot));
+    world.Restart();
+
+    const GameplayConfigurationConstants& loaded = GameplayConfigurationConstants::Instance();
+    EXPECT_TRUE(loaded.TestGDPR && loaded.ScheduleLocalNotificationsImmediately && loaded.UseLocalTime());
+    EXPECT_EQ(loaded.LocalTimeDayOffset, 4);
+    EXPECT_EQ(loaded.OverrideReachability(), Platform::NetworkReachability::ReachableViaCarrierDataNetwork);
+    EXPECT_EQ(Manager::Instance()->DesignConsoleValueOverrides()["gold"], 1.5);
+}
+
 TEST_F(Startup, TheSharedTemplateAndSoundsAreHandedOutOnce) {
     const auto initialize = [](std::string_view click) -> Motor::SceneObject& {
         return Motor::Template::Parse(R"({"Initialize": {"DialogTemplate": "menus/Dialog", "ButtonClickSound": ")" +

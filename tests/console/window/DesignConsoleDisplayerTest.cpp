@@ -68,6 +68,7 @@ protected:
         : ConsoleFixture([] {
               Ui::RegisterTypes();
               RegisterTypes();
+              Base::TypeRegistry::Instance().Add<Tuning>();
           }) {
         Root::Journal = &journal;
         DesignConsoleDisplayer::SetMainScreenType<Root>();
@@ -149,8 +150,6 @@ TEST_F(DisplayerTest, OnlyOneWindowIsOpenAtATimeAndTheGameGetsNoInputMeanwhile) 
 }
 
 TEST_F(DisplayerTest, ClosingSavesTheConstantsToTheSlotInUse) {
-    // Asking describes the class; a class that nobody has asked about is saved as its base, which cannot be made.
-    ASSERT_TRUE(Base::TypeOf<Tuning>().CanCreate(Base::Audience::Archives));
     GameplayConfigurationConstantsManager::Initialize<Tuning>(-1);
     Motor::Preferences::SetInt(GameplayConfigurationConstantsManager::PlayerPrefsSaveSlotKey, 2);
     Open();

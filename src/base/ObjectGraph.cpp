@@ -93,7 +93,7 @@ private:
 
         const Type& type = object.GetType();
         const bool sliced = type.DynamicInfo && type.DynamicInfo(object.Address()) != type.Info;
-        if (sliced || !type.CanCreate(Audience::Archives))
+        if (sliced || !CanStore(type))
             throw InvalidOperationError("This " + type.Name + " could not be read back; register its own class and " +
                                         "describe it as Constructible(Audience::Archives)");
         WriteName(type.Name);
@@ -250,6 +250,10 @@ ByteView CheckedBody(ByteView bytes) {
 }
 
 }  // namespace
+
+bool CanStore(const Type& type) {
+    return type.CanCreate(Audience::Archives) && TypeRegistry::Instance().Find(type.Name) == &type;
+}
 
 Bytes Write(const Variant& root) {
     return Writer().Write(root);

@@ -8,7 +8,11 @@
 // a member added later keeps its default and one removed since is passed over. docs/formats.md gives the layout.
 namespace Base::ObjectGraph {
 
-/// Every class in the graph must be `Constructible(Audience::Archives)`; otherwise raises `InvalidOperationError`.
+/// Whether `Read` could build an object of this class: it is in the `TypeRegistry` and archives may make it.
+bool CanStore(const Type& type);
+
+/// Every class in the graph must be one that `CanStore`, so that what is written can be read back; otherwise raises
+/// `InvalidOperationError`.
 Bytes Write(const Variant& root);
 
 /// Builds only classes that are in the `TypeRegistry` and constructible by archives. Owning pointers must be

@@ -52,6 +52,9 @@ TEST(ObjectGraph, OnlyRegisteredClassesAreWrittenOrBuilt) {
 
     const Base::Services worldWithoutClubs;
     EXPECT_THROW(Read(bytes), Base::FormatError);
+    // Described but not registered here: what would be written could not be read back.
+    club->People.pop_back();
+    EXPECT_THROW(Write(Base::ToVariant(club)), Base::InvalidOperationError);
 }
 
 /// Known to this test alone, so nothing but its registration describes it.

@@ -64,7 +64,7 @@ std::shared_ptr<IConstants> LoadFile(int slot) {
 
 bool SaveFile(int slot) {
     const Base::Variant constants = Base::ToVariant(Instance());
-    if (constants.IsNone() || !constants.GetType().CanCreate(Base::Audience::Archives))
+    if (constants.IsNone() || !Base::ObjectGraph::CanStore(constants.GetType()))
         return false;
     if (slot == NoSlot)
         slot = Motor::Preferences::GetInt(PlayerPrefsSaveSlotKey, NoSlot);

@@ -14,7 +14,7 @@
 /// A failure with a file is logged and leaves the installed object as it was. Main thread only, but for `Instance`.
 namespace Zarel::Util::GameplayConfigurationConstantsManager {
 
-/// To be kept in a slot, a class is registered and constructible by `Audience::Archives`.
+/// To be kept in a slot, a class is registered and constructible by `Audience::Archives` (`ObjectGraph::CanStore`).
 class IConstants {
 public:
     using ValueOverrides = Base::OrderedMap<std::string, double>;

@@ -37,6 +37,13 @@ struct UnsavedTuning : Tuning {
     static void Describe(Base::TypeBuilder<UnsavedTuning>& type) { type.Extends<Tuning>(); }
 };
 
+/// Storable, but not registered, so that a slot of it could never be loaded.
+struct StrayTuning : Tuning {
+    static void Describe(Base::TypeBuilder<StrayTuning>& type) {
+        type.Extends<Tuning>().Constructible(Base::Audience::Archives);
+    }
+};
+
 /// Archives may build it, but a slot must not.
 struct Intruder {
     static void Describe(Base::TypeBuilder<Intruder>& type) { type.Constructible(Base::Audience::Archives); }
@@ -86,6 +93,10 @@ TEST_F(Constants, SavingNeedsAStorableObjectAndFindsItsSlotInThePreferences) {
     EXPECT_FALSE(Manager::SaveFile(3));
     Manager::Initialize<UnsavedTuning>(Manager::NoSlot);
     EXPECT_FALSE(Manager::SaveFile(3));
+    ASSERT_TRUE(Base::TypeOf<StrayTuning>().CanCreate(Base::Audience::Archives));
+    Manager::Initialize<StrayTuning>(Manager::NoSlot);
+    EXPECT_FALSE(Manager::SaveFile(3));
+    EXPECT_TRUE(world.TakeErrors().empty());
 
     Manager::Initialize<Tuning>(Manager::NoSlot);
     EXPECT_TRUE(Manager::SaveFile(Manager::NoSlot));

@@ -7,6 +7,7 @@
 #include "platform/Settings.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <vector>
 
@@ -40,6 +41,12 @@ void Play(const Platform::LaunchOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    // Each worker thread would otherwise get a heap of its own, which keeps what a raster briefly needed long after.
+    // Two heaps are enough for a few pictures made side by side.
+    mallopt(M_ARENA_MAX, 2);
+    // Pixels go back to the system once they are in a texture; a fixed threshold stops the allocator from raising it
+    // after the first large raster is freed and then keeping every later one.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
     const auto options = Platform::LaunchOptions::Parse(std::vector<std::string_view>(argv + 1, argv + argc));
     if (options.ShowHelp)
         fmt::print("{}", Platform::LaunchOptions::Usage());

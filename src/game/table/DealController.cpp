@@ -64,6 +64,7 @@ void DealController::FlyCardsToSeats() {
 }
 
 void DealController::PutCardsInHands() {
+    const CardLocation::PlacingTogether placing;
     for (int seat = 0; seat < SeatCount; ++seat)
         for (const Card card : GameController->Game->Players[seat]->Hand)
             CardController->GetCardView(card, Hands[seat], true)->SetLocationWithoutAnimating(Hands[seat]);

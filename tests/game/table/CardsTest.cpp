@@ -262,6 +262,39 @@ TEST_F(CardsOnTable, AHandIsSortedAndSlidesInFromItsEdge) {
     EXPECT_TRUE(IsAt(View("QS"), home));
 }
 
+TEST_F(CardsOnTable, CardsPlacedTogetherEndAsThoughPlacedOneByOne) {
+    struct Pose {
+        Vector2 Position;
+        Motor::Quaternion Rotation;
+        int Order;
+        bool Face;
+        bool operator==(const Pose& other) const {
+            return Motor::Approximately(Position, other.Position) && Motor::Approximately(Rotation, other.Rotation) &&
+                   Order == other.Order && Face == other.Face;
+        }
+    };
+    const auto poses = [&] {
+        std::vector<Pose> all;
+        for (const auto& view : hand.Cards())
+            all.push_back(
+                {PositionOf(*view), view->GetTransform().Rotation(), view->OrderInLayer(), view->FaceActive()});
+        return all;
+    };
+    Lay("Hand", "AH 2C QS");
+    const std::vector<Pose> oneByOne = poses();
+    for (const Card card : Cards("AH 2C QS"))
+        cards.GetCardView(card)->SetLocationWithoutAnimating(Place("Deck"));
+
+    {
+        const CardLocation::PlacingTogether placing;
+        for (const Card card : Cards("QS AH 2C"))
+            cards.GetCardView(card)->SetLocationWithoutAnimating(hand);
+        EXPECT_TRUE(View("QS").BackActive()) << "nothing is placed before the last move";
+    }
+    EXPECT_EQ(CardsIn("Hand"), Cards("2C QS AH"));
+    EXPECT_EQ(poses(), oneByOne);
+}
+
 TEST_F(CardsOnTable, APlayedCardTurnsOverInFlightAndGoesToThePileByTheSmallestTurn) {
     Lay("Deck", "QS");
     Motor::Transform& card = View("QS").GetTransform();

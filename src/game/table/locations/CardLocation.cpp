@@ -20,7 +20,14 @@ namespace {
 struct AnimationGroups {
     int Level = 0;
     std::vector<Motor::Ref<CardLocation>> LocationsToAnimate;  ///< Each once, in the order of their first change.
+    int PlacingLevel = 0;
+    std::vector<Motor::Ref<CardLocation>> LocationsToPlace;  ///< Likewise.
 };
+
+void AddOnce(std::vector<Motor::Ref<CardLocation>>& locations, CardLocation& location) {
+    if (std::ranges::count(locations, &location, &Motor::Ref<CardLocation>::Get) == 0)
+        locations.emplace_back(&location);
+}
 
 /// Tweens blend a rotation's four numbers, so of its two signs only the one nearer the start goes the short way round.
 Motor::Quaternion SignedLike(Motor::Quaternion rotation, Motor::Quaternion start) {
@@ -61,11 +68,22 @@ void CardLocation::EndAnimationGroup(Ui::Join join) {
 }
 
 void CardLocation::AnimateCardsIntoPlace() {
-    auto& waiting = Base::Services::Get<AnimationGroups>().LocationsToAnimate;
     BeginAnimationGroup();
-    if (std::ranges::count(waiting, this, &Motor::Ref<CardLocation>::Get) == 0)
-        waiting.emplace_back(this);
+    AddOnce(Base::Services::Get<AnimationGroups>().LocationsToAnimate, *this);
     EndAnimationGroup(Ui::Join::AfterLast);
+}
+
+CardLocation::PlacingTogether::PlacingTogether() {
+    ++Base::Services::Get<AnimationGroups>().PlacingLevel;
+}
+
+CardLocation::PlacingTogether::~PlacingTogether() {
+    auto& groups = Base::Services::Get<AnimationGroups>();
+    if (--groups.PlacingLevel > 0)
+        return;
+    for (const auto& location : std::exchange(groups.LocationsToPlace, {}))
+        if (location)
+            location->MoveCardsIntoPlace();
 }
 
 void CardLocation::AddCard(CardView& view, const Motor::Ref<CardLocation>& priorLocation, bool animate) {
@@ -89,6 +107,8 @@ void CardLocation::OnCardRemoved(CardView&, bool animate) {
 void CardLocation::LayOut(bool animate) {
     if (animate)
         AnimateCardsIntoPlace();
+    else if (auto& groups = Base::Services::Get<AnimationGroups>(); groups.PlacingLevel > 0)
+        AddOnce(groups.LocationsToPlace, *this);
     else
         MoveCardsIntoPlace();
 }

@@ -42,6 +42,17 @@ public:
     static void BeginAnimationGroup();
     static void EndAnimationGroup(Zarel::Ui::Join join);
 
+    /// While one lives, a location that would place its cards at once only notes that it must, and when the outermost
+    /// ends each noted location places them once. Moving a whole deal without animation then lays out each hand once
+    /// rather than once for every card that joins it.
+    class [[nodiscard]] PlacingTogether {
+    public:
+        PlacingTogether();
+        ~PlacingTogether();
+        PlacingTogether(const PlacingTogether&) = delete;
+        PlacingTogether& operator=(const PlacingTogether&) = delete;
+    };
+
     Motor::Ref<IGameTable> GameController;
     Motor::Ref<::CardController> CardController;
     float DefaultAnimationTime = 0.5f;

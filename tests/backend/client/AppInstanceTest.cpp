@@ -7,6 +7,7 @@
 #include "foundation/streams/ExtendedDataInputStream.h"
 #include "foundation/streams/ExtendedDataOutputStream.h"
 #include "support/base/FailingWrites.h"
+#include "support/base/Hex.h"
 #include "support/engine/World.h"
 
 #include <gmock/gmock.h>
@@ -166,11 +167,7 @@ TEST_F(AppInstanceManagerTest, AFileThatCannotBeTrustedLeavesNoIdAndIsReplacedBy
     Launch();
     PostSessionAnswer(10, 20, 30);
     const Base::Bytes good = Base::ReadFile(File());
-    const auto altered = [&good](std::size_t position) {
-        Base::Bytes bytes = good;
-        bytes[position] ^= 1;
-        return bytes;
-    };
+    const auto altered = [&good](std::size_t position) { return Testing::WithBitFlipped(good, position); };
     const struct {
         std::string_view Name;
         Base::Bytes Contents;

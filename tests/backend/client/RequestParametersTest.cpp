@@ -15,6 +15,7 @@
 #include "saving/manager/AbstractSaveManager.h"
 #include "script/EvaluatorVariables.h"
 #include "support/base/FailingWrites.h"
+#include "support/base/Hex.h"
 #include "support/engine/World.h"
 #include "support/platform/ScriptedDeviceIdentifier.h"
 
@@ -193,11 +194,7 @@ TEST_F(RequestParametersTest, StoresTheIdsOnlyFromAnAnswerWithAllThreeAndSendsTh
 TEST_F(RequestParametersTest, AFileThatCannotBeTrustedLeavesNoIdsAndIsDeletedUnlessItIsOfAnotherVersion) {
     PostSessionAnswer(12, 20, 31);
     const Base::Bytes good = Base::ReadFile(File());
-    const auto altered = [&good](std::size_t position) {
-        Base::Bytes bytes = good;
-        bytes[position] ^= 1;
-        return bytes;
-    };
+    const auto altered = [&good](std::size_t position) { return Testing::WithBitFlipped(good, position); };
     const struct {
         std::string_view Name;
         Base::Bytes Contents;

@@ -1,8 +1,11 @@
 #!/usr/bin/python3
-"""Synthesises every sound of the game into OUT_DIR/sounds/<name>.wav. The same script gives the same bytes."""
+"""Synthesises every sound of the game into OUT_DIR/sounds: <name>.wav, and music.ogg, which the game decodes as it
+plays rather than holding eight megabytes of samples. The same script gives the same bytes."""
 
 import argparse
+import subprocess
 import sys
+import tempfile
 import wave
 from pathlib import Path
 
@@ -38,6 +41,7 @@ CLIPS = {
     "menu-transition-2": (cues.menu_transition_down, -29),
 }
 MUSIC_LOUDNESS = -28
+MUSIC_QUALITY = 4  # Vorbis' scale of 0 to 10; at this a quiet piano loop sounds as it does unencoded.
 HIGHEST_PEAK = -3
 
 
@@ -59,7 +63,13 @@ def main():
     folder.mkdir(parents=True, exist_ok=True)
     for name, (recipe, loudness) in CLIPS.items():
         write(folder / f"{name}.wav", dsp.at_loudness(dsp.trimmed(recipe()), loudness))
-    write(folder / "music.wav", dsp.at_loudness(music.loop(), MUSIC_LOUDNESS))
+    with tempfile.TemporaryDirectory() as scratch:
+        samples = Path(scratch) / "music.wav"
+        write(samples, dsp.at_loudness(music.loop(), MUSIC_LOUDNESS))
+        # A fixed stream number keeps the file the same from one build to the next.
+        subprocess.run(["oggenc", "--quiet", f"--quality={MUSIC_QUALITY}", "--serial=1",
+                        f"--output={folder / 'music.ogg'}", str(samples)], check=True)
+    (folder / "music.wav").unlink(missing_ok=True)
 
 
 if __name__ == "__main__":

@@ -4,7 +4,10 @@
 #include "base/Reflection.h"
 #include "base/io/Endian.h"
 
+#include <vorbis/vorbisfile.h>
+
 #include <algorithm>
+#include <cstring>
 
 namespace Motor {
 namespace {
@@ -31,14 +34,65 @@ Base::ByteView FindChunk(Base::ByteView file, std::string_view name) {
     }
 }
 
-float LengthOf(Base::ByteView file) {
+bool IsWave(Base::ByteView file) {
     const std::string_view text = Base::AsText(file);
-    if (text.size() < FileHeaderSize || !text.starts_with("RIFF") || text.substr(8, 4) != "WAVE")
-        throw Base::FormatError("Not a WAV file");
+    return text.size() >= FileHeaderSize && text.starts_with("RIFF") && text.substr(8, 4) == "WAVE";
+}
+
+bool IsOgg(Base::ByteView file) {
+    return Base::AsText(file).starts_with("OggS");
+}
+
+float WaveLength(Base::ByteView file) {
     const std::size_t bytesPerSecond = NumberAt(FindChunk(file, "fmt "), ByteRateOffset);
     if (bytesPerSecond == 0)
         throw Base::FormatError("The WAV file has no sample rate");
     return static_cast<float>(FindChunk(file, "data").size()) / static_cast<float>(bytesPerSecond);
+}
+
+/// The decoder's view of a file in memory.
+struct Reading {
+    Base::ByteView File;
+    std::size_t At = 0;
+
+    static std::size_t Read(void* into, std::size_t size, std::size_t count, void* reading) {
+        auto& self = *static_cast<Reading*>(reading);
+        const std::size_t bytes = std::min(size * count, self.File.size() - self.At);
+        std::memcpy(into, self.File.data() + self.At, bytes);
+        self.At += bytes;
+        return size == 0 ? 0 : bytes / size;
+    }
+    static int Seek(void* reading, ogg_int64_t offset, int whence) {
+        auto& self = *static_cast<Reading*>(reading);
+        const auto from = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? self.At : self.File.size();
+        const auto to = static_cast<ogg_int64_t>(from) + offset;
+        if (to < 0 || to > static_cast<ogg_int64_t>(self.File.size()))
+            return -1;
+        self.At = static_cast<std::size_t>(to);
+        return 0;
+    }
+    static long Tell(void* reading) { return static_cast<long>(static_cast<Reading*>(reading)->At); }
+};
+
+float VorbisLength(Base::ByteView file) {
+    Reading reading{file};
+    OggVorbis_File stream;
+    if (ov_open_callbacks(&reading, &stream, nullptr, 0, {&Reading::Read, &Reading::Seek, nullptr, &Reading::Tell}) !=
+        0)
+        throw Base::FormatError("Not an Ogg Vorbis file, or one cut short");
+    const double seconds = ov_time_total(&stream, -1);
+    ov_clear(&stream);
+    if (seconds < 0)
+        throw Base::FormatError("The Ogg Vorbis file cannot be measured");
+    return static_cast<float>(seconds);
+}
+
+AudioClip::Encoding EncodingOf(Base::ByteView file) {
+    if (IsWave(file))
+        return AudioClip::Encoding::Wave;
+    if (IsOgg(file))
+        return AudioClip::Encoding::Vorbis;
+    throw Base::FormatError("Neither a WAV nor an Ogg Vorbis file");
 }
 
 }  // namespace
@@ -51,6 +105,8 @@ std::shared_ptr<AudioClip> AudioClip::Load(const AssetFile& file) {
     return std::make_shared<AudioClip>(file.Contents);
 }
 
-AudioClip::AudioClip(Base::Bytes waveFile) : file(std::move(waveFile)), length(LengthOf(file)) {}
+AudioClip::AudioClip(Base::Bytes file)
+    : file(std::move(file)), encoding(EncodingOf(this->file)),
+      length(encoding == Encoding::Wave ? WaveLength(this->file) : VorbisLength(this->file)) {}
 
 }  // namespace Motor

@@ -47,18 +47,24 @@ MixerDevice::MixerDevice() {
 }
 
 MixerDevice::~MixerDevice() {
+    stream.reset();
     converted.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 AudioDevice::Voice MixerDevice::Play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop) {
+    const Voice voice{voicesStarted + 1};
+    if (StartStream(clip, voice, volume, loop)) {
+        ++voicesStarted;
+        return voice;
+    }
     Mix_Chunk* const samples = SamplesOf(clip);
     if (!samples)
         return Voice::None;
 
+    ++voicesStarted;
     const int channel = FreeChannel();
-    const Voice voice{++voicesStarted};
     channels[static_cast<std::size_t>(channel)] = {voice, clip, loop};
     Mix_Volume(channel, ToMixer(volume));
     Mix_PlayChannel(channel, samples, loop ? Forever : 0);
@@ -68,24 +74,59 @@ AudioDevice::Voice MixerDevice::Play(const std::shared_ptr<AudioClip>& clip, flo
 }
 
 void MixerDevice::Stop(Voice voice) {
-    if (const auto channel = ChannelOf(voice))
+    if (Streams(voice))
+        stream.reset();
+    else if (const auto channel = ChannelOf(voice))
         Mix_HaltChannel(*channel);
 }
 
 void MixerDevice::SetVolume(Voice voice, float volume) {
-    if (const auto channel = ChannelOf(voice))
+    if (Streams(voice))
+        SetStreamVolume(volume);
+    else if (const auto channel = ChannelOf(voice))
         Mix_Volume(*channel, ToMixer(volume));
 }
 
 void MixerDevice::MasterVolumeChanged() {
     Mix_MasterVolume(ToMixer(MasterVolume()));
+    if (stream)
+        SetStreamVolume(stream->Volume);
 }
 
 void MixerDevice::OnPause(bool paused) {
-    if (paused)
+    if (paused) {
         Mix_Pause(AllChannels);
-    else
+        Mix_PauseMusic();
+    } else {
         Mix_Resume(AllChannels);
+        Mix_ResumeMusic();
+    }
+}
+
+bool MixerDevice::StartStream(const std::shared_ptr<AudioClip>& clip, Voice voice, float volume, bool loop) {
+    if (clip->Kind() != AudioClip::Encoding::Vorbis || (stream && Mix_PlayingMusic()))
+        return false;
+    stream.reset();
+    const Base::ByteView file = clip->File();
+    Music decoder(Mix_LoadMUS_RW(SDL_RWFromConstMem(file.data(), Base::Narrow<int>(file.size())), /*freesrc=*/1),
+                  &Mix_FreeMusic);
+    if (!decoder || Mix_PlayMusic(decoder.get(), loop ? Forever : /*once=*/1) != 0)
+        return false;
+    stream = MusicStream{voice, clip, std::move(decoder), volume};
+    SetStreamVolume(volume);
+    if (Engine::Instance().Paused())
+        Mix_PauseMusic();
+    return true;
+}
+
+bool MixerDevice::Streams(Voice voice) const {
+    return stream && stream->Voice == voice && voice != Voice::None;
+}
+
+void MixerDevice::SetStreamVolume(float volume) {
+    stream->Volume = volume;
+    // The master volume reaches only the channels, so the stream takes it in here.
+    Mix_VolumeMusic(ToMixer(volume * MasterVolume()));
 }
 
 Mix_Chunk* MixerDevice::SamplesOf(const std::shared_ptr<AudioClip>& clip) {
@@ -93,7 +134,7 @@ Mix_Chunk* MixerDevice::SamplesOf(const std::shared_ptr<AudioClip>& clip) {
         return found->second.get();
 
     std::erase_if(converted, [](const auto& entry) { return entry.first.expired(); });
-    const Base::ByteView file = clip->WaveFile();
+    const Base::ByteView file = clip->File();
     Samples samples(Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), Base::Narrow<int>(file.size())), /*freesrc=*/1),
                     &Mix_FreeChunk);
     if (!samples)

@@ -7,10 +7,12 @@
 #include <optional>
 
 struct Mix_Chunk;
+struct _Mix_Music;
 
 namespace Motor {
 
-/// The machine's sound, through SDL_mixer. When every channel is busy the oldest one-shot gives way.
+/// The machine's sound, through SDL_mixer. When every channel is busy the oldest one-shot gives way. One Vorbis clip at
+/// a time is decoded as it plays, on the mixer's music stream; any other is decoded whole, as a WAV clip is.
 class MixerDevice final : public AudioDevice {
 public:
     static constexpr int ChannelCount = 32;
@@ -25,6 +27,7 @@ public:
 
 private:
     using Samples = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
+    using Music = std::unique_ptr<_Mix_Music, void (*)(_Mix_Music*)>;
 
     struct Channel {
         AudioDevice::Voice Voice = AudioDevice::Voice::None;
@@ -32,10 +35,23 @@ private:
         bool Loop = false;
     };
 
+    /// What the music stream plays.
+    struct MusicStream {
+        AudioDevice::Voice Voice = AudioDevice::Voice::None;
+        std::shared_ptr<AudioClip> Clip;  ///< The stream reads its file as it goes.
+        Music Decoder;
+        float Volume = 1;
+    };
+
     MixerDevice();
 
     void MasterVolumeChanged() override;
     void OnPause(bool paused) override;
+
+    /// False when the stream is taken or the clip is not one it plays.
+    bool StartStream(const std::shared_ptr<AudioClip>& clip, Voice voice, float volume, bool loop);
+    bool Streams(Voice voice) const;
+    void SetStreamVolume(float volume);
 
     /// Null for a clip that cannot be played.
     Mix_Chunk* SamplesOf(const std::shared_ptr<AudioClip>& clip);
@@ -43,6 +59,7 @@ private:
     std::optional<int> ChannelOf(Voice voice) const;
 
     std::array<Channel, ChannelCount> channels;
+    std::optional<MusicStream> stream;
     std::map<std::weak_ptr<AudioClip>, Samples, std::owner_less<>> converted;  ///< To the device's format.
     std::uint64_t voicesStarted = 0;
 };

@@ -22,11 +22,22 @@ protected:
 
 TEST_F(AudioTest, AClipKnowsItsLengthAndRefusesAFileCutShort) {
     constexpr float HeaderSize = 44;
-    const Base::ByteView file = click->WaveFile();
+    const Base::ByteView file = click->File();
     const float bytesPerSecond = 44'100.0f * 2 * file[22];
+    EXPECT_EQ(click->Kind(), AudioClip::Encoding::Wave);
     EXPECT_FLOAT_EQ(click->Length(), (static_cast<float>(file.size()) - HeaderSize) / bytesPerSecond);
-    for (int size = 0; size < 64; ++size)
-        EXPECT_THROW(AudioClip(Base::Bytes(file.begin(), file.begin() + size)), Base::FormatError) << size;
+
+    // The music is Ogg Vorbis, 48 seconds to the sample.
+    const auto music = Resources::Require<AudioClip>("sounds/music");
+    EXPECT_EQ(music->Kind(), AudioClip::Encoding::Vorbis);
+    EXPECT_FLOAT_EQ(music->Length(), 48);
+
+    for (const auto& clip : {click, music}) {
+        for (std::size_t size = 0; size < 64; ++size)
+            EXPECT_THROW(AudioClip(Base::Bytes(clip->File().begin(), clip->File().begin() + size)), Base::FormatError)
+                << clip->Name << " cut to " << size;
+    }
+    EXPECT_THROW(AudioClip(Base::Bytes(64, 'O')), Base::FormatError);
 }
 
 TEST_F(AudioTest, OneShotsOverlapAtVolumesTheDeviceAccepts) {

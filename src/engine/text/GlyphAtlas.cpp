@@ -9,7 +9,12 @@
 namespace Motor {
 namespace {
 
-constexpr int PageSide = 1024;
+// Pages are wide and low, so that a screen's text takes one of them, and the largest glyph still fits. Their sides are
+// not powers of two, as no picture's are: a software driver compiles its shaders apart for the two kinds of texture,
+// and at start-up the shaders are much of the wait.
+constexpr PixelSize PageSize{1000, 500};
+/// As many pages as a screen needed, and room for this many more, are kept before the atlas starts anew.
+constexpr std::size_t SparePages = 3;
 
 /// Transparent pixels around a glyph. Its quad takes in the inner ring, and the filter may reach into the outer one.
 constexpr int Padding = 2;
@@ -58,7 +63,7 @@ const GlyphAtlas::Cell& GlyphAtlas::Find(const TextLayout::Glyph& glyph, Vector2
 void GlyphAtlas::FinishFrame() {
     // The limit leaves room beyond what one frame needs, or a screen of huge text would start anew in every frame.
     if (std::exchange(fresh, false))
-        pageLimit = std::max<std::size_t>(2, pages.size() + 1);
+        pageLimit = pages.size() + SparePages;
     for (auto& [font, known] : fonts) {
         if (std::exchange(known.Changed, false))
             Font::TextureRebuilt()(*known.Font);
@@ -78,7 +83,8 @@ std::vector<Font::CachedCharacter> GlyphAtlas::CharactersOf(const Font& font) co
 }
 
 GlyphAtlas::Cell GlyphAtlas::Store(const Bitmap& pixels, Vector2 topLeft) {
-    if (pixels.Size.Empty() || std::max(pixels.Size.Width, pixels.Size.Height) > PageSide - 2 * Padding)
+    if (pixels.Size.Empty() || pixels.Size.Width > PageSize.Width - 2 * Padding ||
+        pixels.Size.Height > PageSize.Height - 2 * Padding)
         return {};
     const Bitmap padded = Padded(pixels);
     Shelf& shelf = ShelfFor(padded.Size);
@@ -88,8 +94,9 @@ GlyphAtlas::Cell GlyphAtlas::Store(const Bitmap& pixels, Vector2 topLeft) {
     shelf.Free.Width -= padded.Size.Width;
 
     const Vector2 size = Vector2(pixels.Size.Width, pixels.Size.Height) + 2.0f;
+    const Vector2 pageSize(PageSize.Width, PageSize.Height);
     return {shelf.Page, Rect::FromCorners(topLeft - 1.0f, topLeft - 1.0f + size),
-            Rect::FromCorners(corner / Vector2(PageSide), (corner + size) / Vector2(PageSide))};
+            Rect::FromCorners(corner / pageSize, (corner + size) / pageSize)};
 }
 
 GlyphAtlas::Shelf& GlyphAtlas::ShelfFor(PixelSize size) {
@@ -100,11 +107,11 @@ GlyphAtlas::Shelf& GlyphAtlas::ShelfFor(PixelSize size) {
     if (fitting != shelves.end())
         return *fitting;
 
-    if (pages.empty() || usedHeight + height > PageSide) {
-        pages.push_back(backend.CreateTexture({PageSide, PageSide}, RenderBackend::TextureUse::Picture));
+    if (pages.empty() || usedHeight + height > PageSize.Height) {
+        pages.push_back(backend.CreateTexture(PageSize, RenderBackend::TextureUse::Picture));
         usedHeight = 0;
     }
-    shelves.push_back({pages.back(), {0, usedHeight, PageSide, height}});
+    shelves.push_back({pages.back(), {0, usedHeight, PageSize.Width, height}});
     usedHeight += height;
     return shelves.back();
 }

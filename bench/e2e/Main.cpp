@@ -176,30 +176,39 @@ void Report(std::string_view figure, std::string_view measured, std::string_view
     fmt::print("{:<58} {:>22}   target {:<22} {}\n", figure, measured, target, met ? "met" : "MISSED");
 }
 
-/// Runs the real program and the bare window one after the other on one server.
-void FromOutside() {
-    const Server server;
+/// What one start of the bare window and of the game showed.
+struct Start {
+    Milliseconds BareShown;
+    Milliseconds MenuShown;
+    double BareResident;
+    double GameResident;
+    double Waiting;  ///< The share of a core the game takes while it waits for the player.
+};
+
+/// Runs the bare window and then the real program on one server, each in a fresh home. Both keep the graphics
+/// driver's compiled shaders in `shaders`, as they would in a player's cache.
+Start StartBoth(const Server& server, const std::filesystem::path& shaders) {
     const Testing::TemporaryDirectory home;
     const std::vector<std::string> environment{server.Variable(),
                                                "SDL_AUDIODRIVER=dummy",
                                                "HOME=" + home.Path().string(),
                                                "XDG_DATA_HOME=" + (home / "data").string(),
                                                "XDG_CACHE_HOME=" + (home / "cache").string(),
-                                               "XDG_CONFIG_HOME=" + (home / "config").string()};
+                                               "XDG_CONFIG_HOME=" + (home / "config").string(),
+                                               "MESA_SHADER_CACHE_DIR=" + shaders.string()};
     const std::string self = std::filesystem::read_symlink("/proc/self/exe");
 
-    Milliseconds bareShown;
-    double bareResident;
+    Start figures{};
     {
         Launched bare(server, {self, "--bare"}, environment);
-        bareShown = bare.FirstShown(3s);
-        bareResident = bare.PeakResidentMiB();
+        figures.BareShown = bare.FirstShown(3s);
+        figures.BareResident = bare.PeakResidentMiB();
         bare.Program().Signal(SIGTERM);
         static_cast<void>(bare.Program().Wait());
     }
 
     Launched game(server, {Testing::BuildDirectory() / "quib-hearts", "--verbose"}, environment);
-    const Milliseconds menuShown = game.FirstShown(8s);
+    figures.MenuShown = game.FirstShown(8s);
     // Through the rules question to the table, where the game deals and then waits for three cards to pass.
     const auto click = [&](int x, int y) {
         Testing::Process search({"xdotool", "search", "--onlyvisible", "--class", "quib-hearts"}, {server.Variable()});
@@ -221,21 +230,36 @@ void FromOutside() {
     const auto waitStart = Clock::now();
     for (const auto end = Clock::now() + 20s; Clock::now() < end; std::this_thread::sleep_for(100ms))
         static_cast<void>(game.PeakResidentMiB());
-    const double waiting =
+    figures.Waiting =
         (UsageOf(game.Id()).CpuSeconds - before) / std::chrono::duration<double>(Clock::now() - waitStart).count();
-    const double gameResident = game.PeakResidentMiB();
+    figures.GameResident = game.PeakResidentMiB();
     game.Program().Signal(SIGTERM);
     static_cast<void>(game.Program().Wait());
+    return figures;
+}
 
-    Report("Bare SDL window: start to first frame", fmt::format("{:.0f} ms", bareShown.count()), "", true);
-    Report("Main menu: start to shown", fmt::format("{:.0f} ms ({:.2f}x)", menuShown.count(), menuShown / bareShown),
-           "< 2x the bare window", menuShown < 2 * bareShown);
-    Report("Waiting for the player (20 s at the pass)", fmt::format("{:.2f}% of a core", 100 * waiting), "< 2%",
-           waiting < 0.02);
-    Report("Resident memory, bare window", fmt::format("{:.1f} MiB", bareResident), "", true);
-    Report("Resident memory, game at its peak",
-           fmt::format("{:.1f} MiB (+{:.1f})", gameResident, gameResident - bareResident), "< bare + 60 MiB",
-           gameResident - bareResident < 60);
+void ReportStart(std::string_view when, const Start& figures) {
+    fmt::print("{}\n", when);
+    Report("  Bare SDL window: start to first frame", fmt::format("{:.0f} ms", figures.BareShown.count()), "", true);
+    Report("  Main menu: start to shown",
+           fmt::format("{:.0f} ms ({:.2f}x)", figures.MenuShown.count(), figures.MenuShown / figures.BareShown),
+           "< 2x the bare window", figures.MenuShown < 2 * figures.BareShown);
+    Report("  Resident memory, bare window", fmt::format("{:.1f} MiB", figures.BareResident), "", true);
+    Report("  Resident memory, game at its peak",
+           fmt::format("{:.1f} MiB (+{:.1f})", figures.GameResident, figures.GameResident - figures.BareResident),
+           "< bare + 60 MiB", figures.GameResident - figures.BareResident < 60);
+    Report("  Waiting for the player (20 s at the pass)", fmt::format("{:.2f}% of a core", 100 * figures.Waiting),
+           "< 2%", figures.Waiting < 0.02);
+}
+
+/// The first start after installing, when the graphics driver compiles its shaders, and a later one, which finds them.
+void FromOutside() {
+    const Server server;
+    const Testing::TemporaryDirectory shaders;
+    const Start first = StartBoth(server, shaders.Path());
+    const Start later = StartBoth(server, shaders.Path());
+    ReportStart("The first start, with no shaders compiled yet:", first);
+    ReportStart("Every later start:", later);
 }
 
 // The table's controllers, found in the running scene.

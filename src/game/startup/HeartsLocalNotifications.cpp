@@ -57,6 +57,7 @@ void HeartsLocalNotifications::DoInitialization() {
     hub.OnShutdown += &ScheduleLocalNotifications;
     hub.OnResume += &CancelLocalNotifications;
 
+    CancelLocalNotifications();
     ScheduleLocalNotifications();
     package.RequestPermission();
 }

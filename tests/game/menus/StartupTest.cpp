@@ -116,6 +116,20 @@ TEST_F(Startup, TheGamesConstantsComeBackFromTheirSlotWithEveryField) {
     EXPECT_EQ(Manager::Instance()->DesignConsoleValueOverrides()["gold"], 1.5);
 }
 
+TEST_F(Startup, ConstantsOfAnotherClassGiveWayToTheGamesDefaults) {
+    struct Foreign final : Zarel::Util::DefaultGameplayConfigurationConstants {
+        std::shared_ptr<IConstants> ResetToDefaults() override { return nullptr; }
+        std::shared_ptr<IConstants> LoadFromInstance(std::shared_ptr<IConstants> loaded) override { return loaded; }
+    };
+    GameplayConfigurationConstants& tuned = GameplayConfigurationConstants::Instance();
+    tuned.TestGDPR = tuned.ScheduleLocalNotificationsImmediately = true;
+    const auto installed = tuned.LoadFromInstance(std::make_shared<Foreign>());
+    EXPECT_NE(installed.get(), &tuned);
+    EXPECT_EQ(installed.get(), &GameplayConfigurationConstants::Instance());
+    EXPECT_FALSE(GameplayConfigurationConstants::Instance().TestGDPR ||
+                 GameplayConfigurationConstants::Instance().ScheduleLocalNotificationsImmediately);
+}
+
 TEST_F(Startup, TheSharedTemplateAndSoundsAreHandedOutOnce) {
     const auto initialize = [](std::string_view click) -> Motor::SceneObject& {
         return Motor::Template::Parse(R"({"Initialize": {"DialogTemplate": "menus/Dialog", "ButtonClickSound": ")" +

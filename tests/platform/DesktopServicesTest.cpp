@@ -6,6 +6,7 @@
 #include "platform/AdMediation.h"
 #include "platform/Alerts.h"
 #include "platform/Consent.h"
+#include "platform/CrashReporting.h"
 #include "platform/DeviceIdentifier.h"
 #include "platform/Keyboard.h"
 #include "platform/NotificationPackage.h"
@@ -192,6 +193,29 @@ TEST(Keyboard, IsAFieldInADialogThatConfirmsCancelsAndGivesWayToTheNext) {
     gui.Click("Cancel");
     world.StepFrames(2);
     EXPECT_EQ(third->Status, TextEntry::State::Canceled);
+}
+
+TEST(CrashReporting, AnswersInALaterFrameAndKeepsItsTokenUntilARefreshIsAskedFor) {
+    Testing::World world;
+    CrashReporting& reports = CrashReporting::Instance();
+    std::vector<std::string> answers;
+    const CrashReporting::Answer note = [&](const std::string& answer) { answers.push_back(answer); };
+    reports.CheckAndFixDependencies(note);
+    reports.GetInstallationId(note);
+    reports.GetInstallationToken(/*forceRefresh=*/false, note);
+    reports.GetInstallationToken(/*forceRefresh=*/false, note);
+    EXPECT_THAT(answers, testing::IsEmpty());
+    world.Step();
+    ASSERT_EQ(answers.size(), 4U);
+    EXPECT_EQ(answers[0], CrashReporting::Available);
+    EXPECT_EQ(answers[1], DeviceIdentifier::Instance().PersistentId());
+    EXPECT_EQ(answers[2], answers[3]);
+
+    reports.GetInstallationToken(/*forceRefresh=*/true, note);
+    world.Step();
+    EXPECT_NE(answers.back(), answers[2]);
+    reports.Start();
+    EXPECT_TRUE(world.Logged("Crash reporting: started"));
 }
 
 TEST(NotificationPackage, KeepsTheScheduleInAFileOnceAFrame) {

@@ -19,6 +19,7 @@
 #include "support/platform/ScriptedAdMediation.h"
 #include "support/platform/ScriptedDeviceIdentifier.h"
 #include "ui/controls/Button.h"
+#include "ui/notifications/LocalNotificationManager.h"
 
 #include <gmock/gmock.h>
 
@@ -153,7 +154,9 @@ TEST_F(Startup, RemindersComeAtTheTimeOfDayTheGameWasStarted) {
     world.Add<HeartsLocalNotifications>().DoInitialization();
 
     world.Clock().SetUtcNow(Base::DateTime(2026, 3, 2, 16, 30, 0, Base::DateTimeKind::Utc));
+    Zarel::Util::LocalNotificationManager::Instance().LogNotifications = true;
     HeartsLocalNotifications::ScheduleLocalNotifications();
+    EXPECT_TRUE(world.Logged("Scheduling notification \"Play your first game!\" at 03/03/2026 09:15:00"));
     EXPECT_THAT(reminders.Pending,
                 ElementsAre("Tue 3 09:15:00 Play your first game! on general_notifications",
                             "Wed 4 09:15:00 Suit up and play some Hearts! on general_notifications",

@@ -126,6 +126,22 @@ TEST_F(CardsOnTable, LayerAndOrderReachEveryPartOfACard) {
     EXPECT_EQ(FaceOf(view).SortingOrder, 12);
 }
 
+TEST_F(CardsOnTable, APartKeepsItsPlaceInItsCardsBandAndAnUnchangedOrderTouchesNothing) {
+    Lay("Deck", "2C");
+    CardView& view = View("2C");
+    view.SetOrderInLayer(3);
+    auto& pip = Motor::SceneObject::Create("Pip", view.Object()).AddComponent<Motor::SpriteRenderer>();
+    pip.SortingOrder = 5;
+    view.SetOrderInLayer(4);
+    EXPECT_EQ(std::pair(FaceOf(view).SortingOrder, pip.SortingOrder), std::pair(42, 45));
+
+    FaceOf(view).SortingOrder = 99;
+    FaceOf(view).SortingLayer = "Elsewhere";
+    view.SetOrderInLayer(4);
+    view.SetLayer(view.Layer());
+    EXPECT_EQ(std::pair(FaceOf(view).SortingOrder, FaceOf(view).SortingLayer), std::pair(99, std::string("Elsewhere")));
+}
+
 TEST_F(CardsOnTable, OnlyAChangeOfFocusIsPostedAndItLiftsTheCardInItsHand) {
     Lay("Hand", "2C");
     hand.InputHandler();
@@ -374,6 +390,56 @@ TEST_F(CardsOnTable, OnlyACardDroppedAboveTheHandIsDiscarded) {
     EXPECT_EQ(std::pair(View("3C").OrderInLayer(), View("4C").OrderInLayer()), std::pair(21, 22));
     finger.Lift();
     EXPECT_EQ(discarded, Cards("3C"));
+}
+
+TEST_F(CardsOnTable, ADraggedCardLeavesTheHandOnlyAboveATenthOfItsHeightAndStraightensOnTheWay) {
+    Lay("Hand", "2C 3C 4C");
+    CardView& card = View("2C");
+    Motor::Transform& transform = card.GetTransform();
+    ASSERT_NEAR(transform.EulerAngles().z, 7.5f, 0.01f);
+    hand.outOfHandScale = Motor::Vector3(1.5f);
+    hand.DragBegan(card);
+    const float startY = transform.Position().y;
+
+    const float threshold = cards.cardYHit * HumanPlayerHandLocation::CardHeightFactor;
+    const struct {
+        float Height;  // Above the start, in thresholds.
+        bool Out;
+        float Scale;
+    } cases[] = {{-1, false, 1}, {0.5f, false, 1.25f}, {1, false, 1.5f}, {1.01f, true, 1.5f}, {3, true, 1.5f}};
+    for (const auto& [height, out, scale] : cases) {
+        transform.SetPosition({transform.Position().x, startY + height * threshold, 0});
+        CardLocation& answer = hand.GetDraggedCardLocation(card);
+        EXPECT_EQ(&answer, out ? &Place("Floating") : static_cast<CardLocation*>(&hand)) << height;
+        EXPECT_NEAR(transform.LocalScale().x, scale, 0.001f) << height;
+        CardLocation::BeginAnimationGroup();
+        card.SetLocation(answer);
+        CardLocation::EndAnimationGroup(Join::WithLast);
+    }
+    EXPECT_TRUE(Motor::Approximately(transform.Rotation(), Motor::Quaternion()));
+    EXPECT_EQ(audio.Names(), Sounds{"card-choose"}) << "once, however long it stays out";
+
+    transform.SetPosition({transform.Position().x, startY, 0});
+    EXPECT_EQ(&hand.GetDraggedCardLocation(card), &hand);
+    EXPECT_EQ(audio.Names(), (Sounds{"card-choose", "card-replace"}));
+}
+
+TEST_F(CardsOnTable, ACardLetGoInTheHandGoesBackAtOnceButACancelledOneWaitsItsTurn) {
+    Lay("Hand", "2C 3C 4C");
+    const Vector2 home = PositionOf(View("3C"));
+    const Vector2 grip = EdgeOf("3C");
+    Runner().AddWait(2);
+
+    finger.Press(grip).MoveTo(grip + Vector2(0, 0.4f)).Lift();
+    world.StepFor(0.6f);
+    EXPECT_TRUE(IsAt(View("3C"), home)) << "alongside what the runner is doing";
+
+    finger.Press(grip).MoveTo(grip + Vector2(0, 0.4f));
+    Motor::InputQueue::Instance().CancelAll();
+    world.StepFor(0.6f);
+    EXPECT_NEAR(PositionOf(View("3C")).y, home.y + 0.9f, 0.05f) << "after what the runner is doing";
+    Settle();
+    EXPECT_TRUE(IsAt(View("3C"), home));
 }
 
 TEST_F(CardsOnTable, ADraggedCardStaysUnderTheFingerWhileTheRunnerIsBusy) {

@@ -79,7 +79,8 @@ private:
     void Publish(const std::string& name, const Base::Variant& value);
 
     Base::Dictionary variables;  ///< By dotted name.
-    Base::OrderedMap<std::string, Util::ExpressionPtr<std::string>> stringExpressions;
+    /// Also of the names asked for that hold no text, as null.
+    mutable Base::OrderedMap<std::string, Util::ExpressionPtr<std::string>> stringExpressions;
     mutable std::optional<std::vector<std::string>> sortedKeys;
 };
 

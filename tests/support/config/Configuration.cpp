@@ -23,4 +23,14 @@ void UseStaticConfig(std::string_view json) {
                               Base::AsText(plist.Data()));
 }
 
+std::shared_ptr<Zarel::Config::ConfigurationFile> UseConfiguration(std::string_view json) {
+    using Zarel::Config::ConfigurationFile;
+    if (const auto old = ConfigurationFile::Instance())
+        old->Unload();
+    auto file = ConfigurationFile::Create(DictionaryOf(json));
+    ConfigurationFile::SetInstance(file);
+    file->Load();
+    return file;
+}
+
 }  // namespace Testing

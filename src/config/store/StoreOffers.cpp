@@ -22,8 +22,12 @@ StoreOffers::StoreOffers(const Base::Dictionary& definition, BundleTest sellsIte
     const Base::ListPtr given = Util::DictionaryExtensions::GetList(definition, "storeItems", ',');
     if (!given)
         return;
-    for (const Base::Variant& id : *given)
-        ids.push_back(id.To<std::string>());
+    for (const Base::Variant& id : *given) {
+        const std::string* text = id.AsText();
+        if (!text)
+            throw Base::CastError("Store item IDs are texts, not " + id.ToString());
+        ids.push_back(*text);
+    }
     known = true;
 }
 

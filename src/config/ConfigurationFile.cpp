@@ -75,7 +75,8 @@ void ConfigurationFile::LoadInternal(const Base::DictionaryPtr& root) {
     if (!root)
         Motor::Log::Error("No config file available for " + Base::ShortTypeName(typeid(*this)) +
                           ". Many things will not work correctly.");
-    const Base::Dictionary reading = root ? *root : Base::Dictionary();
+    const Base::Dictionary none;
+    const Base::Dictionary& reading = root ? *root : none;
     Revision = Util::DictionaryExtensions::Get<int>(reading, "revision");
     Load(reading);
 }

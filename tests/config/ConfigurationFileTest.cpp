@@ -143,6 +143,43 @@ TEST(ConfigurationFileTest, AFileWithoutDataIsEmpty) {
     EXPECT_EQ(ConfigurationFile::Instance(), nullptr);
 }
 
+/// A game's own file, which reads one more section and keeps a shop of its own.
+struct GameFile final : ConfigurationFile {
+    struct Shop final : StoreItemDatabase {
+        std::vector<std::string>* Unloads = nullptr;
+        void Unload() override { Unloads->push_back("shop"); }
+    };
+
+    using ConfigurationFile::Load;
+
+    std::string Motto;
+    std::vector<std::string> Unloads;
+
+protected:
+    void Load(const Base::Dictionary& root) override {
+        ConfigurationFile::Load(root);
+        Motto = Util::DictionaryExtensions::Get<std::string>(root, "motto");
+    }
+    std::shared_ptr<StoreItemDatabase> LoadStore(const Base::Dictionary&) override {
+        auto shop = std::make_shared<Shop>();
+        shop->Unloads = &Unloads;
+        return shop;
+    }
+};
+
+TEST(ConfigurationFileTest, AGameCanReadMoreAndReplaceADatabase) {
+    Testing::World world;
+    const auto file = ConfigurationFile::Create<GameFile>(Testing::DictionaryOf(R"({"values": {"v": 1}, "motto": "Hi",
+        "store": [{"type": "bundle", "id": "x", "tags": "t", "price": "Ask"}]})"));
+    EXPECT_EQ(file->Motto, "Hi");
+    EXPECT_EQ(file->Store->Count(), 0);
+    file->Load();
+    EXPECT_TRUE(Globals().HasVariable("v"));
+    file->Unload();
+    EXPECT_FALSE(Globals().HasVariable("v"));
+    EXPECT_THAT(file->Unloads, ElementsAre("shop"));
+}
+
 TEST(ConfigurationFileTest, RefusesValuesNestedBeyondTheLimit) {
     Testing::World world;
     // Readers stop at the limit themselves; a root made in code, such as one that holds itself, need not.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "saving/awards/AwardEntry.h"
+#include "saving/economy/Amounts.h"
 #include "saving/economy/CurrencyType.h"
 
 namespace Zarel::Saving {
@@ -22,7 +23,6 @@ public:
     /// Always invalid while the currency is at its maximum.
     Validity GetValidity(const ISaveGameBase& saveGame) const override;
     int DisplayOrder() const override;
-    bool Validate() override;
 };
 
 }  // namespace Zarel::Saving

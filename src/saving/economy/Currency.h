@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Delegate.h"
 #include "base/OrderedMap.h"
 #include "base/Ref.h"
 #include "saving/economy/CurrencyType.h"
@@ -27,6 +28,8 @@ public:
     static constexpr char SourceKey[] = "source";
 
     Currency(Saving::CurrencyType type, ISaveGameBase& saveGame);
+    Currency(const Currency&) = delete;
+    Currency& operator=(const Currency&) = delete;
 
     ISaveGameBase& SaveGame;
     MergedTransactionDataBase& Transactions;
@@ -70,6 +73,7 @@ private:
     void Post(std::string_view notification, std::string_view source, int amount);
     std::optional<int> Coalesce(AmountsBySource& pending, std::string_view source, int amount) const;
     void UpdateOndrelCurrencyLevel(int delta) const;
+    Base::Delegate<void()> PauseHandler();
 
     CurrencyData& currency;
     AmountsBySource pendingCurrencyGainedAmounts;

@@ -28,8 +28,6 @@ public:
     void Earn(CurrencyType type, int amount) { Store(type, TotalsOf(type).Earning(amount)); }
     void Spend(CurrencyType type, int amount) { Store(type, TotalsOf(type).Spending(amount)); }
 
-    bool Validate() override;
-
 private:
     Totals TotalsOf(CurrencyType type) const { return {GetEarned(type), GetSpent(type)}; }
     void Store(CurrencyType type, Totals totals);

@@ -81,6 +81,7 @@ private:
         std::map<CurrencyType, int> Currencies;
         Base::OrderedMap<std::string, int> Items;
         Base::OrderedMap<std::string, Base::DateTime> ExpirationDates;
+        std::optional<int> Tapjoy;  ///< Apart from the rest, which an item of any name could otherwise clash with.
         std::optional<std::unordered_set<std::string>> ClaimedIdentifiers;
     };
 

@@ -4,6 +4,7 @@
 #include "saving/game/ISaveGameBase.h"
 #include "saving/promo/PromoCodeResult.h"
 
+#include <memory>
 #include <string>
 
 namespace Zarel::Config {
@@ -51,7 +52,7 @@ public:
     virtual bool CheckConnectedForDateAvailability() const;
 
 private:
-    PromoCodeResult ProcessLocalPromoCode(const std::string& code, AwardData& award);
+    PromoCodeResult ProcessLocalPromoCode(const std::string& code, std::shared_ptr<AwardData>& award);
     PromoCodeResult CheckPeriod(const Config::PromoCode& promoCode) const;
     void ApplyAward(const std::string& code, const std::string& category, const AwardData& award);
 };

@@ -17,6 +17,8 @@
 #include "game/records/StatsRecorder.h"
 #include "game/services/GameServices.h"
 #include "saving/RegisterTypes.h"
+#include "saving/economy/CurrencyManager.h"
+#include "saving/economy/InventoryManager.h"
 #include "ui/RegisterTypes.h"
 #include "ui/util/AudioUtil.h"
 
@@ -60,6 +62,8 @@ void Wiring::ConnectStartup() {
     hooks.InitializeAudio = &AudioUtil::Initialize;
     hooks.ClearURLCache = &WWWCache::ClearCache;
     hooks.CheckReachability = [] { ReachabilityChecker::Instance().CheckNow(); };
+    hooks.InitializeInventory = &Zarel::Saving::InventoryManager::Initialize;
+    hooks.InitializeCurrencies = &Zarel::Saving::CurrencyManager::Initialize;
 
     using Zarel::Ondrel::DeviceUID;
     LoadMainScreen::Hooks& loader = LoadMainScreen::Hooks::Instance();

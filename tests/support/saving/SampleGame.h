@@ -43,6 +43,8 @@ public:
     /// A new game.
     SampleSaveGame();
     explicit SampleSaveGame(const SampleMainData& data) : SaveGameBase(data) {}
+    SampleSaveGame(std::shared_ptr<SampleGameData> data, std::shared_ptr<SampleLedger> ledger)
+        : SaveGameBase(std::move(data), std::make_shared<Zarel::Saving::IdentityData>(), std::move(ledger)) {}
 
     /// The record text of this game, and a game read back from one: what a restart in between would see.
     std::string Record() const;

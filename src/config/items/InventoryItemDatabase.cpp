@@ -8,7 +8,8 @@ const InventoryItemDatabase::Items& InventoryItemDatabase::GetItems(const Base::
     if (const auto cached = typeToItemList.find(&itemClass); cached != typeToItemList.end())
         return cached->second;
     return typeToItemList[&itemClass] = InSortOrder([&](const std::shared_ptr<InventoryItem>& item) {
-               const Base::Type* actual = Base::Type::Of(typeid(*item));
+               const InventoryItem& held = *item;
+               const Base::Type* actual = Base::Type::Of(typeid(held));
                return actual && actual->IsA(itemClass);
            });
 }

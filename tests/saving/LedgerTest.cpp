@@ -295,10 +295,40 @@ TEST_F(LedgerTest, MergesByIdentifierAndTakesTheLargerOfferWallRecords) {
     EXPECT_EQ(game.Currency().Basic().Balance(), 120);
     EXPECT_EQ(other.Currency().Basic().Balance(), 100);
 
-    // A game that has an owner keeps it.
+    // A game that has an owner keeps it; main data merges as its game does.
     other.Identity().ID = "bob";
-    game.Merge(other);
+    other.Transactions().AddTransaction(Grant(other, "late", AwardData().AddCurrency(CurrencyType::Premium, 2)));
+    game.Merge(*other.ToMainData(Metadata(10000, 10000)));
     EXPECT_EQ(game.Identity().ID, "ada");
+    EXPECT_EQ(game.Currency().Premium().Balance(), 42);
+}
+
+TEST_F(LedgerTest, AppliesEachKindOfEntryToTheGame) {
+    AwardData awards;
+    awards.AddCurrency(CurrencyType::Premium, 4).AddInventory("hint", 2).AddExpirable("boost").AddExpirable("ghost");
+    awards.AddTrustFund(CurrencyType::Basic, 10, 5);
+    EXPECT_TRUE(awards.ApplyAwards(game, "daily"));
+    EXPECT_THAT(Gains, ElementsAre("Premium daily 4 4"));
+    EXPECT_EQ(game.Currency().Premium().Balance(), 4);
+    EXPECT_EQ(game.Currency().Basic().Balance(), 100);
+    EXPECT_EQ(game.Inventory()["hint"], 5);
+    EXPECT_GT(game.GameData().Expirables.GetExpirationDate("boost"), DateTime::MinValue());
+    EXPECT_FALSE(game.GameData().Expirables.ExpirationDates.Contains("ghost"));
+    EXPECT_TRUE(world.Logged("No expirable item ghost is defined"));
+}
+
+TEST_F(LedgerTest, SumsWhatALoadedLedgerHeldWithWhatIsAdded) {
+    ledger.AddTransaction(Grant(game, "old", AwardData().AddCurrency(CurrencyType::Premium, 50)));
+    const std::string record = game.Record();
+    for (const bool readFirst : {false, true}) {
+        const auto loaded = SampleSaveGame::FromRecord(record);
+        if (readFirst) {
+            EXPECT_EQ(loaded->Transactions().GetCurrency(CurrencyType::Premium), 50);
+        }
+        loaded->Transactions().AddTransaction(
+            Grant(*loaded, "new", AwardData().AddCurrency(CurrencyType::Premium, 20)));
+        EXPECT_EQ(loaded->Currency().Premium().Balance(), 70) << readFirst;
+    }
 }
 
 TEST_F(LedgerTest, ARealPrizeIsRecordedOnceUnderItsVerificationCode) {

@@ -135,6 +135,24 @@ TEST_F(PlayTest, ABundleThatCannotBeGrantedIsLockedAndNotOffered) {
     EXPECT_EQ(hint->GetStoreItemIncludingUnavailable(game.get())->ID, "hint");
 }
 
+TEST_F(PlayTest, StoreRulesReadTheBalancesAndCountsOfTheBuyersGame) {
+    CurrencyManager::Initialize();
+    InventoryManager::Initialize();
+    file = Testing::UseSampleConfiguration(
+        R"({"StoreItem": {"hints": {"Hidden": "Currency.Basic < 60", "Unlocked": "@Inventory(\"deck\") > 0"}}})");
+    const auto hints = file->Store->Get("hints");
+    EXPECT_TRUE(hints->CanPurchase(game.get(), nullptr));
+    game->Inventory().Spend("deck", 1);
+    EXPECT_FALSE(hints->GetUnlocked(game.get(), nullptr));
+    hints->Purchase(game.get(), "shop", 1, nullptr);
+    game->Inventory().AwardInGame("deck", 1);
+    hints->Purchase(game.get(), "shop", 1, nullptr);
+    EXPECT_TRUE(hints->GetHidden(game.get(), nullptr));
+    hints->Purchase(game.get(), "shop", 1, nullptr);
+    EXPECT_THAT(results->Made, ElementsAre("invalid", "success", "invalid"));
+    EXPECT_EQ(game->Currency().Basic().Balance(), 50);
+}
+
 TEST_F(PlayTest, RedeemsACodeOnceInLowerCaseAndAnnouncesItAfterTheAnswer) {
     std::vector<std::string> events;
     struct Listener : Base::Trackable {

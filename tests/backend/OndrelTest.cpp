@@ -1,14 +1,36 @@
 #include "backend/Ondrel.h"
 
+#include "backend/OndrelBehaviour.h"
+#include "backend/RegisterTypes.h"
+#include "backend/client/AppInstanceManager.h"
+#include "backend/session/OndrelTimer.h"
+#include "base/io/Files.h"
 #include "base/io/MemoryStream.h"
+#include "engine/core/Engine.h"
 #include "engine/preferences/Preferences.h"
+#include "engine/web/WebClient.h"
+#include "foundation/notifications/NotificationCenter.h"
+#include "foundation/system/SaveUtil.h"
+#include "platform/BuildInfo.h"
 #include "platform/Settings.h"
+#include "support/backend/BackendFakes.h"
+#include "support/backend/BackendServer.h"
 #include "support/engine/World.h"
 
 #include <gmock/gmock.h>
 
 namespace Zarel::Ondrel {
 namespace {
+
+using Testing::BackendServer;
+using testing::HasSubstr;
+
+constexpr char Passphrase[] = "a passphrase";
+
+std::string ParameterOf(const BackendServer::Session& session, std::string_view key) {
+    const std::string* value = session.Parameters.Find(key);
+    return value ? *value : "absent";
+}
 
 TEST(Ondrel, LogsWhatItsLevelAllows) {
     Testing::World world;
@@ -42,6 +64,245 @@ TEST(Ondrel, ChoosesTheTestHostByPreferenceAndWritesAHeaderWithoutAClient) {
     Base::MemoryStream header;
     Ondrel::WriteOndrelHeader(header);
     EXPECT_EQ(header.Data(), (Base::Bytes{5, 0, 0, 0}));
+}
+
+TEST(Ondrel, FormatsTheInstallReferrersSourceAndMedium) {
+    Testing::World world;
+    const std::pair<std::string, std::string> cases[] = {
+        {"utm_source=a&utm_medium=b", "a / b"},
+        {"utm_medium=b&utm_source=a&utm_source=c", "c / b"},
+        {"gclid=x&other=y", "(no source) / (no medium)"},
+        {"utm_source&utm_medium=m", " / m"},
+        {"utm_source=a=b", "a / (no medium)"},
+        {"", ""},
+    };
+    for (const auto& [referrer, formatted] : cases)
+        EXPECT_EQ(OndrelBehaviour::GetFormattedReferrerString(referrer), formatted) << referrer;
+}
+
+struct ConfigurationNotes : Base::Trackable {
+    void Note(const ::Zarel::Util::Notification& note) {
+        EXPECT_EQ(note.Sender.As<Ondrel>(), Ondrel::Instance());
+        EXPECT_FALSE(note.UserInfo);
+        ++Count;
+    }
+    int Count = 0;
+};
+
+class OndrelStartTest : public testing::Test {
+protected:
+    OndrelStartTest() {
+        ::Zarel::Util::NotificationCenter::DefaultCenter().AddObserver(&notes, &ConfigurationNotes::Note,
+                                                                       Ondrel::ConfigurationLoadedNotification);
+    }
+
+    static Base::Bytes Enciphered(std::string_view value) {
+        return Testing::EncipheredAppConfig(
+            {{"app", std::make_shared<Base::Dictionary>(Base::Dictionary{{"k", std::string(value)}})}}, Passphrase);
+    }
+
+    static std::string AppValue(bool live = false) {
+        const Ondrel* const ondrel = Ondrel::Instance();
+        const Base::DictionaryPtr config = ondrel ? ondrel->GetConfig(live) : nullptr;
+        if (!config)
+            return "none";
+        const Base::DictionaryPtr app = config->At("app").AsDictionary();
+        return app ? app->At("k").To<std::string>() : "no app";
+    }
+
+    /// The start-up object of the first scene, answering "DoInitialization".
+    void StartUp(std::optional<std::string_view> defaultValue = "default") {
+        OndrelBehaviour& behaviour = world.Add<OndrelBehaviour>();
+        behaviour.AppID = "hearts";
+        behaviour.BuildType = "release";
+        behaviour.AppVariationIDAndroid = 7;
+        if (defaultValue) {
+            behaviour.defaultAndroidAppConfigFile = std::make_shared<Motor::TextAsset>();
+            behaviour.defaultAndroidAppConfigFile->Text =
+                std::string(Base::AsText(Testing::DefaultAppConfigAsset(Enciphered(*defaultValue))));
+        }
+        behaviour.Object().SendMessage("DoInitialization");
+    }
+
+    /// Until that many exchanges have ended, restarts included.
+    [[nodiscard]] bool AwaitSessions(std::size_t count) {
+        return world.Await([&] {
+            return std::ranges::count_if(world.Messages(), [](const std::string& line) {
+                       return line.starts_with("Client disconnected");
+                   }) >= static_cast<std::ptrdiff_t>(count);
+        });
+    }
+
+    static Base::Bytes CachedFile() {
+        return Base::ReadFileIfExists(::Zarel::Util::SaveUtil::PersistentDataPath() / Ondrel::CachedConfigFile)
+            .value_or(Base::Bytes());
+    }
+
+    static void Configure() {
+        RegisterTypes();
+        Platform::Settings::Instance().Set("backendPassphrase", Passphrase);
+    }
+
+    Testing::World world{&OndrelStartTest::Configure};
+    BackendServer server;
+    ConfigurationNotes notes;
+};
+
+TEST_F(OndrelStartTest, ASessionKeepsAliveAndFollowsTheAppsLifecycle) {
+    server.Answer({.AppConfig = std::pair(3u, Enciphered("live")), .SetCookie = "sid=s1; Path=/"});
+    StartUp();
+    ASSERT_TRUE(AwaitSessions(1));
+
+    const auto first = server.Sessions().at(0);
+    EXPECT_EQ(first.AppVariationID, 7);
+    EXPECT_EQ(ParameterOf(first, "appID"), "hearts");
+    EXPECT_EQ(AppValue(true), "live");
+    EXPECT_EQ(Ondrel::Instance()->AppConfigID(), 3);
+    EXPECT_EQ(notes.Count, 1);
+    EXPECT_EQ(CachedFile(), Enciphered("live")) << "the bytes as received, for the next launch";
+    EXPECT_EQ(Motor::Preferences::GetInt(Ondrel::CachedConfigVersionKey), BuildInfo::BuildNumber);
+
+    world.Step(299);
+    EXPECT_EQ(server.Sessions().size(), 1u);
+    world.Step(2);
+    ASSERT_TRUE(AwaitSessions(2));
+    EXPECT_EQ(server.Sessions().at(1).Cookie, "sid=s1");
+    EXPECT_EQ(notes.Count, 2) << "each configuration is announced";
+
+    Motor::Engine& engine = Motor::Engine::Instance();
+    engine.SetPaused(true);
+    ASSERT_TRUE(AwaitSessions(3)) << "one last exchange on pausing";
+    world.StepFor(900, 10);
+    EXPECT_EQ(server.Sessions().size(), 3u);
+    Ondrel::Instance()->SendSessionRequestNow();
+    world.StepFrames(3);
+    EXPECT_EQ(server.Sessions().size(), 3u) << "not while stopped";
+
+    engine.SetPaused(false);
+    ASSERT_TRUE(AwaitSessions(4)) << "at once on resuming";
+    engine.Quit();
+    ASSERT_TRUE(AwaitSessions(5)) << "and a last one as the app ends";
+    world.StepFor(900, 10);
+    EXPECT_EQ(server.Sessions().size(), 5u);
+}
+
+TEST_F(OndrelStartTest, TheNextLaunchStartsFromWhatTheLastOneWasTold) {
+    server.Answer(
+        {.UserID = 41, .AppInstanceID = 42, .AppConfig = std::pair(43u, Enciphered("live")), .SetCookie = "sid=a=b"});
+    StartUp();
+    ASSERT_TRUE(AwaitSessions(1));
+    world.StepFrames(2);  // the cookie is stored in the next pump
+
+    world.Restart();
+    server.Reconnect();
+    server.Stall();
+    StartUp();
+    EXPECT_EQ(AppValue(), "live") << "the cached configuration is in force";
+    EXPECT_EQ(AppValue(true), "none");
+    ASSERT_TRUE(world.Await([this] { return server.Sessions().size() == 2; }));
+    const auto second = server.Sessions().at(1);
+    EXPECT_EQ(second.Cookie, "sid=a=b");
+    EXPECT_EQ(ParameterOf(second, "userID"), "41");
+    EXPECT_EQ(ParameterOf(second, "appInstanceID"), "42");
+    EXPECT_EQ(ParameterOf(second, "appConfigID"), "43");
+}
+
+TEST_F(OndrelStartTest, TheDefaultConfigurationServesUntilALiveOneArrivesAndReplacesAnotherBuilds) {
+    ::Zarel::Util::SaveUtil::WriteAllBytes(::Zarel::Util::SaveUtil::PersistentDataPath() / Ondrel::CachedConfigFile,
+                                           Enciphered("older build"));
+    Motor::Preferences::SetInt(Ondrel::CachedConfigVersionKey, BuildInfo::BuildNumber - 1);
+    server.Stall();
+    StartUp("default");
+
+    EXPECT_EQ(AppValue(), "default");
+    EXPECT_EQ(AppValue(true), "none");
+    EXPECT_EQ(Ondrel::Instance()->GetAppDictionary()->At("k"), Base::Variant("default"));
+    EXPECT_EQ(CachedFile(), Enciphered("default"));
+    EXPECT_EQ(Motor::Preferences::GetInt(Ondrel::CachedConfigVersionKey), BuildInfo::BuildNumber);
+    EXPECT_EQ(notes.Count, 0) << "only a live configuration is announced";
+}
+
+TEST_F(OndrelStartTest, AConfigurationThatCannotBeUsedChangesNothing) {
+    const struct {
+        BackendServer::Reply Answer;
+        std::string Logged;
+    } cases[] = {
+        {{.AppConfig = std::pair(5u, Base::Bytes())}, "No config data supplied for app config 5"},
+        {{.AppConfig = std::pair(6u, Base::Bytes(32, 0xAB))}, "Error loading new config: "},
+        {{.AppConfig = std::pair(7u, Testing::EncipheredAppConfigRoot(Base::Variant("a text"), Passphrase))}, ""},
+    };
+    StartUp();
+    ASSERT_TRUE(AwaitSessions(1));
+    for (std::size_t sent = 1; const auto& unusable : cases) {
+        server.Answer(unusable.Answer);
+        Ondrel::Instance()->Send();
+        ASSERT_TRUE(AwaitSessions(++sent));
+        EXPECT_EQ(AppValue(), "default");
+        EXPECT_EQ(Ondrel::Instance()->AppConfigID(), 0);
+        if (!unusable.Logged.empty()) {
+            EXPECT_TRUE(world.Logged(unusable.Logged)) << unusable.Logged;
+        }
+    }
+    EXPECT_EQ(notes.Count, 0);
+    EXPECT_EQ(CachedFile(), Enciphered("default"));
+    world.TakeErrors();
+}
+
+TEST_F(OndrelStartTest, ADefaultAssetCutShortIsReported) {
+    server.Stall();
+    OndrelBehaviour& behaviour = world.Add<OndrelBehaviour>();
+    behaviour.AppID = "hearts";
+    behaviour.BuildType = "release";
+    behaviour.defaultAndroidAppConfigFile = std::make_shared<Motor::TextAsset>();
+    behaviour.defaultAndroidAppConfigFile->Text = std::string("\0\0\0", 3);
+    behaviour.Object().SendMessage("DoInitialization");
+
+    EXPECT_NE(Ondrel::Instance(), nullptr);
+    EXPECT_THAT(world.TakeErrors(), testing::ElementsAre(HasSubstr("Unable to copy default files: ")));
+    EXPECT_EQ(AppValue(), "none");
+}
+
+TEST_F(OndrelStartTest, TrustsTheAuthorityOfTheSettings) {
+    Motor::WebClient::Instance().Configure({});
+    Platform::Settings::Instance().Set("caFile", server.CaFile());
+    StartUp();
+    ASSERT_TRUE(AwaitSessions(1));
+    EXPECT_EQ(server.Sessions().size(), 1u) << "the server was reached";
+}
+
+TEST_F(OndrelStartTest, StartsOnceAndWithoutAnAssetNotAtAll) {
+    StartUp(std::nullopt);
+    EXPECT_TRUE(world.Logged("No config provided. Not initializing Ondrel."));
+    EXPECT_EQ(Ondrel::Instance(), nullptr);
+    Base::MemoryStream header;
+    Ondrel::WriteOndrelHeader(header);
+    EXPECT_EQ(header.Data(), (Base::Bytes{5, 0, 0, 0}));
+
+    StartUp();
+    const Ondrel* const first = Ondrel::Instance();
+    ASSERT_NE(first, nullptr);
+    StartUp("another");
+    EXPECT_EQ(Ondrel::Instance(), first);
+    ASSERT_TRUE(world.Await([this] { return server.Sessions().size() == 1; }));
+}
+
+TEST_F(OndrelStartTest, WithoutAHostTheClientStartsButNothingReachesTheNetwork) {
+    Platform::Settings::Instance().Set("backendHost", "");
+    const int requestsBefore = Motor::WebClient::Instance().RequestCount();
+    StartUp();
+    ASSERT_NE(Ondrel::Instance(), nullptr);
+    EXPECT_EQ(AppValue(), "default");
+
+    world.StepFor(900, 10);
+    Ondrel::Instance()->Send();
+    Ondrel::Instance()->SendSessionRequestNow();
+    Motor::Engine::Instance().SetPaused(true);
+    Motor::Engine::Instance().SetPaused(false);
+    world.StepFor(900, 10);
+
+    EXPECT_EQ(Motor::WebClient::Instance().RequestCount(), requestsBefore);
+    EXPECT_TRUE(server.Sessions().empty());
+    EXPECT_TRUE(world.Messages(Motor::LogLevel::Warning).empty());
 }
 
 }  // namespace

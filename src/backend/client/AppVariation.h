@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,15 @@ namespace AppStoreExtensions {
 
 /// The store's name as the backend knows it.
 std::string_view GetStoreName(AppStore store);
+
+/// The web hosts of the two stores whose pages are web links.
+inline constexpr std::string_view AppleStoreHost = "itunes.apple.com";
+inline constexpr std::string_view AmazonStoreHost = "www.amazon.com";
+
+/// The address of an app's page in the store; without an identifier, this app's. None for a store without pages.
+std::optional<std::string> StorePageURL(AppStore store, std::optional<std::string> identifier);
+/// Opens that page, if there is one.
+void OpenStore(AppStore store, std::optional<std::string> identifier);
 
 }  // namespace AppStoreExtensions
 

@@ -30,8 +30,11 @@ std::int64_t Remaining(const ExtendedDataInputStream& input, std::int64_t totalL
 
 }  // namespace
 
-OndrelClient::OndrelClient(SessionParameters& parameters)
-    : serverURL("https://" + Ondrel::HostName() + "/sessionControl"), parameters(parameters) {}
+OndrelClient::OndrelClient(SessionParameters& parameters) : parameters(parameters) {
+    const std::string host = Ondrel::HostName();
+    serverURL = "https://" + host + "/sessionControl";
+    hasHost = !host.empty();
+}
 
 Base::Task OndrelClient::Send(float timeout) {
     Base::Dictionary result;

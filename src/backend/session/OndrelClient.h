@@ -43,6 +43,8 @@ public:
     virtual ~OndrelClient() = default;
 
     const std::string& ServerURL() const { return serverURL; }
+    /// Without a host no exchange may be started, since the address alone cannot show it.
+    bool HasHost() const { return hasHost; }
 
     /// One whole exchange, on the main thread. The client must outlive the task; abandoning it posts nothing.
     virtual Base::Task Send(float timeout);
@@ -70,6 +72,7 @@ private:
     void Report(const Base::Dictionary& result);
 
     std::string serverURL;
+    bool hasHost = false;
     SessionParameters& parameters;
 };
 

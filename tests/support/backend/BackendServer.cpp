@@ -9,6 +9,10 @@ namespace Testing {
 
 BackendServer::BackendServer()
     : http([this](const HttpServer::Request& request) { return Respond(request); }, HttpServer::Security::Tls) {
+    Reconnect();
+}
+
+void BackendServer::Reconnect() const {
     http.Trust();
     Platform::Settings::Instance().Set("backendHost", http.Host());
 }

@@ -30,6 +30,9 @@ public:
     /// Sets the world's "backendHost" to this server and trusts its certificate.
     BackendServer();
 
+    /// The same again, for a world that has been restarted.
+    void Reconnect() const;
+
     /// A segment of an answer.
     static Base::Bytes Segment(std::uint8_t type, Base::ByteView payload);
     /// A text of the data streams: its length in two bytes, then its UTF-8.
@@ -59,6 +62,8 @@ public:
 
     std::vector<Session> Sessions() const;
     std::string Host() const { return http.Host(); }
+    /// The authority that signed the server's certificate.
+    std::string CaFile() const { return http.CaFile(); }
 
 private:
     Motor::HttpResponse Respond(const HttpServer::Request& request);

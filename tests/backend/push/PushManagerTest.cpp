@@ -129,7 +129,8 @@ protected:
     }
 
     std::string Parameter(std::size_t session, std::string_view key) const {
-        const std::string* value = server.Sessions().at(session).Parameters.Find(key);
+        const auto sessions = server.Sessions();
+        const std::string* value = sessions.at(session).Parameters.Find(key);
         return value ? *value : "absent";
     }
 

@@ -8,6 +8,8 @@
 #include "base/io/MemoryStream.h"
 #include "engine/core/Engine.h"
 #include "engine/preferences/Preferences.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
 #include "engine/web/WebClient.h"
 #include "foundation/notifications/NotificationCenter.h"
 #include "foundation/system/SaveUtil.h"
@@ -181,9 +183,28 @@ TEST_F(OndrelStartTest, ASessionKeepsAliveAndFollowsTheAppsLifecycle) {
     engine.SetPaused(false);
     ASSERT_TRUE(AwaitSessions(4)) << "at once on resuming";
     engine.Quit();
+    EXPECT_TRUE(Ondrel::Instance()->Timer().ExchangeUnderWay()) << "what the app waits for as it ends";
     ASSERT_TRUE(AwaitSessions(5)) << "and a last one as the app ends";
+    EXPECT_FALSE(Ondrel::Instance()->Timer().ExchangeUnderWay());
     world.StepFor(900, 10);
     EXPECT_EQ(server.Sessions().size(), 5u);
+}
+
+TEST_F(OndrelStartTest, StartsFromTheFieldsOfTheStartUpObjectsTemplate) {
+    Motor::Resources::AddFile("backend/DefaultConfig.bytes",
+                              std::string(Base::AsText(Testing::DefaultAppConfigAsset(Enciphered("templated")))));
+    Motor::SceneObject& root = Motor::Template::Parse(R"({"OndrelBehaviour": {
+        "defaultAndroidAppConfigFile": "backend/DefaultConfig", "AppID": "hearts", "BuildType": "release",
+        "AppVariationIDAndroid": 65543, "EnableAndroidAnalytics": false, "AdjustEventTokens": {"Game Won": "t1"}}})",
+                                                      "Start")
+                                   ->Instantiate();
+    server.Stall();
+    root.SendMessage("DoInitialization");
+
+    EXPECT_EQ(AppValue(), "templated");
+    ASSERT_TRUE(world.Await([this] { return server.Sessions().size() == 1; }));
+    EXPECT_EQ(server.Sessions().at(0).AppVariationID, 7) << "the variation id is 16 bits";
+    EXPECT_EQ(ParameterOf(server.Sessions().at(0), "build"), "release");
 }
 
 TEST_F(OndrelStartTest, TheNextLaunchStartsFromWhatTheLastOneWasTold) {

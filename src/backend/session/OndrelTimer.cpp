@@ -25,6 +25,7 @@ OndrelTimer::~OndrelTimer() {
     const std::scoped_lock lock(lockObject);
     running = false;
     CancelReceipt();
+    immediateExchange.Cancel();
     scheduledExchange.Cancel();
 }
 
@@ -97,6 +98,11 @@ void OndrelTimer::TestingSetNormalDelayAsSeconds(int seconds) {
     ScheduleAfter(static_cast<float>(seconds));
 }
 
+bool OndrelTimer::ExchangeUnderWay() const {
+    const std::scoped_lock lock(lockObject);
+    return !immediateExchange.Done() || !scheduledExchange.Done();
+}
+
 bool OndrelTimer::UnitTestRunLaterReceiptIsNull() const {
     const std::scoped_lock lock(lockObject);
     return !runLaterReceipt;
@@ -126,6 +132,7 @@ void OndrelTimer::StartNow(float timeout) {
     // whose receipt must not then be overwritten by this one's.
     const Base::Task exchange = ThreadingUtil::FlattenFrameTask(Send(timeout, true));
     runLaterReceipt = exchange;
+    immediateExchange = exchange;
     ThreadingUtil::Instance().RunLater(exchange);
 }
 

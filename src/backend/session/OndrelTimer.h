@@ -37,6 +37,9 @@ public:
     /// Sends at once, unless a scheduled exchange is under way. It does not look at whether the timer runs.
     void Trigger();
     bool IsRunning() const;
+    /// Whether an exchange has started and not yet ended: what a quitting app may wait for, at most as long as the
+    /// final exchange's time-out.
+    bool ExchangeUnderWay() const;
 
     /// The pause between the end of one exchange and the start of the next, for the whole process.
     static float NormalDelaySeconds();
@@ -68,6 +71,8 @@ private:
     /// The exchange started at once (also once it has ended), or the wait for the next one; none while an exchange
     /// that the schedule started is under way.
     Base::Task runLaterReceipt;
+    /// The exchange started at once last.
+    Base::Task immediateExchange;
     /// The exchange that the schedule started last, which only the timer's end abandons.
     Base::Task scheduledExchange;
 };

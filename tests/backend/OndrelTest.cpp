@@ -2,7 +2,9 @@
 
 #include "backend/OndrelBehaviour.h"
 #include "backend/RegisterTypes.h"
+#include "backend/analytics/AnalyticsManager.h"
 #include "backend/client/AppInstanceManager.h"
+#include "backend/identity/DeviceUID.h"
 #include "backend/session/OndrelTimer.h"
 #include "base/io/Files.h"
 #include "base/io/MemoryStream.h"
@@ -18,6 +20,7 @@
 #include "support/backend/BackendFakes.h"
 #include "support/backend/BackendServer.h"
 #include "support/engine/World.h"
+#include "support/platform/ScriptedDeviceIdentifier.h"
 
 #include <gmock/gmock.h>
 
@@ -80,6 +83,29 @@ TEST(Ondrel, FormatsTheInstallReferrersSourceAndMedium) {
     };
     for (const auto& [referrer, formatted] : cases)
         EXPECT_EQ(OndrelBehaviour::GetFormattedReferrerString(referrer), formatted) << referrer;
+}
+
+TEST(Ondrel, LogsTheReferrerOnlyOnTheDebugDevicesOfTheSettings) {
+    Testing::World world;
+    Testing::ScriptedDeviceIdentifier& device = Testing::ScriptedDeviceIdentifier::Install();
+    const struct {
+        std::vector<std::string> DebugIDs;
+        std::string DeviceID;
+        bool Logged;
+    } cases[] = {
+        {{}, "androidAdID:1", false},
+        {{"androidAdID:2", "androidAdID:1"}, "androidAdID:1", true},
+        {{"androidAdID:2"}, "androidAdID:1", false},
+        {{""}, "", false},
+    };
+    for (const auto& debug : cases) {
+        Platform::Settings::Instance().Set("referrerDebugIds", debug.DebugIDs);
+        device.Answer = Platform::DeviceIdentity{.Id = debug.DeviceID};
+        DeviceUID::CacheDeviceUIDNow();
+        const auto before = world.Messages().size();
+        OndrelBehaviour::LogReferrerDebug("probe");
+        EXPECT_EQ(world.Messages().size() > before, debug.Logged) << debug.DeviceID;
+    }
 }
 
 struct ConfigurationNotes : Base::Trackable {
@@ -205,6 +231,30 @@ TEST_F(OndrelStartTest, StartsFromTheFieldsOfTheStartUpObjectsTemplate) {
     ASSERT_TRUE(world.Await([this] { return server.Sessions().size() == 1; }));
     EXPECT_EQ(server.Sessions().at(0).AppVariationID, 7) << "the variation id is 16 bits";
     EXPECT_EQ(ParameterOf(server.Sessions().at(0), "build"), "release");
+}
+
+struct ReferrerEvents : Analytics::IAnalytics {
+    void LogEvent(const Analytics::EventParameters& event) override {
+        Lines.push_back(event.EventName + ": " + event["value"].ToString());
+    }
+    std::vector<std::string> Lines;
+};
+
+TEST_F(OndrelStartTest, SubmitsAReferrerAtTheStartAndBeforeEachExchange) {
+    const auto events = std::make_shared<ReferrerEvents>();
+    Analytics::AnalyticsManager::SetAnalyticsInstance(events);
+    Testing::ScriptedInstallReferrer& referrer = Testing::ScriptedInstallReferrer::Install();
+    referrer.Waiting = {"utm_source=a&utm_medium=b"};
+    StartUp();
+    EXPECT_THAT(events->Lines,
+                testing::ElementsAre("Set Referrer: a / b", "Set Full Referrer: utm_source=a&utm_medium=b"));
+    ASSERT_TRUE(AwaitSessions(1));
+
+    referrer.Waiting = {""};
+    Ondrel::Instance()->Send();
+    ASSERT_TRUE(AwaitSessions(2));
+    EXPECT_EQ(events->Lines.back(), "Set Referrer: (direct) / (none)");
+    EXPECT_EQ(events->Lines.size(), 3u);
 }
 
 TEST_F(OndrelStartTest, TheNextLaunchStartsFromWhatTheLastOneWasTold) {

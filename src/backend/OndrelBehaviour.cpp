@@ -21,9 +21,7 @@ namespace Zarel::Ondrel {
 namespace {
 
 AppStore BuildStore() {
-    std::string name(BuildInfo::BuildName);
-    std::ranges::transform(name, name.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
-    return name == "amazon" ? AppStore::Amazon : AppStore::Google;
+    return Base::ToLowerAscii(BuildInfo::BuildName) == "amazon" ? AppStore::Amazon : AppStore::Google;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "backend/Ondrel.h"
 #include "backend/PublishedInstance.h"
 #include "backend/client/AppInstanceManager.h"
+#include "base/text/Text.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "foundation/notifications/NotificationCenter.h"
@@ -14,18 +15,6 @@
 
 namespace Zarel::Ondrel {
 namespace {
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& character : lower)
-        if (character >= 'A' && character <= 'Z')
-            character = static_cast<char>(character - 'A' + 'a');
-    return lower;
-}
-
-const Base::Variant* Entry(const Base::Dictionary& dictionary, std::string_view key) {
-    return dictionary.Find(key);
-}
 
 void OpenUpdate(const std::optional<std::string>& url) {
     if (url)
@@ -78,7 +67,7 @@ std::optional<std::string> VersionManager::GetLocalizedString(const Base::Varian
     const Base::DictionaryPtr translations = value->AsDictionary();
     if (!translations)
         return defaultValue;
-    const std::string culture = Lower(Motor::Application::Instance().Device.Language);
+    const std::string culture = Base::ToLowerAscii(Motor::Application::Instance().Device.Language);
     const std::string language = culture.substr(0, culture.find_first_of("-_"));
     for (const std::string& key : {culture, language, std::string("en")})
         if (const Base::Variant* translated = translations->Find(key))
@@ -88,19 +77,19 @@ std::optional<std::string> VersionManager::GetLocalizedString(const Base::Varian
 }
 
 void VersionManager::FailVersionCheck(const Base::Dictionary& expired) {
-    const Base::Variant* criticalValue = Entry(expired, "critical");
+    const Base::Variant* criticalValue = expired.Find("critical");
     const bool critical = criticalValue && criticalValue->TryTo<bool>().value_or(false);
     const std::string appName = GetAppName().value_or("this application");
     std::string message =
-        GetLocalizedString(Entry(expired, "message"), std::nullopt)
+        GetLocalizedString(expired.Find("message"), std::nullopt)
             .value_or(critical ? "There is an important update available for " + appName + ". You need to update now."
                                : "There is an update available for " + appName + ".");
-    std::string title = *GetLocalizedString(Entry(expired, "title"), critical ? "Update Required" : "Update Available");
-    std::string update = *GetLocalizedString(Entry(expired, "buttonTitle"), "Install Update Now");
-    std::optional<std::string> url = GetLocalizedString(Entry(expired, "url"), std::nullopt);
+    std::string title = *GetLocalizedString(expired.Find("title"), critical ? "Update Required" : "Update Available");
+    std::string update = *GetLocalizedString(expired.Find("buttonTitle"), "Install Update Now");
+    std::optional<std::string> url = GetLocalizedString(expired.Find("url"), std::nullopt);
     std::optional<std::string> cancel;
     if (!critical)
-        cancel = GetLocalizedString(Entry(expired, "cancelTitle"), "Continue");
+        cancel = GetLocalizedString(expired.Find("cancelTitle"), "Continue");
 
     const auto result = std::make_shared<DialogResult>([critical, url](int button) {
         if (button == 1)

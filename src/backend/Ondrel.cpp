@@ -141,6 +141,8 @@ void Ondrel::UnitTestFakeServerSendWithTimestamp(::Zarel::Util::ExtendedDataInpu
 
 void Ondrel::Build(Mode mode, std::string appID, std::string buildType, AppStore store, std::int16_t variationID,
                    std::unique_ptr<LifecycleHandler> handler) {
+    if (!handler)
+        handler = std::make_unique<ClientLifecycleHandler>();
     appInstanceManager = std::make_unique<AppInstanceManager>(std::move(appID), std::move(buildType), store,
                                                               variationID, handler->GetCurrentAppInstance());
     // The first use makes the parameters, which read their file and start to listen to the answers.

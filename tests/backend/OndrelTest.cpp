@@ -5,6 +5,7 @@
 #include "backend/analytics/AnalyticsManager.h"
 #include "backend/client/AppInstanceManager.h"
 #include "backend/identity/DeviceUID.h"
+#include "backend/session/LifecycleHandler.h"
 #include "backend/session/OndrelTimer.h"
 #include "base/io/Files.h"
 #include "base/io/MemoryStream.h"
@@ -14,7 +15,9 @@
 #include "engine/resources/Template.h"
 #include "engine/web/WebClient.h"
 #include "foundation/notifications/NotificationCenter.h"
+#include "foundation/streams/ExtendedDataInputStream.h"
 #include "foundation/system/SaveUtil.h"
+#include "foundation/time/TimeManager.h"
 #include "platform/BuildInfo.h"
 #include "platform/Settings.h"
 #include "support/backend/BackendFakes.h"
@@ -106,6 +109,31 @@ TEST(Ondrel, LogsTheReferrerOnlyOnTheDebugDevicesOfTheSettings) {
         OndrelBehaviour::LogReferrerDebug("probe");
         EXPECT_EQ(world.Messages().size() > before, debug.Logged) << debug.DeviceID;
     }
+}
+
+TEST(Ondrel, ATestingClientTakesItsConfigurationAsItIsAndSendsNothing) {
+    Testing::World world([] { Platform::Settings::Instance().Set("backendHost", "backend.example"); });
+    Motor::Preferences::SetInt(Ondrel::CachedConfigVersionKey, BuildInfo::BuildNumber);
+    const Base::Bytes plain = Testing::EncipheredAppConfig(
+        {{"app", std::make_shared<Base::Dictionary>(Base::Dictionary{{"k", "plain"}})}}, std::nullopt);
+    Ondrel::SetupUnitTestingOndrel("hearts", "test", nullptr, Testing::DefaultAppConfigAsset(plain));
+
+    Ondrel& ondrel = *Ondrel::Instance();
+    EXPECT_EQ(ondrel.GetAppDictionary()->At("k"), Base::Variant("plain")) << "it replaced what was cached";
+    EXPECT_EQ(ondrel.GetAppInstanceManager().AppVariation.Store, AppStore::Generic);
+    EXPECT_FALSE(ondrel.Timer().IsRunning());
+    Base::MemoryStream header;
+    Ondrel::WriteOndrelHeader(header);
+    EXPECT_EQ(header.Data(), (Base::Bytes{5, 0, 0, 124}));
+
+    Base::MemoryStream answer(Base::Bytes{5, 0, 0, 0, 8, 0, 0, 1, 0x8B, 0xCF, 0xE5, 0x68, 0, 0});
+    ::Zarel::Util::ExtendedDataInputStream input(answer);
+    Ondrel::UnitTestFakeServerSendWithTimestamp(input, ::Zarel::Util::TimeManager::GetElapsedRealtime(),
+                                                answer.Length());
+    EXPECT_TRUE(::Zarel::Util::TimeManager::Instance().HasServerTime());
+
+    Ondrel::TearDownUnitTestingOndrel();
+    EXPECT_EQ(Ondrel::Instance(), nullptr);
 }
 
 struct ConfigurationNotes : Base::Trackable {

@@ -38,7 +38,7 @@ public:
     void Trigger();
     bool IsRunning() const;
     /// Whether an exchange has started and not yet ended: what a quitting app may wait for, at most as long as the
-    /// final exchange's time-out.
+    /// final exchange's time-out. Main thread.
     bool ExchangeUnderWay() const;
 
     /// The pause between the end of one exchange and the start of the next, for the whole process.

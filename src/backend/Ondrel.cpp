@@ -91,20 +91,7 @@ void Ondrel::Initialize(std::string encryptionKey, std::optional<Base::Bytes> de
     // The version check listens before any live configuration can arrive; the ad manager, made next, reads the one in
     // force as it is made.
     ondrel.InitializeOndrel(std::move(encryptionKey), defaultAppConfigFile, std::move(appleID));
-    OndrelHooks& hooks = OndrelHooks::Instance();
-    if (hooks.InitializeAdManager)
-        hooks.InitializeAdManager();
-    PushManager::Initialize(std::move(googlePushRegistrationID));
-    SocialManager::Initialize();
-    RatingsPromptManager::Initialize();
-    if (hooks.CheckForMailNow)
-        hooks.CheckForMailNow();
-
-    ondrel.lifecycleHandler->Init();
-    // Last, once every observer of the first answer exists.
-    ondrel.timer->Start();
-    if (const int seconds = Motor::Preferences::GetInt(TestingSetTimerSecondsKey, 0); seconds > 0)
-        ondrel.timer->TestingSetNormalDelayAsSeconds(seconds);
+    ondrel.StartServices(Mode::App, std::move(googlePushRegistrationID));
 }
 
 void Ondrel::SetupUnitTestingOndrel(std::string appID, std::string buildType,
@@ -118,15 +105,7 @@ void Ondrel::SetupUnitTestingOndrel(std::string appID, std::string buildType,
         Motor::Preferences::SetInt(CachedConfigVersionKey, -1);
         ondrel.SetDefaultFile(*appConfigFile);
     }
-    OndrelHooks& hooks = OndrelHooks::Instance();
-    if (hooks.InitializeAdManager)
-        hooks.InitializeAdManager();
-    PushManager::Initialize({});
-    SocialManager::Initialize();
-    RatingsPromptManager::Initialize();
-    ondrel.lifecycleHandler->Init();
-    if (const int seconds = Motor::Preferences::GetInt(TestingSetTimerSecondsKey, 0); seconds > 0)
-        ondrel.timer->TestingSetNormalDelayAsSeconds(seconds);
+    ondrel.StartServices(Mode::UnitTesting, {});
 }
 
 void Ondrel::TearDownUnitTestingOndrel() {
@@ -155,6 +134,24 @@ void Ondrel::Build(Mode mode, std::string appID, std::string buildType, AppStore
     timer = std::make_unique<OndrelTimer>(*client);
     lifecycleHandler = std::move(handler);
     VersionManager::Initialize();
+}
+
+void Ondrel::StartServices(Mode mode, std::string googlePushRegistrationID) {
+    OndrelHooks& hooks = OndrelHooks::Instance();
+    if (hooks.InitializeAdManager)
+        hooks.InitializeAdManager();
+    PushManager::Initialize(std::move(googlePushRegistrationID));
+    SocialManager::Initialize();
+    RatingsPromptManager::Initialize();
+    if (mode == Mode::App && hooks.CheckForMailNow)
+        hooks.CheckForMailNow();
+
+    lifecycleHandler->Init();
+    // Last, once every observer of the first answer exists.
+    if (mode == Mode::App)
+        timer->Start();
+    if (const int seconds = Motor::Preferences::GetInt(TestingSetTimerSecondsKey, 0); seconds > 0)
+        timer->TestingSetNormalDelayAsSeconds(seconds);
 }
 
 void Ondrel::InitializeOndrel(std::string key, const std::optional<Base::Bytes>& defaultAppConfigFile,

@@ -133,6 +133,8 @@ private:
     static Ondrel& Publish(std::int16_t appVariationID);
     void Build(Mode mode, std::string appID, std::string buildType, AppStore store, std::int16_t appVariationID,
                std::unique_ptr<LifecycleHandler> handler);
+    /// What the client makes once its configuration is in place, then its subscriptions and its timer.
+    void StartServices(Mode mode, std::string googlePushRegistrationID);
     void InitializeOndrel(std::string key, const std::optional<Base::Bytes>& defaultAppConfigFile,
                           std::string appleIdentifier);
     void SetDefaultFile(Base::ByteView defaultAppConfigFile);

@@ -13,7 +13,7 @@ namespace {
 TEST(LifecycleHandler, TakesTheSystemsVersionFromTheEndOfItsDescription) {
     const std::pair<std::string, std::string> cases[] = {
         {"Android OS 12.1", "12.1"}, {"Android OS 9 (API 28)", "0"}, {"12.1", "0"}, {"", "0"},
-        {"Linux 6.1.0-13", "13"},    {"Build 1.2.3.4", "1.2.3.4"},
+        {"Linux 5.10.0-13", "13"},   {"Build 1.2.3.4", "1.2.3.4"},
     };
     for (const auto& [description, version] : cases)
         EXPECT_EQ(ClientLifecycleHandler::GetOSVersionName(description), version) << description;

@@ -1,0 +1,287 @@
+#include "base/io/Files.h"
+#include "content/RegisterTypes.h"
+#include "engine/RegisterTypes.h"
+#include "engine/core/Random.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
+#include "engine/scene/Scene.h"
+#include "foundation/RegisterTypes.h"
+#include "game/RegisterTypes.h"
+#include "game/menus/PauseMenuController.h"
+#include "game/players/EasyPlayer.h"
+#include "game/players/HardPlayer.h"
+#include "game/players/HumanPlayer.h"
+#include "game/records/PersistentData.h"
+#include "game/records/Settings.h"
+#include "game/table/GameActionRunner.h"
+#include "game/table/GameController.h"
+#include "game/table/PassCardHolder.h"
+#include "game/table/PassController.h"
+#include "game/table/ScorecardController.h"
+#include "game/table/cards/CardView.h"
+#include "game/table/input/AnimationSkipper.h"
+#include "game/table/input/CardLocationInputHandler.h"
+#include "game/table/locations/HumanPlayerHandLocation.h"
+#include "saving/RegisterTypes.h"
+#include "support/engine/RecordingAudio.h"
+#include "support/game/Position.h"
+#include "support/game/ScriptedPlayer.h"
+#include "support/platform/ScriptedAdMediation.h"
+#include "ui/RegisterTypes.h"
+#include "ui/controls/Button.h"
+#include "ui/tweens/Tweens.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace Testing {
+namespace {
+
+using Passing = GameRules::PassingStyle;
+using Move = ScriptedPlayer::Move;
+
+/// The table's screen on its own, as the main menu would open it.
+class AtANewTable : public testing::Test {
+protected:
+    AtANewTable() { Settings::SetGamePoints(50); }
+
+    GameController& OpenTable() {
+        const auto stage = Motor::Template::Parse(R"({"include": "ui/Stage"})");
+        screens = stage->Instantiate().Find("Screens");
+        return *Motor::Instantiate(Motor::Resources::Require<Motor::Template>("table/Table"), *screens)
+                    .GetComponent<GameController>();
+    }
+
+    /// A saved game in the last trick of a hand, with these cards left and this seat to lead.
+    static void SaveLastTrick(const std::array<const char*, SeatCount>& hands, int leader, GameRules rules) {
+        auto& runner = Motor::SceneObject::Create("Runner").AddComponent<Zarel::Ui::ActionRunner>();
+        Position position(runner, rules);
+        for (int seat = 0; seat < SeatCount; ++seat)
+            position[seat].Hand = Cards(hands[seat]);
+        position.SetTurn(leader, "", 12);
+        PersistentData::SaveGame(position.Game);
+        runner.Object().Destroy();
+    }
+
+    int Played(std::string_view clip) const { return static_cast<int>(std::ranges::count(audio.Names(), clip)); }
+
+    World world{[] {
+        Motor::RegisterTypes();
+        Zarel::Util::RegisterTypes();
+        Zarel::Content::RegisterTypes();
+        Zarel::Ui::RegisterTypes();
+        Zarel::Saving::RegisterTypes();
+        RegisterGameTypes();
+    }};
+    RecordingAudio& audio = RecordingAudio::Install();
+    ScriptedAdMediation& ads = ScriptedAdMediation::Install();
+    ScriptedPlayer player{world};
+    Finger finger{world};
+    Motor::Ref<Motor::SceneObject> screens;
+};
+
+char LevelOf(const Player& player) {
+    if (dynamic_cast<const HardPlayer*>(&player))
+        return 'H';
+    if (dynamic_cast<const MediumPlayer*>(&player))
+        return 'M';
+    return dynamic_cast<const EasyPlayer*>(&player) ? 'E' : '?';
+}
+
+struct Mix {
+    int Difficulty;
+    std::set<std::string> Levels;  ///< Of the three opponents, sorted.
+};
+
+class Opponents : public AtANewTable, public testing::WithParamInterface<Mix> {};
+
+TEST_P(Opponents, FollowTheDifficultyAndSitInAnyOrder) {
+    Settings::SetDifficulty(GetParam().Difficulty);
+    std::set<std::string> levels;
+    std::set<std::string> seatings;
+    for (int game = 0; game < 40; ++game) {
+        Motor::Random::Seed(game);
+        GameController& table = OpenTable();
+        std::string seated{LevelOf(*table.LeftPlayer), LevelOf(*table.TopPlayer), LevelOf(*table.RightPlayer)};
+        seatings.insert(seated);
+        std::ranges::sort(seated);
+        levels.insert(seated);
+        EXPECT_EQ(table.Game->Difficulty, GetParam().Difficulty);
+        table.Object().Destroy();
+        world.Step();
+    }
+    EXPECT_EQ(levels, GetParam().Levels);
+    // Two kinds of opponent can sit in three ways.
+    if (GetParam().Difficulty % 2 == 1) {
+        EXPECT_EQ(seatings.size(), 6u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Opponents,
+                         testing::Values(Mix{0, {"EEE"}}, Mix{1, {"EEM", "EMM"}}, Mix{2, {"MMM"}},
+                                         Mix{3, {"HMM", "HHM"}}, Mix{4, {"HHH"}}),
+                         [](const auto& info) { return std::to_string(info.param.Difficulty); });
+
+TEST_F(AtANewTable, AnUnreadableSaveGivesWayToANewGameAfterAPause) {
+    Base::WriteFileAtomically(PersistentData::GetFilePath("game.qmd"), std::string_view("not a game"));
+    GameController& table = OpenTable();
+    world.StepFor(0.45f);
+    EXPECT_EQ(table.Game->CurrentPhase, HeartsGame::Phase::Unstarted);
+    world.StepFor(0.1f);
+    EXPECT_EQ(table.Game->HandNumber, 0);
+    EXPECT_EQ(player.AwaitMove(), Move::Pass);
+    EXPECT_THAT(world.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Error while loading game.qmd")));
+}
+
+TEST_F(AtANewTable, AHandSavedAtItsEndIsFollowedByTheNextAfterAPauseAndNoScorecard) {
+    auto& runner = Motor::SceneObject::Create("Runner").AddComponent<Zarel::Ui::ActionRunner>();
+    {
+        Position position(runner, Settings::Rules());
+        for (int seat = 0; seat < SeatCount; ++seat) {
+            position[seat].Hand.Clear();
+            position[seat].TotalScore = 5 * seat;
+        }
+        position.Game.CurrentPhase = HeartsGame::Phase::HandOver;
+        PersistentData::SaveGame(position.Game);
+    }
+    GameController& table = OpenTable();
+    world.StepFor(0.45f);
+    EXPECT_EQ(table.Game->HandNumber, 0);
+    world.StepFor(0.1f);
+    EXPECT_EQ(table.Game->HandNumber, 1);
+    EXPECT_EQ(table.Game->Players[3]->TotalScore, 15);
+    EXPECT_FALSE(table.Object().Find("Scorecard")->ActiveSelf());
+}
+
+TEST_F(AtANewTable, PauseDoesNothingUntilTheTableIsOnScreen) {
+    GameController& table = OpenTable();
+    table.Pause();
+    world.StepFor(1);
+    EXPECT_FALSE(Motor::Scene::Instance().FindComponent<PauseMenuController>());
+    EXPECT_TRUE(table.OnScreen);
+    table.Pause();
+    world.StepFor(1);
+    EXPECT_TRUE(Motor::Scene::Instance().FindComponent<PauseMenuController>());
+}
+
+/// A runner and its skipper, with animations on or off.
+class Timeline : public AtANewTable, public testing::WithParamInterface<bool> {
+protected:
+    Timeline() {
+        Settings::SetAnimation(GetParam());
+        const auto made = Motor::Template::Parse(R"({
+            "GameActionRunner": {"AnimationSkipper": "Skipper"},
+            "children": {"Skipper": {"AnimationSkipper": {}}, "Moved": {}}})");
+        runner = made->Instantiate().GetComponent<GameActionRunner>();
+        world.Step();
+    }
+
+    Motor::Transform& Moved() const { return runner->Object().Find("Moved")->GetTransform(); }
+
+    Motor::Ref<GameActionRunner> runner;
+};
+
+TEST_P(Timeline, KeepsItsPaceAndSkipsPastBreakPointsOnlyWithoutAnimations) {
+    const bool animated = GetParam();
+    std::vector<std::string> steps;
+    runner->AddAction(Zarel::Ui::MoveTo(Moved(), 0.4f, {2, 0, 0}, Zarel::Ui::Space::World));
+    runner->AddAction(Zarel::Ui::Do([&steps] { steps.push_back("together"); }), Zarel::Ui::Join::WithLast);
+    runner->AddAction([&steps] { steps.push_back("after"); });
+
+    world.Step();
+    EXPECT_TRUE(runner->AnimationSkipper->SkippingEnabled());
+    // Without animations the move has jumped to its end, and what was joined to it waits until its time is up.
+    EXPECT_EQ(Moved().Position().x == 2.0f, !animated);
+    EXPECT_EQ(steps, animated ? std::vector<std::string>{"together"} : std::vector<std::string>{});
+    world.StepFor(0.45f);
+    EXPECT_THAT(steps, testing::ElementsAre("together", "after"));
+    EXPECT_FALSE(runner->AnimationSkipper->SkippingEnabled());
+
+    runner->AddAction([&steps] { steps.push_back("before the break"); });
+    runner->AddBreakPoint();
+    runner->AddAction([&steps] { steps.push_back("behind the break"); });
+    runner->FinishToNextBreakPoint();
+    EXPECT_EQ(std::ranges::count(steps, "behind the break"), animated ? 0 : 1);
+    EXPECT_EQ(runner->Count(), animated ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Timeline, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Animated" : "WithoutAnimations"; });
+
+TEST_F(AtANewTable, PassingAcrossDimsTheSidesAndTakingBackACardLetsThePlayerChooseAgain) {
+    Settings::SetPassing(Passing::Across);
+    GameController& table = OpenTable();
+    ASSERT_EQ(player.AwaitMove(), Move::Pass);
+    const auto backTint = [this, &table](int seat) {
+        const Card card = table.Game->Players[seat]->Hand.First();
+        return player.ViewOf(card).Back->GetComponentInChildren<Motor::SpriteRenderer>()->Color;
+    };
+    EXPECT_NE(backTint(1), Motor::Color::White);
+    EXPECT_EQ(backTint(2), Motor::Color::White);
+    EXPECT_NE(backTint(3), Motor::Color::White);
+
+    auto& pass = *table.Object().GetComponentInChildren<PassController>();
+    const CardList chosen = table.Human->GetHintCards().value();
+    for (const Card card : chosen) {
+        player.DragUp(card);
+        player.AwaitMove();
+    }
+    auto& input = *pass.HumanHand->InputHandler();
+    EXPECT_FALSE(pass.PassButton->Disabled());
+    EXPECT_FALSE(input.InputEnabled);
+
+    finger.Tap(player.ViewOf(chosen[1]));
+    player.AwaitMove();
+    EXPECT_TRUE(pass.PassButton->Disabled());
+    EXPECT_TRUE(input.InputEnabled);
+    EXPECT_EQ(std::ranges::count_if(pass.Holders, [](const auto& holder) { return holder->Empty(); }), 1);
+
+    // The card goes back into the holder that it left, the only empty one.
+    player.DragUp(chosen[1]);
+    player.AwaitMove();
+    const float startHeight = pass.Holders[1]->GetTransform().Position().y;
+    player.Tap("Pass/Button");
+    world.StepFor(0.25f);
+    EXPECT_GT(pass.Holders[1]->GetTransform().Position().y, startHeight + 1) << "The holders fly to the top seat";
+    ASSERT_EQ(player.AwaitMove(), Move::Play);
+    for (const Card card : chosen)
+        EXPECT_TRUE(table.Game->Players[2]->Hand.Contains(card));
+    for (int seat = 1; seat < SeatCount; ++seat)
+        EXPECT_EQ(backTint(seat), Motor::Color::White) << "seat " << seat;
+}
+
+struct LastTrick {
+    std::string Name;
+    std::array<const char*, SeatCount> Hands;  ///< The human leads.
+    bool JackRule;
+    int BrokenHearts;
+    int JackOrQueen;
+};
+
+class TheLastTrick : public AtANewTable, public testing::WithParamInterface<LastTrick> {};
+
+TEST_P(TheLastTrick, SoundsTheFirstHeartAndTheQueenOrACountingJack) {
+    GameRules rules = Settings::Rules();
+    rules.JackOfDiamonds = GetParam().JackRule;
+    SaveLastTrick(GetParam().Hands, 0, rules);
+    OpenTable();
+    ASSERT_EQ(player.AwaitMove(), Move::Play);
+    player.Play(Cards(GetParam().Hands[0]).First());
+    EXPECT_EQ(player.AwaitMove(), Move::DismissScorecard);
+    EXPECT_EQ(Played("break-hearts"), GetParam().BrokenHearts);
+    EXPECT_EQ(Played("jack-queen"), GetParam().JackOrQueen);
+    EXPECT_EQ(Played("card-land"), SeatCount);
+    EXPECT_EQ(Played("card-flip"), SeatCount - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TheLastTrick,
+                         testing::Values(LastTrick{"TwoHearts", {"AH", "2H", "3C", "4C"}, false, 1, 0},
+                                         LastTrick{"Queen", {"AH", "QS", "3C", "4C"}, false, 1, 1},
+                                         LastTrick{"JackWithTheRule", {"AD", "JD", "3C", "4C"}, true, 0, 1},
+                                         LastTrick{"JackWithoutTheRule", {"AD", "JD", "3C", "4C"}, false, 0, 0}),
+                         [](const auto& info) { return info.param.Name; });
+
+}  // namespace
+}  // namespace Testing

@@ -54,13 +54,16 @@ protected:
                     .GetComponent<GameController>();
     }
 
-    /// A saved game in the last trick of a hand, with these cards left and this seat to lead.
-    static void SaveLastTrick(const std::array<const char*, SeatCount>& hands, int leader, GameRules rules) {
+    /// A saved game in the last trick of a hand, which the player leads, with these cards left and these totals.
+    static void SaveLastTrick(const std::array<const char*, SeatCount>& hands, GameRules rules,
+                              std::array<int, SeatCount> totals = {}) {
         auto& runner = Motor::SceneObject::Create("Runner").AddComponent<Zarel::Ui::ActionRunner>();
         Position position(runner, rules);
-        for (int seat = 0; seat < SeatCount; ++seat)
+        for (int seat = 0; seat < SeatCount; ++seat) {
             position[seat].Hand = Cards(hands[seat]);
-        position.SetTurn(leader, "", 12);
+            position[seat].TotalScore = totals[seat];
+        }
+        position.SetTurn(0, "", 12);
         PersistentData::SaveGame(position.Game);
         runner.Object().Destroy();
     }
@@ -265,7 +268,7 @@ class TheLastTrick : public AtANewTable, public testing::WithParamInterface<Last
 TEST_P(TheLastTrick, SoundsTheFirstHeartAndTheQueenOrACountingJack) {
     GameRules rules = Settings::Rules();
     rules.JackOfDiamonds = GetParam().JackRule;
-    SaveLastTrick(GetParam().Hands, 0, rules);
+    SaveLastTrick(GetParam().Hands, rules);
     OpenTable();
     ASSERT_EQ(player.AwaitMove(), Move::Play);
     player.Play(Cards(GetParam().Hands[0]).First());
@@ -282,6 +285,39 @@ INSTANTIATE_TEST_SUITE_P(Table, TheLastTrick,
                                          LastTrick{"JackWithTheRule", {"AD", "JD", "3C", "4C"}, true, 0, 1},
                                          LastTrick{"JackWithoutTheRule", {"AD", "JD", "3C", "4C"}, false, 0, 0}),
                          [](const auto& info) { return info.param.Name; });
+
+/// With animations on or off.
+class LeavingAsTheGameEnds : public AtANewTable, public testing::WithParamInterface<bool> {};
+
+// The back key while the last trick of the game is being scored: the table stays for the game-over screen.
+TEST_P(LeavingAsTheGameEnds, StillShowsTheResult) {
+    Settings::SetAnimation(GetParam());
+    // The player's ace takes the game past its 50 points.
+    SaveLastTrick({"AH", "2H", "3C", "4C"}, Settings::Rules(), {49, 20, 20, 20});
+    const Motor::Ref<GameController> table = OpenTable();
+    auto& below = Motor::SceneObject::Create("Below", screens).AddComponent<MenuController>();
+    table->PreviousMenu = below;
+    ASSERT_EQ(player.AwaitMove(), Move::Play);
+    player.Play(Cards("AH").First());
+    ASSERT_TRUE(world.StepUntil([&table] {
+        return std::ranges::all_of(table->Game->Players, [](const auto& seat) { return seat->Hand.Empty(); });
+    }));
+    ASSERT_TRUE(table->OnScreen);
+    table->Dismiss();
+
+    ASSERT_TRUE(world.StepUntil([] {
+        const auto pause = Motor::Scene::Instance().FindComponent<PauseMenuController>();
+        return pause && pause->OnScreen;
+    }));
+    const auto pause = Motor::Scene::Instance().FindComponent<PauseMenuController>();
+    EXPECT_TRUE(pause->GameOverObjects.front()->ActiveSelf());
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->Game->CurrentPhase, HeartsGame::Phase::GameOver);
+    EXPECT_FALSE(below.Object().ActiveSelf() && below.OnScreen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LeavingAsTheGameEnds, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Animated" : "WithoutAnimations"; });
 
 }  // namespace
 }  // namespace Testing

@@ -1,5 +1,6 @@
 #include "game/table/ScorecardController.h"
 
+#include "backend/prompts/RatingsPromptManager.h"
 #include "base/Reflection.h"
 #include "base/text/Format.h"
 #include "engine/animation/Animator.h"
@@ -62,6 +63,7 @@ void ScorecardController::Show() {
     runner.AddAction(Base::Action(this, &ScorecardController::Appear));
     runner.AddAction(Ui::EaseOut(Ui::MoveTo(card, ScorecardSlideSeconds, {}, Ui::Space::Local)) &
                      Ui::FadeTo(*DarkOverlay, ScorecardSlideSeconds, ScorecardShade) & Ui::PlaySound(ShowSound));
+    Zarel::Ondrel::RatingsPromptManager::Show(/*force=*/false);
 }
 
 void ScorecardController::FillRow(std::size_t row, const Player& player) {

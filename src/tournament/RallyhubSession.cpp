@@ -457,10 +457,8 @@ void RallyhubSession::APICall(std::string action, std::string_view actionRequire
     const auto answerWith = [&](Rallyhub::Error error) {
         if (!callback)
             return;
-        Reading nothing(*this, nullptr);
-        const std::shared_ptr<Response<>> response = process(nothing);
-        response->Error = std::move(error);
-        callback(response);
+        Reading nothing(*this, std::move(error));
+        callback(process(nothing));
     };
     if (Disabled()) {
         answerWith(Rallyhub::Error(ErrorType::Disabled, DisabledDetail));
@@ -526,10 +524,10 @@ Base::Task RallyhubSession::RunCall(Base::Ref<RallyhubSession> session, std::sha
         Ondrel::LogError(detail);
         if (!call->Callback)
             co_return;
-        Reading nothing(*session, nullptr);
+        Reading nothing(*session, Rallyhub::Error(request.Error().starts_with("500") ? ErrorType::ServerError
+                                                                                     : ErrorType::NetworkError,
+                                                  detail));
         response = call->Process(nothing);
-        response->Error = Rallyhub::Error(
-            request.Error().starts_with("500") ? ErrorType::ServerError : ErrorType::NetworkError, detail);
     } else {
         response = Process(session, *call, std::make_shared<const Base::Bytes>(request.Bytes()));
         if (!response)
@@ -551,9 +549,8 @@ std::shared_ptr<Response<>> RallyhubSession::Process(Base::Ref<RallyhubSession> 
         ended = std::move(reading.Ended);
     } catch (const std::exception& error) {
         Ondrel::LogError("Exception processing response: " + Base::ErrorText(error));
-        Reading nothing(*session, nullptr);
+        Reading nothing(*session, Rallyhub::Error(ErrorType::BadResponse, error));
         response = call.Process(nothing);
-        response->Error = Rallyhub::Error(ErrorType::BadResponse, error);
     }
     // Observers may drop the session.
     for (const std::shared_ptr<Tournament>& tournament : ended) {

@@ -74,6 +74,8 @@ void WriteSocialNetworks(::Zarel::Util::ExtendedDataOutputStream& output, const 
 }
 
 void Reading::HandleStandardObjects(Response<>& response) const {
+    if (failure)
+        response.Error = failure;
     for (const Util::ResponseObject& segment : Segments()) {
         switch (segment.Type()) {
         case Util::ResponseObject::ResponseTypeError:

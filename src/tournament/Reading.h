@@ -37,6 +37,9 @@ class Reading {
 public:
     Reading(RallyhubSession& session, std::shared_ptr<const Base::Bytes> data)
         : session(session), data(std::move(data)) {}
+    /// An answer without data, for a call that failed: the processors see the error as they make the response, so
+    /// that nothing counts as confirmed.
+    Reading(RallyhubSession& session, Rallyhub::Error failure) : session(session), failure(std::move(failure)) {}
 
     RallyhubSession& Session() const { return session; }
     /// None for an answer without data.
@@ -68,6 +71,7 @@ private:
 
     RallyhubSession& session;
     std::shared_ptr<const Base::Bytes> data;
+    std::optional<Rallyhub::Error> failure;
 };
 
 }  // namespace Zarel::Ondrel::Rallyhub

@@ -6,7 +6,10 @@ import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
-LAYERS = re.findall(r"^quib_layer\((\w+)", (ROOT / "CMakeLists.txt").read_text(), re.MULTILINE)
+DECLARATIONS = re.findall(r"^quib_layer\((\w+)([^)]*)\)", (ROOT / "CMakeLists.txt").read_text(), re.MULTILINE)
+LAYERS = [name for name, _ in DECLARATIONS]
+USES = {name: (re.search(r"USES\s+([\w\s]+?)\s*(?:EXPOSES|WRAPS|$)", rest) or [None, ""])[1].split()
+        for name, rest in DECLARATIONS}
 
 # Store, expirable and promo items act on the player's economy, which is itself defined by configuration.
 ALLOWED_UPWARD = {("config", "saving")}
@@ -21,6 +24,17 @@ def includes(path):
 
 def layer_of(name):
     return name.split("/")[0]
+
+
+def reachable(layer):
+    """The layers that `layer` builds on through its USES, itself included. Two layers side by side, such as ads/ and
+    tournament/, see nothing of each other, and nothing above tournament/ reaches it: the game has no tournaments."""
+    seen, waiting = set(), [layer]
+    while waiting:
+        if (name := waiting.pop()) not in seen:
+            seen.add(name)
+            waiting.extend(USES.get(name, []))
+    return seen
 
 
 def problems():
@@ -46,6 +60,8 @@ def problems():
                 yield f'src/{name}: include "{included}" by its path from src/'
             elif LAYERS.index(other) > LAYERS.index(own) and (own, other) not in ALLOWED_UPWARD:
                 yield f'src/{name}: "{included}" lies in a higher layer; declare a hook and connect it in app/'
+            elif other not in reachable(own) and (own, other) not in ALLOWED_UPWARD:
+                yield f'src/{name}: "{included}" lies in {other}/, which {own}/ does not use'
             elif other != own and (leak := leaks(included, set())):
                 yield f'src/{name}: "{included}" brings in <{leak}>, which {other}/ should keep to itself'
 

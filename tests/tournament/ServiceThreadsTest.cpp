@@ -41,7 +41,7 @@ protected:
     }
 
     std::unique_ptr<RallyhubSession> NewSession() {
-        auto session = std::make_unique<RallyhubSession>("quib");
+        auto session = std::make_unique<RallyhubSession>(TournamentServer::AppID);
         session->ClanFactory = std::make_unique<Testing::ClanBook>(
             *session, std::map<std::uint64_t, std::string>{{7, "Reds"}, {8, "Blues"}});
         return session;

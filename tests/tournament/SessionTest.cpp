@@ -92,6 +92,14 @@ TEST_F(SessionTest, SignsTheCompressedBodyAndSendsItToTheApplicationsHost) {
     EXPECT_FALSE(world.Logged(Platform::Settings::Instance().Text(RallyhubSession::SecretSaltSetting)));
 }
 
+TEST_F(SessionTest, TheBackendsTestHostServesWhileThePreferenceSelectsIt) {
+    Platform::Settings::Instance().Set("backendTestHost", "test.example:8443");
+    Motor::Preferences::SetInt("UseOndrelTestHost", 1);
+    EXPECT_EQ(RallyhubSession("quib").RallyhubURLBase(), "https://test.example:8443/rallyhub/");
+    Motor::Preferences::SetInt("UseOndrelTestHost", 0);
+    EXPECT_EQ(RallyhubSession("quib").RallyhubURLBase(), "https://quib.tournaments.example/rallyhub/");
+}
+
 TEST_F(SessionTest, WithoutAHostNoRequestIsMadeAndTheCallbackHearsOnce) {
     for (const bool testHost : {false, true}) {
         SCOPED_TRACE(testHost);

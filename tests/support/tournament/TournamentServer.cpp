@@ -1,6 +1,5 @@
 #include "support/tournament/TournamentServer.h"
 
-#include "engine/preferences/Preferences.h"
 #include "engine/web/WebClient.h"
 #include "platform/Settings.h"
 
@@ -103,9 +102,9 @@ TournamentServer::TournamentServer(std::string saltHex)
     : salt(FromHex(saltHex)),
       http([this](const HttpServer::Request& request) { return Respond(request); }, HttpServer::Security::Tls) {
     http.Trust();
-    Platform::Settings::Instance().Set("backendTestHost", http.Host());
+    const std::string host = http.Host();
+    Platform::Settings::Instance().Set("tournamentDomainSuffix", host.substr(host.find('.')));
     Platform::Settings::Instance().Set("tournamentSecretSalt", saltHex);
-    Motor::Preferences::SetInt("UseOndrelTestHost", 1);
 }
 
 void TournamentServer::TrustWithStall(int stallSeconds) const {

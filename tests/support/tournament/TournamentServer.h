@@ -46,8 +46,12 @@ public:
         std::uint64_t ScoreKey = 0;  ///< Of a submitted score.
     };
 
-    /// Points the world's backend test host at this server, with the preference that selects it, and trusts it. The
-    /// salt is given as hexadecimal digits, as the setting holds it.
+    /// The application id whose host this server is: the world's domain suffix is set to the rest of the loopback
+    /// address, so that the id and the suffix make "127.0.0.1:port", as they make "app.example.com" in a deployment.
+    static constexpr char AppID[] = "127";
+
+    /// Sets the world's domain suffix and salt for this server, and trusts it. The salt is given as hexadecimal
+    /// digits, as the setting holds it.
     explicit TournamentServer(std::string saltHex = DefaultSalt);
 
     void AddSchedule(std::int64_t id, std::string data = "{}");

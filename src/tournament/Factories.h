@@ -2,6 +2,8 @@
 
 #include "tournament/CachingObjectFactory.h"
 #include "tournament/Player.h"
+#include "tournament/Tournament.h"
+#include "tournament/TournamentSchedule.h"
 
 #include <cstdint>
 #include <memory>
@@ -9,9 +11,6 @@
 #include <vector>
 
 namespace Zarel::Ondrel::Rallyhub {
-
-class Tournament;
-class TournamentSchedule;
 
 class IPlayerFactory : public IRallyhubObjectFactory<std::uint64_t, Player, PlayerFetchContext> {
 public:

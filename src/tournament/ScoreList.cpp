@@ -13,8 +13,8 @@ template <RankedScore T>
 void ScoreListFactory<T>::Fetch(const ScoreListIdentifier& id, Base::DateTime timeRequirement, const NoHint&,
                                 RallyhubCallback<ScoreList<T>> callback) {
     constexpr bool clans = std::is_same_v<T, ClanScore>;
-    const auto ranked = [id, callback](const std::shared_ptr<Response<ScoreList<>[]>>& response,
-                                       const std::vector<std::shared_ptr<ScoreList<>>>& lists) {
+    const auto ranked = [callback](const std::shared_ptr<Response<ScoreList<>[]>>& response,
+                                   const std::vector<std::shared_ptr<ScoreList<>>>& lists) {
         if (!callback)
             return;
         std::shared_ptr<ScoreList<T>> result =

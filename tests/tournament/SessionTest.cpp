@@ -6,6 +6,7 @@
 #include "backend/transport/TestServer.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/web/WebClient.h"
+#include "foundation/time/TimeUtil.h"
 #include "platform/Settings.h"
 #include "support/engine/World.h"
 #include "support/tournament/ClanBook.h"
@@ -36,6 +37,9 @@ Base::Bytes Concatenated(std::initializer_list<Base::Bytes> parts) {
 class SessionTest : public testing::Test {
 protected:
     SessionTest() {
+        // The world knows no boot time, so its best guess would count from 1970.
+        ::Zarel::Util::TimeUtil::SetTimeOffset(Base::DateTime(2024, 1, 1, 12, 0, 0, Base::DateTimeKind::Utc) -
+                                               ::Zarel::Util::TimeUtil::BestGuessCurrentDateTime());
         Platform::Settings::Instance().Set(RallyhubSession::DomainSuffixSetting, ".tournaments.example");
         session = std::make_unique<RallyhubSession>("quib", &server);
     }
@@ -369,6 +373,106 @@ TEST_F(SessionTest, ACheckMakesEveryCachedTournamentStale) {
     EXPECT_EQ(checked.Value()->RegistrationState, LocalPlayerRegistrationState::ExistingPlayer);
     EXPECT_EQ(tournament->LastUpdate, Base::DateTime::MinValue());
     EXPECT_EQ(session->PlayerFactory->GetCached(5), checked.Value());
+}
+
+TEST_F(SessionTest, PlayersAreFoundBySocialNetwork) {
+    Answering({Fields().Segment(3, Fields::Profile(8, "Bo")).Answer()});
+    Answer<Player> empty;
+    session->PlayerFactory->GetBySocialNetworkID(SocialNetwork::Facebook, "", {}, {}, empty.Callback());
+    EXPECT_EQ(empty.Error(), ErrorType::BadRequest);
+    EXPECT_EQ(empty.Envelope->Error->Detail(), "The player's id was not supplied");
+    EXPECT_TRUE(server.Requests.empty());
+
+    Answer<Player> asked;
+    session->PlayerFactory->GetFromGameServices("g-8", asked.Callback());
+    EXPECT_EQ(SentFields(0), Concatenated({Base::Bytes(8, 0), {2}, Utf("g-8"), Base::Bytes(16, 0)}));
+    ASSERT_TRUE(asked.Value());
+    asked.Value()->SetSocialNetworkID(SocialNetwork::GooglePlus, "g-8", true);
+
+    Answer<Player> found;
+    session->PlayerFactory->GetFromGameServices("g-8", found.Callback());
+    EXPECT_EQ(found.Value(), asked.Value());
+    EXPECT_FALSE(found.Envelope) << "from the cache";
+    EXPECT_EQ(server.Requests.size(), 1u);
+}
+
+class RankingTest : public SessionTest {
+protected:
+    RankingTest() {
+        LoggedIn();
+        schedule = session->TournamentScheduleFactory->GetCachedOrCreateNew(1);
+        tournament = session->TournamentFactory->GetCachedOrCreateNew(10);
+        tournament->SetTournamentSchedule(schedule);
+    }
+
+    std::int32_t FlagsSent(std::size_t index) const {
+        const Base::Bytes fields = SentFields(index);
+        return static_cast<std::int32_t>(fields[40] << 24 | fields[41] << 16 | fields[42] << 8 | fields[43]);
+    }
+
+    std::shared_ptr<TournamentSchedule> schedule;
+    std::shared_ptr<Tournament> tournament;
+};
+
+TEST_F(RankingTest, AListFetchBringsItsScheduleUpToDateFirst) {
+    Fields schedules;
+    schedules.Long(1).Int(1).Utf("{}").Tournament(10, 100).Long(0).Long(0);
+    Fields ranking;
+    ranking.Unsigned(7, 8).Int(1).Long(50).Int(0).Unsigned(0, 8);
+    Answering({Fields().Segment(4, schedules).Answer(), Fields().Segment(4, schedules).Segment(5, ranking).Answer()});
+    session->ClanFactory = std::make_unique<Testing::ClanBook>(*session, std::map<std::uint64_t, std::string>{});
+    Answer<Tournament, ScoreList<ClanScore>> clans;
+    tournament->GetClanScores(clans.Callback());
+    ASSERT_EQ(server.Requests.size(), 3u);
+    EXPECT_THAT(server.Requests[1].URL, testing::EndsWith("/getTournaments"));
+    EXPECT_THAT(server.Requests[2].URL, testing::EndsWith("/getRankings"));
+    EXPECT_EQ(FlagsSent(2), 1);
+    ASSERT_TRUE(clans.Value<1>());
+    EXPECT_EQ(clans.Value<1>()->Scores.at(0)->Name, "(unknown team 7)");
+
+    Answer<Tournament> refreshed;
+    tournament->RefreshScores(Base::DateTime::MinValue(), LeaderboardType::ClanRankings, refreshed.Callback());
+    EXPECT_FALSE(refreshed.Envelope) << "the list is fresh";
+    EXPECT_EQ(refreshed.Value(), tournament);
+}
+
+TEST_F(RankingTest, RefreshingScoresAsksOnceForAllThatIsWanted) {
+    Answer<Tournament> withoutClan;
+    tournament->RefreshScores(Base::DateTime::MaxValue(), LeaderboardType::ClanMVPs, withoutClan.Callback());
+    EXPECT_EQ(withoutClan.Calls, 1);
+    EXPECT_FALSE(withoutClan.Envelope) << "a player without a clan has no clan's ranking to refresh";
+
+    Answering({Fields().Answer()});
+    Answer<Tournament> all;
+    tournament->RefreshScores(Base::DateTime::MaxValue(),
+                              LeaderboardType::ClanRankings | LeaderboardType::OverallMVPs | LeaderboardType::ClanMVPs,
+                              all.Callback());
+    ASSERT_EQ(server.Requests.size(), 2u);
+    EXPECT_EQ(FlagsSent(1), 7);
+    EXPECT_EQ(all.Calls, 1);
+}
+
+TEST_F(RankingTest, TournamentsNotFoundStillCountsAsACheckOfTheRecentOnes) {
+    Answering({Fields().Segment(1, Fields().Utf("Tournaments not found")).Answer()});
+    Answer<Tournament[]> first;
+    schedule->GetRecentTournaments(first.Callback());
+    EXPECT_EQ(first.Error(), ErrorType::TournamentsNotFound);
+    const Base::Bytes fields = SentFields(1);
+    EXPECT_EQ(Base::Bytes(fields.begin() + 24, fields.begin() + 32), Fields().Long(-1).Data);
+
+    Answer<Tournament[]> second;
+    schedule->GetRecentTournaments(second.Callback());
+    EXPECT_FALSE(second.Envelope);
+    EXPECT_EQ(server.Requests.size(), 2u);
+}
+
+TEST_F(RankingTest, AnEleventhListOfOneKindEvictsTheOldestOfThatKind) {
+    const auto clans = session->ClanScoreListFactory->GetCachedOrCreateNew({1, 10, 0});
+    for (std::uint64_t clan = 0; clan < 11; ++clan)
+        session->PlayerScoreListFactory->GetCachedOrCreateNew({1, 10, clan});
+    EXPECT_FALSE(session->PlayerScoreListFactory->GetCached({1, 10, 0}));
+    EXPECT_TRUE(session->PlayerScoreListFactory->GetCached({1, 10, 10}));
+    EXPECT_EQ(session->ClanScoreListFactory->GetCached({1, 10, 0}), clans);
 }
 
 }  // namespace

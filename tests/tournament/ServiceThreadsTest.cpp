@@ -3,6 +3,7 @@
 #include "Calls.h"
 #include "foundation/notifications/NotificationCenter.h"
 #include "foundation/time/TimeUtil.h"
+#include "platform/Settings.h"
 #include "support/engine/World.h"
 #include "support/tournament/ClanBook.h"
 #include "support/tournament/TournamentServer.h"
@@ -346,6 +347,18 @@ TEST_F(ServiceTest, EachBadAnswerEndsInOneCallbackWithItsError) {
     Await(checked);
     EXPECT_EQ(checked.Error(), ErrorType::NoError);
     EXPECT_GT(checked.Envelope->Headers.Comparison, Base::DateTime::MaxValue() - Base::TimeSpan::FromSeconds(1));
+}
+
+TEST_F(ServiceTest, TheServiceRefusesARequestSignedWithAnotherSalt) {
+    Platform::Settings::Instance().Set(RallyhubSession::SecretSaltSetting, "00112233445566778899");
+    auto session = NewSession();
+    Answer<LocalPlayer> checked;
+    session->Login("ada-key", 0, {}, checked.Callback());
+    Await(checked);
+    EXPECT_EQ(checked.Error(), ErrorType::BadRequest);
+    EXPECT_EQ(checked.Envelope->Error->Detail(), "Error parsing request: bad signature");
+    ASSERT_EQ(server.Requests().size(), 1u);
+    EXPECT_FALSE(server.Requests()[0].SignatureValid);
 }
 
 TEST_F(ServiceTest, ConcurrentReadsShareOneFetch) {

@@ -139,7 +139,7 @@ TEST_F(SessionTest, WhileDisabledEveryCallAnswersAtOnceAndSendsNothing) {
 }
 
 TEST_F(SessionTest, TransportErrorsAreServerOrNetworkErrors) {
-    server.Responses = {TestResponse({}, "500 Internal Server Error", {}), TestResponse({}, "Connection refused", {})};
+    server.Responses = {TestResponse({}, "500 Internal Server Error", {}), TestResponse({}, "Refused {0} {}", {})};
     Answer<LocalPlayer> first;
     Answer<LocalPlayer> second;
     session->CheckRegistered("abc", first.Callback());
@@ -147,6 +147,7 @@ TEST_F(SessionTest, TransportErrorsAreServerOrNetworkErrors) {
     EXPECT_EQ(first.Error(), ErrorType::ServerError);
     EXPECT_EQ(first.Envelope->Error->Detail(), "Failed to make \"checkRegistered\" call: 500 Internal Server Error");
     EXPECT_EQ(second.Error(), ErrorType::NetworkError);
+    EXPECT_TRUE(world.Logged("Failed to make \"checkRegistered\" call: Refused {0} {}")) << "a text, never a format";
     EXPECT_EQ(world.TakeErrors().size(), 2u);
 }
 

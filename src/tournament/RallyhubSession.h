@@ -3,12 +3,16 @@
 #include "base/Bytes.h"
 #include "base/Ref.h"
 #include "base/Task.h"
-#include "tournament/Factories.h"
-#include "tournament/Player.h"
+#include "tournament/ClanScore.h"
+#include "tournament/LocalPlayer.h"
+#include "tournament/PlayerFactory.h"
+#include "tournament/PlayerScore.h"
 #include "tournament/Response.h"
 #include "tournament/ScoreList.h"
 #include "tournament/Tournament.h"
+#include "tournament/TournamentFactory.h"
 #include "tournament/TournamentSchedule.h"
+#include "tournament/TournamentScheduleFactory.h"
 
 #include <cstdint>
 #include <functional>

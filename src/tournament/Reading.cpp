@@ -8,7 +8,6 @@
 #include "foundation/time/TimeUtil.h"
 #include "tournament/Player.h"
 #include "tournament/RallyhubSession.h"
-#include "tournament/Score.h"
 #include "tournament/Tournament.h"
 
 #include <cmath>

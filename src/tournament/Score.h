@@ -2,7 +2,6 @@
 
 #include "tournament/Response.h"
 #include "tournament/SessionObject.h"
-#include "tournament/SocialNetworkIDs.h"
 
 #include <cstdint>
 #include <memory>
@@ -11,8 +10,6 @@
 
 namespace Zarel::Ondrel::Rallyhub {
 
-class Clan;
-class Player;
 class Tournament;
 
 /// One entry of a ranking, made fresh by each answer that carries it.
@@ -33,51 +30,6 @@ protected:
 
 private:
     std::weak_ptr<Rallyhub::Tournament> tournament;
-};
-
-class PlayerScore : public Score {
-public:
-    explicit PlayerScore(RallyhubSession& session) : Score(session) {}
-
-    std::uint64_t PlayerID = 0;
-    std::uint64_t ClanID = 0;
-    std::int32_t ClanRank = 0;
-    std::int32_t ClanRankChange = 0;
-    std::int32_t OverallRank = 0;
-    std::int32_t OverallRankChange = 0;
-    bool DisplaySocialImage = false;
-    Base::DateTime LastOnlineDate;
-    std::optional<std::string> ScoreData;
-
-    bool HasSocialNetwork(SocialNetwork network) const { return socialIDs.Has(network); }
-    const SocialNetworkIDs::Pairs& GetSocialNetworkIDs() const { return socialIDs.All(); }
-    std::optional<std::string> GetSocialNetworkID(SocialNetwork network) const { return socialIDs.Find(network); }
-    std::optional<SocialNetwork> MainSocialNetwork() const { return socialIDs.Main(); }
-    void SetSocialNetworkID(SocialNetwork network, std::string id, bool isMain) {
-        socialIDs.Set(network, std::move(id), isMain);
-    }
-
-    /// The player's profile, from the cache when there is one.
-    void GetPlayer(RallyhubCallback<Player> callback);
-    /// Raises `InvalidOperationError`, and sends nothing, when the session has no clan factory.
-    void GetClan(RallyhubCallback<Clan> callback);
-
-    bool IsLocalPlayerScore() const override;
-
-private:
-    SocialNetworkIDs socialIDs;
-};
-
-class ClanScore : public Score {
-public:
-    explicit ClanScore(RallyhubSession& session) : Score(session) {}
-
-    std::uint64_t ClanID = 0;
-    std::int32_t Rank = 0;
-    std::int32_t RankChange = 0;
-
-    /// Whether it is the clan of the local player in the score's tournament.
-    bool IsLocalPlayerScore() const override;
 };
 
 }  // namespace Zarel::Ondrel::Rallyhub

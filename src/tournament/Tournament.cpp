@@ -31,10 +31,6 @@ RallyhubCallback<ScoreList<T>> ScoreListAdapter(RallyhubCallback<Tournament, Sco
 
 }  // namespace
 
-std::string TournamentNotificationKey::ToString() const {
-    return fmt::format("[TournamentNotificationKey: {}]", Timestamp.ToString("o"));
-}
-
 TournamentState Tournament::State() const {
     if (RawState < 80)
         return TournamentState::NotStarted;

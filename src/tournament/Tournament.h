@@ -5,6 +5,7 @@
 #include "tournament/Response.h"
 #include "tournament/ScoreList.h"
 #include "tournament/SessionObject.h"
+#include "tournament/TournamentNotificationKey.h"
 
 #include <cstdint>
 #include <memory>
@@ -28,14 +29,6 @@ enum class TournamentScoringType : std::int32_t {
     DailyBest = 2,
     SessionBest = 3,
     TotalScore = 4,
-};
-
-/// What the application keeps between runs and hands back to the login: the oldest update of the schedules.
-struct TournamentNotificationKey {
-    Base::DateTime Timestamp;
-
-    bool operator==(const TournamentNotificationKey& other) const { return Timestamp == other.Timestamp; }
-    std::string ToString() const;
 };
 
 /// One timed competition of a schedule. The local player may join it, submit scores and read its rankings.
@@ -119,10 +112,3 @@ private:
 };
 
 }  // namespace Zarel::Ondrel::Rallyhub
-
-template <>
-struct std::hash<Zarel::Ondrel::Rallyhub::TournamentNotificationKey> {
-    std::size_t operator()(const Zarel::Ondrel::Rallyhub::TournamentNotificationKey& key) const noexcept {
-        return std::hash<std::int64_t>()(key.Timestamp.Ticks());
-    }
-};

@@ -5,7 +5,6 @@
 #include "support/engine/World.h"
 #include "support/tournament/TournamentServer.h"
 #include "tournament/RallyhubSession.h"
-#include "tournament/Score.h"
 
 #include <gmock/gmock.h>
 

@@ -8,7 +8,6 @@
 #include "support/tournament/ClanBook.h"
 #include "support/tournament/TournamentServer.h"
 #include "tournament/RallyhubSession.h"
-#include "tournament/Score.h"
 
 #include <gmock/gmock.h>
 

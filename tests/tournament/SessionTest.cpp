@@ -12,7 +12,6 @@
 #include "support/tournament/ClanBook.h"
 #include "tournament/RallyhubSession.h"
 #include "tournament/Reading.h"
-#include "tournament/Score.h"
 
 #include <gmock/gmock.h>
 

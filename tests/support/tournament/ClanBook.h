@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tournament/Factories.h"
+#include "tournament/ObjectFactories.h"
 
 #include <map>
 #include <string>

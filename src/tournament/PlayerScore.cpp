@@ -1,4 +1,4 @@
-#include "tournament/Score.h"
+#include "tournament/PlayerScore.h"
 
 #include "base/Errors.h"
 #include "tournament/RallyhubSession.h"
@@ -21,11 +21,6 @@ void PlayerScore::GetClan(RallyhubCallback<Clan> callback) {
 
 bool PlayerScore::IsLocalPlayerScore() const {
     return PlayerID == Session().LocalPlayer()->PlayerID;
-}
-
-bool ClanScore::IsLocalPlayerScore() const {
-    const std::shared_ptr<Rallyhub::Tournament> tournament = Tournament();
-    return tournament && ClanID == tournament->PlayerClanID;
 }
 
 }  // namespace Zarel::Ondrel::Rallyhub

@@ -1,10 +1,8 @@
-#include "tournament/Factories.h"
+#include "tournament/PlayerFactory.h"
 
 #include "backend/identity/TestDevice.h"
 #include "foundation/time/TimeUtil.h"
 #include "tournament/RallyhubSession.h"
-
-#include <algorithm>
 
 namespace Zarel::Ondrel::Rallyhub {
 
@@ -59,42 +57,6 @@ void PlayerFactory::GetBySocialNetworkID(SocialNetwork network, const std::strin
 void PlayerFactory::GetFromGameServices(const std::string& gameServicesID, RallyhubCallback<Player> callback) {
     GetBySocialNetworkID(SocialNetwork::GooglePlus, gameServicesID,
                          ::Zarel::Util::TimeUtil::BestGuessCurrentDateTime().AddHours(-1), {}, std::move(callback));
-}
-
-std::shared_ptr<Tournament> TournamentFactory::CreateNew(const std::int64_t& id) {
-    return std::make_shared<Tournament>(Session(), id);
-}
-
-void TournamentFactory::Fetch(const std::int64_t& id, Base::DateTime, const NoHint&,
-                              RallyhubCallback<Tournament> callback) {
-    const auto answered = [id, callback](const std::shared_ptr<Response<TournamentSchedule, Tournament[]>>& response,
-                                         const std::shared_ptr<TournamentSchedule>&,
-                                         const std::vector<std::shared_ptr<Tournament>>& tournaments) {
-        if (!callback)
-            return;
-        const auto found = std::ranges::find(tournaments, id, &Tournament::TournamentID);
-        std::shared_ptr<Tournament> value = found == tournaments.end() ? nullptr : *found;
-        callback(Rewrap<Tournament>(*response, value), value);
-    };
-    Session().GetTournaments(0, id, ::Zarel::Util::TimeUtil::CurrentDate(),
-                             std::string(RallyhubSession::NoActionRequirement), answered);
-}
-
-std::shared_ptr<TournamentSchedule> TournamentScheduleFactory::CreateNew(const std::int64_t& id) {
-    return std::make_shared<TournamentSchedule>(Session(), id);
-}
-
-void TournamentScheduleFactory::Fetch(const std::int64_t& id, Base::DateTime, const NoHint&,
-                                      RallyhubCallback<TournamentSchedule> callback) {
-    const std::shared_ptr<TournamentSchedule> cached = GetCached(id);
-    const Base::DateTime last = cached ? cached->LastUpdate : Base::DateTime::MinValue();
-    const auto answered = [callback](const std::shared_ptr<Response<TournamentSchedule, Tournament[]>>& response,
-                                     const std::shared_ptr<TournamentSchedule>& schedule,
-                                     const std::vector<std::shared_ptr<Tournament>>&) {
-        if (callback)
-            callback(Rewrap<TournamentSchedule>(*response, schedule), schedule);
-    };
-    Session().GetTournaments(id, 0, last, std::string(RallyhubSession::NoActionRequirement), answered);
 }
 
 }  // namespace Zarel::Ondrel::Rallyhub

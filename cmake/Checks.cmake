@@ -136,3 +136,7 @@ quib_peers(engine-bench sdl2)
 quib_peers(foundation-bench nlohmann_json libplist-2.0)
 quib_peers(script-bench muparser)
 quib_peers(tournament-support libcrypto zlib)
+# The tournament answers are read in a whole world, which loads the built settings.
+if(TARGET TournamentAnswer-fuzz)
+    add_dependencies(TournamentAnswer-fuzz assets)
+endif()

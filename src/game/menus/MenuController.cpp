@@ -58,14 +58,17 @@ bool MenuController::IsTouchDispatchingEnabled() {
     return dispatcher && dispatcher->Enabled();
 }
 
+// Neither takes orders from here on, also from what the new menu's creation or activation sets going.
 void MenuController::GotoMenu(const std::shared_ptr<Motor::Template>& menu) {
-    if (OnScreen)
-        AnimateToMenu(CreateMenu(menu, this), false);
+    if (!std::exchange(OnScreen, false))
+        return;
+    AnimateToMenu(CreateMenu(menu, this), false);
 }
 
 void MenuController::Dismiss() {
     if (!PreviousMenu || !OnScreen)
         return;
+    OnScreen = false;
     PreviousMenu->Object().SetActive(true);
     AnimateToMenu(*PreviousMenu, true);
 }
@@ -98,7 +101,6 @@ MenuController& MenuController::CreateMenu(const std::shared_ptr<Motor::Template
 
 void MenuController::AnimateToMenu(MenuController& target, bool goingBack) {
     using namespace Zarel::Ui;
-    OnScreen = false;
     GetActionRunner(target).SetEnabled(false);
 
     const Motor::Vector2 screens(ScreenX - target.ScreenX, ScreenY - target.ScreenY);

@@ -61,44 +61,53 @@ void InfoMenuController::LoadStatsText() {
 }
 
 void InfoMenuController::ShowStats() {
+    using namespace Zarel::Ui;
     if (!inputEnabled)
         return;
     AnalyticsEvents::StatsViewed();
-    CrossFade(*InfoScreen, *StatsScreen);
+    ChangePanels(Do([this] { StatsScreen->SetActive(true); }) +
+                 (FadeTo(*InfoScreen, FadeSeconds, 0) & Fade(*StatsScreen, FadeSeconds, 0, 1)) +
+                 [this] { InfoScreen->SetActive(false); });
 }
 
 void InfoMenuController::HideStats() {
-    if (inputEnabled)
-        CrossFade(*StatsScreen, *InfoScreen);
+    using namespace Zarel::Ui;
+    if (!inputEnabled)
+        return;
+    ChangePanels(Do([this] { InfoScreen->SetActive(true); }) +
+                 (FadeTo(*InfoScreen, FadeSeconds, 1) & Fade(*StatsScreen, FadeSeconds, 1, 0)) +
+                 [this] { StatsScreen->SetActive(false); });
 }
 
+// The credits fade while still hidden, and come in whole once the first panel has gone.
 void InfoMenuController::ShowCredits() {
+    using namespace Zarel::Ui;
     if (!inputEnabled)
         return;
 
     // The scroller goes back with its content, or the next drag would jump to where the last one ended.
-    CreditsContent->GetComponentInParent<Zarel::Ui::ScrollController>()->SetTargetPageY(0);
+    CreditsContent->GetComponentInParent<ScrollController>()->SetTargetPageY(0);
     Motor::Transform& content = CreditsContent->GetTransform();
     content.SetLocalPosition({content.LocalPosition().x, initialCreditsY, content.LocalPosition().z});
-    CrossFade(*InfoScreen, *CreditsScreen);
+    ChangePanels((FadeTo(*InfoScreen, FadeSeconds, 0) & FadeTo(*CreditsScreen, FadeSeconds, 1)) + [this] {
+        InfoScreen->SetActive(false);
+        CreditsScreen->SetActive(true);
+    });
 }
 
 void InfoMenuController::HideCredits() {
+    using namespace Zarel::Ui;
     if (!inputEnabled)
         return;
     Queue->RemoveAllActions();
-    CrossFade(*CreditsScreen, *InfoScreen);
+    ChangePanels(Do([this] { InfoScreen->SetActive(true); }) +
+                 (FadeTo(*InfoScreen, FadeSeconds, 1) & Fade(*CreditsScreen, FadeSeconds, 1, 0)) +
+                 [this] { CreditsScreen->SetActive(false); });
 }
 
-void InfoMenuController::CrossFade(Motor::SceneObject& from, Motor::SceneObject& to) {
-    using namespace Zarel::Ui;
+void InfoMenuController::ChangePanels(const Zarel::Ui::ActionPtr& steps) {
     inputEnabled = false;
-    const auto finish = [this, &from] {
-        from.SetActive(false);
-        inputEnabled = true;
-    };
-    Queue->AddAction(Do([&to] { to.SetActive(true); }) + (FadeTo(from, FadeSeconds, 0) & Fade(to, FadeSeconds, 0, 1)) +
-                     finish);
+    Queue->AddAction(steps + [this] { inputEnabled = true; });
 }
 
 void InfoMenuController::ResetStats() {

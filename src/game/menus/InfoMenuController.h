@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/menus/MenuController.h"
+#include "ui/actions/IAction.h"
 
 namespace Zarel::Ui {
 class ActionRunner;
@@ -41,7 +42,8 @@ private:
 
     void Start() override;
 
-    void CrossFade(Motor::SceneObject& from, Motor::SceneObject& to);
+    /// Takes no orders until the steps are done.
+    void ChangePanels(const Zarel::Ui::ActionPtr& steps);
 
     bool inputEnabled = true;
     float initialCreditsY = 0;

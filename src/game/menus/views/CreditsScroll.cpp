@@ -16,15 +16,21 @@ void CreditsScroll::Describe(Base::TypeBuilder<CreditsScroll>& type) {
 }
 
 void CreditsScroll::Start() {
-    using namespace Zarel::Ui;
     constexpr float DelaySeconds = 0.75f;
-    constexpr float SecondsPerPage = 0.5f;
+    contentStartingY = ScrollerContent->LocalPosition().y;  // For a drag that comes before the roll.
+    runner = Zarel::Ui::GetActionRunner(*this);
+    runner->AddWait(DelaySeconds);
+    runner->AddAction({this, &CreditsScroll::Roll});
+}
 
-    // In local space, so that the credits stay on their panel if the screen slides away while they roll.
+// The content rises a unit for each page. In local space, so that the credits stay on their panel if the screen slides
+// away while they roll.
+void CreditsScroll::Roll() {
+    using namespace Zarel::Ui;
+    constexpr float SecondsPerPage = 0.5f;
     contentStartingY = ScrollerContent->LocalPosition().y;
     const auto pages = static_cast<float>(Scroller->PageCountY());
-    runner = GetActionRunner(*this);
-    runner->AddAction(DelaySeconds + MoveBy(ScrollerContent, pages * SecondsPerPage, {0, pages, 0}, Space::Local));
+    runner->AddAction(MoveBy(ScrollerContent, pages * SecondsPerPage, {0, pages, 0}, Space::Local));
 }
 
 void CreditsScroll::DragStart() {

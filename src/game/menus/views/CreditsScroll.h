@@ -17,6 +17,7 @@ public:
 
 private:
     void Start() override;
+    void Roll();
     void DragStart();
 
     Motor::Ref<Zarel::Ui::ActionRunner> runner;

@@ -60,22 +60,45 @@ GameRules::PassingStyle SettingsMenuController::GetPassingStyle(int position) {
 }
 
 void SettingsMenuController::Start() {
-    Bind(*Difficulty, Settings::Difficulty(), &Settings::SetDifficulty);
-    Bind(*GamePoints, Settings::GamePointsIndex(), &Settings::SetGamePointsIndex);
-    Bind(*Passing, GetPassingStyleIndex(Settings::Passing()),
-         [](int at) { Settings::SetPassing(GetPassingStyle(at)); });
-    Bind(*JackOfDiamonds, Settings::JackOfDiamonds(), [](int at) { Settings::SetJackOfDiamonds(at == 1); });
-    Bind(*Animations, Settings::Animation(), [](int at) { Settings::SetAnimation(at == 1); });
+    Bind(*Difficulty, Settings::Difficulty(), &Self::DifficultyChanged);
+    Bind(*GamePoints, Settings::GamePointsIndex(), &Self::GamePointsChanged);
+    Bind(*Passing, GetPassingStyleIndex(Settings::Passing()), &Self::PassingChanged);
+    Bind(*JackOfDiamonds, Settings::JackOfDiamonds(), &Self::JackOfDiamondsChanged);
+    Bind(*Animations, Settings::Animation(), &Self::AnimationsChanged);
     ShowValues();
     GameInProgress->SetActive(PersistentData::HasSaveGame());
 }
 
-void SettingsMenuController::Bind(Zarel::Ui::ValueSlider& slider, int position, void (*store)(int)) {
+void SettingsMenuController::Bind(Zarel::Ui::ValueSlider& slider, int position, void (Self::*changed)(int)) {
     slider.SetSelectedItemIndex(position);  // Before listening, so that it stores nothing.
-    slider.ValueChange += {this, [this, store](const auto&, const Zarel::Ui::ValueChangeEventArgs& change) {
-                               store(change.Value);
-                               ShowValues();
+    slider.ValueChange += {this, [this, changed](const auto&, const Zarel::Ui::ValueChangeEventArgs& change) {
+                               (this->*changed)(change.Value);
                            }};
+}
+
+void SettingsMenuController::DifficultyChanged(int position) {
+    Settings::SetDifficulty(position);
+    ShowValues();
+}
+
+void SettingsMenuController::GamePointsChanged(int position) {
+    Settings::SetGamePointsIndex(position);
+    ShowValues();
+}
+
+void SettingsMenuController::PassingChanged(int position) {
+    Settings::SetPassing(GetPassingStyle(position));
+    ShowValues();
+}
+
+void SettingsMenuController::JackOfDiamondsChanged(int position) {
+    Settings::SetJackOfDiamonds(position == 1);
+    ShowValues();
+}
+
+void SettingsMenuController::AnimationsChanged(int position) {
+    Settings::SetAnimation(position == 1);
+    ShowValues();
 }
 
 void SettingsMenuController::ShowValues() {

@@ -38,6 +38,13 @@ public:
 
     void Help() { GotoMenu(HelpScreen); }
 
+    // Each stores its option from the slider's new position, and shows it.
+    void DifficultyChanged(int position);
+    void GamePointsChanged(int position);
+    void PassingChanged(int position);
+    void JackOfDiamondsChanged(int position);
+    void AnimationsChanged(int position);
+
     /// Reports the options to analytics on the way.
     void Dismiss() override;
 
@@ -45,8 +52,10 @@ public:
     void MenuHidden(MenuController& newMenu) override;
 
 private:
+    using Self = SettingsMenuController;
+
     void Start() override;
 
-    void Bind(Zarel::Ui::ValueSlider& slider, int position, void (*store)(int position));
+    void Bind(Zarel::Ui::ValueSlider& slider, int position, void (Self::*changed)(int position));
     void ShowValues();
 };

@@ -10,25 +10,32 @@
 #include "game/menus/DialogController.h"
 #include "game/menus/GameServicesPopup.h"
 #include "game/menus/MenuController.h"
+#include "game/menus/PauseMenuController.h"
 #include "game/menus/TapEnable.h"
 #include "game/menus/profile/ProfileScreen.h"
+#include "game/players/Player.h"
+#include "game/records/PersistentData.h"
 #include "game/records/Settings.h"
 #include "game/records/Stats.h"
 #include "game/records/StatsRecorder.h"
 #include "game/services/GameServices.h"
 #include "game/services/Leaderboards.h"
+#include "game/table/GameController.h"
+#include "game/table/IGameTable.h"
 #include "platform/Settings.h"
 #include "saving/RegisterTypes.h"
+#include "support/engine/RecordingAudio.h"
 #include "support/engine/World.h"
 #include "support/game/Position.h"
 #include "support/platform/RecordingAnalytics.h"
 #include "support/platform/RecordingUrlOpener.h"
 #include "support/ui/Finger.h"
 #include "ui/RegisterTypes.h"
+#include "ui/actions/ActionRunner.h"
 #include "ui/scrolling/ScrollController.h"
 #include "ui/text/TextBox.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -38,6 +45,7 @@ using Motor::Scene;
 class MenuScene {
 public:
     static constexpr std::string_view Escape = "Escape";
+    static constexpr std::string_view Dealt = "(dealt)";
 
     MenuScene() { Load(); }
 
@@ -65,6 +73,13 @@ public:
 
     /// A tap on an object of what is showing, or the Escape key; then time for whatever that sets going.
     void Do(std::string_view step) {
+        if (step == Dealt) {
+            EXPECT_TRUE(world.StepUntil([] {
+                const auto table = Scene::Instance().FindComponent<GameController>();
+                return table && table->GameRunner().Count() == 0 && PersistentData::HasSaveGame();
+            })) << "The table saves its game when the pass begins";
+            return;
+        }
         if (step == Escape) {
             Motor::InputQueue::Instance().KeyDown(Motor::Key::Escape);
             Motor::InputQueue::Instance().KeyUp(Motor::Key::Escape);
@@ -151,6 +166,8 @@ TEST_P(EveryScreen, IsReachedAndLeftByMouseOrEscape) {
 }
 
 constexpr std::string_view Escape = MenuScene::Escape;
+constexpr std::string_view Dealt = MenuScene::Dealt;
+constexpr auto Forfeit = "\"Forfeit current game?\"";
 constexpr auto Rules = "\"Do you know how to play Hearts?\"";
 constexpr auto ResetQuestion = "\"Are you sure you want to reset all statistics?\"";
 constexpr auto LeaveQuestion = "\"Are you sure you want to leave?\"";
@@ -179,6 +196,27 @@ INSTANTIATE_TEST_SUITE_P(
                     Visit{{"Trophies", "Achievements"}, "Achievements", {Escape}},
                     Visit{{"Trophies", "Leaderboards"}, "Leaderboards", {"Back"}},
                     Visit{{"Trophies", "Leaderboards"}, "Leaderboards", {Escape}}));
+
+// The table leads back to the menu below it, and the pause screen to the table, but leaves for the main menu too.
+INSTANTIATE_TEST_SUITE_P(
+    FromTheTable, EveryScreen,
+    testing::Values(Visit{{"Play", "Yes"}, "Table", {Escape}},
+                    Visit{{"Play", "Yes", "Pause"}, "Pause", {"Paused/Resume"}, "Table"},
+                    Visit{{"Play", "Yes", "Pause"}, "Pause", {Escape}, "Table"},
+                    Visit{{"Play", "Yes", "Pause"}, "Pause", {"Paused/MainMenu"}},
+                    Visit{{"Play", "Yes", "Pause", "Help"}, "Help", {"Back"}, "Pause"},
+                    Visit{{"Play", "Yes", "Pause", "Help"}, "Help", {Escape}, "Pause"},
+                    Visit{{"Play", "Yes", "Pause", "Settings"}, "Settings", {"Back"}, "Pause"},
+                    Visit{{"Play", "Yes", "Pause", "Settings"}, "Settings", {Escape}, "Pause"},
+                    Visit{{"Play", "Yes", "Pause", "Trophies"}, "GamesPopup", {"Shade"}, "Pause"},
+                    Visit{{"Play", "Yes", "Pause", "Trophies"}, "GamesPopup", {Escape}, "Pause"},
+                    Visit{{"Play", "Yes", "Pause", "Trophies", "Achievements"}, "Achievements", {"Back"}, "Pause"},
+                    Visit{{"Play", "Yes", Dealt, "Pause", "Paused/NewGame"}, Forfeit, {"No"}, "Pause"},
+                    Visit{{"Play", "Yes", Dealt, "Pause", "Paused/NewGame"}, Forfeit, {Escape}, "Pause"},
+                    Visit{{"Play", "Yes", Dealt, "Pause", "Paused/NewGame"}, Forfeit, {"Yes"}, "Table"},
+                    Visit{{"Play", "Yes", Dealt, Escape, "Saved/New"}, Forfeit, {"No"}},
+                    Visit{{"Play", "Yes", Dealt, Escape, "Saved/New"}, Forfeit, {Escape}},
+                    Visit{{"Play", "Yes", Dealt, Escape, "Saved/New"}, Forfeit, {"Yes"}, "Table"}));
 
 class MainMenu : public testing::Test, public MenuScene {};
 
@@ -310,6 +348,152 @@ TEST_F(MainMenu, AfterAResetTheStatisticsCountOnlyTheWinsSinceThen) {
     ASSERT_EQ(Stats::Instance().GamesWon(), 3);
     Do({"Info", "About/Statistics"});
     EXPECT_EQ(overall(), "1/1 (100.00 %)\n1.00\n20");
+}
+
+}  // namespace
+
+namespace {
+
+/// The last trick of a hand, saved after the player has led the two of clubs: the others follow, and the hand ends.
+/// Its totals say whether that ends the game, and who wins it.
+void SaveLastTrick(std::array<int, 4> totals) {
+    auto& runner = Motor::SceneObject::Create("Runner").AddComponent<Zarel::Ui::ActionRunner>();
+    Testing::Position position(runner, Settings::Rules());
+    for (int seat = 0; seat < 4; ++seat) {
+        Player& player = position[seat];
+        player.Hand = seat == 0 ? CardList() : Testing::Cards(std::array{"", "3C", "4C", "5C"}[seat]);
+        player.HandScore = seat == 1 || seat == 2 ? 13 : 0;
+        player.TookQueenOfSpades = seat == 1;
+        player.TotalScore = totals[seat];
+    }
+    position.Game.HeartsBroken = true;
+    position.SetTurn(1, "2C", 12);
+    PersistentData::SaveGame(position.Game);
+    runner.Object().Destroy();
+}
+
+class AfterAHand : public testing::Test, public MenuScene {
+protected:
+    void ResumeTheLastTrick(std::array<int, 4> totals) {
+        world.Restart();
+        SaveLastTrick(totals);
+        Load();
+        Do("Saved/Resume");
+        if (Scene::Instance().FindComponent<DialogController>())
+            Do("Yes");
+        ASSERT_TRUE(world.StepUntil([] { return !PersistentData::HasSaveGame() || Scorecard().ActiveSelf(); }));
+        world.StepFor(3);
+    }
+
+    static Motor::SceneObject& Scorecard() {
+        return *Scene::Instance().FindComponent<GameController>()->Object().Find("Scorecard");
+    }
+    static PauseMenuController& GameOverScreen() { return *Scene::Instance().FindComponent<PauseMenuController>(); }
+};
+
+TEST_F(AfterAHand, TheScorecardLeadsOnByMouseAndBackToTheMainMenuByEscape) {
+    ResumeTheLastTrick({10, 20, 30, 40});
+    ASSERT_TRUE(Scorecard().ActiveSelf());
+    Do("Scorecard/Card/Continue");
+    world.StepFor(2);
+    EXPECT_FALSE(Scorecard().ActiveSelf());
+    EXPECT_EQ(Showing(), "Table");
+    EXPECT_EQ(Scene::Instance().FindComponent<IGameTable>()->CurrentGame().HandNumber, 1);
+
+    ResumeTheLastTrick({10, 20, 30, 40});
+    Do(Escape);
+    EXPECT_EQ(Showing(), "MainMenu");
+    EXPECT_EQ(ScreenCount(), 1u);
+}
+
+struct Ending {
+    std::string Name;
+    std::array<int, 4> Totals;
+    bool PlayerWins;
+    std::vector<std::string_view> Leave;
+    std::string LeadsTo;
+};
+
+class GameOver : public AfterAHand, public testing::WithParamInterface<Ending> {};
+
+TEST_P(GameOver, ShowsTheWinnerAndLeavesByMouseOrEscape) {
+    const Ending& ending = GetParam();
+    ResumeTheLastTrick(ending.Totals);
+    ASSERT_EQ(Showing(), "Pause");
+    PauseMenuController& screen = GameOverScreen();
+    EXPECT_TRUE(screen.GameOverObjects.front()->ActiveSelf());
+    EXPECT_FALSE(screen.PauseObjects.front()->ActiveSelf());
+    EXPECT_EQ(screen.YouWinHeader->ActiveSelf(), ending.PlayerWins);
+    EXPECT_EQ(screen.NormalHeader->ActiveSelf(), !ending.PlayerWins);
+    if (!ending.PlayerWins) {
+        const std::string& winner = screen.PreviousMenu->GetComponent<IGameTable>()->CurrentGame().Players[3]->Name;
+        EXPECT_EQ(screen.NormalHeader->GetComponentInChildren<Zarel::Ui::TextBox>()->Text(), winner + " Wins");
+    }
+    EXPECT_EQ(screen.HandsPlayed->Text(), "Hands Played: 1");
+    EXPECT_TRUE(screen.DifficultyPopup->ActiveSelf()) << "The first game that ends shows the hint";
+
+    Do(ending.Leave);
+    EXPECT_EQ(Showing(), ending.LeadsTo);
+    EXPECT_EQ(ScreenCount(), ending.LeadsTo == "MainMenu" ? 1u : 2u);
+    EXPECT_FALSE(Scene::Instance().FindComponent<DialogController>()) << "A finished game is not forfeited";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menus, GameOver,
+    testing::Values(Ending{"WonLeftByEscape", {10, 90, 90, 90}, true, {Escape}, "MainMenu"},
+                    Ending{"WonLeftForTheMainMenu", {10, 90, 90, 90}, true, {"Over/MainMenu"}, "MainMenu"},
+                    Ending{"LostLeftByEscape", {95, 90, 90, 20}, false, {Escape}, "MainMenu"},
+                    Ending{"LostLeftForANewGame", {95, 90, 90, 20}, false, {"Over/NewGame"}, "Table"}),
+    [](const auto& info) { return info.param.Name; });
+
+class Dialog : public testing::Test, public MenuScene {
+protected:
+    Zarel::Ui::ActionRunner& Runner() { return Zarel::Ui::GetActionRunner(Menu()); }
+};
+
+TEST_F(Dialog, HoldsTheScreenUntilTheBackKeyHasBeenAnsweredWithANo) {
+    std::vector<bool> answers;
+    int screenSteps = 0;
+    DialogController::ShowYesNo("Sure?", Menu(), [&answers](bool accepted) { answers.push_back(accepted); });
+    Runner().AddAction([&screenSteps] { ++screenSteps; });
+    world.StepFor(1);
+    EXPECT_EQ(screenSteps, 0) << "The screen under a dialog waits";
+
+    Motor::InputQueue::Instance().KeyDown(Motor::Key::Escape);
+    Motor::InputQueue::Instance().KeyUp(Motor::Key::Escape);
+    world.StepFor(0.1f);
+    EXPECT_TRUE(answers.empty()) << "The answer comes once the box has shrunk";
+    world.StepFor(0.2f);
+    EXPECT_THAT(answers, testing::ElementsAre(false));
+    EXPECT_EQ(screenSteps, 1);
+    EXPECT_FALSE(Motor::Engine::Instance().QuitRequested()) << "The back key went to the dialog, not to the menu";
+    EXPECT_EQ(Showing(), "MainMenu");
+}
+
+TEST_F(Dialog, WithOnlyAnOKButtonTellsNobody) {
+    DialogController::Show("Cannot sign in", Menu());
+    world.StepFor(1);
+    const DialogController& dialog = *Scene::Instance().FindComponent<DialogController>();
+    EXPECT_TRUE(dialog.OKButtons.front()->ActiveSelf());
+    for (const auto& button : dialog.OKCancelButtons)
+        EXPECT_FALSE(button->ActiveSelf());
+    Do("OK");
+    EXPECT_EQ(Showing(), "MainMenu");
+}
+
+TEST_F(MainMenu, TransitionsTakeTurnsWithTheirSoundsAndASecondTapStartsNone) {
+    world.Restart();
+    auto& audio = Testing::RecordingAudio::Install();
+    Load();
+    const auto& help = *Menu().Find("Help");
+    Testing::Finger(world).Tap(help);
+    Testing::Finger(world).Tap(help);
+    world.StepFor(1);
+    EXPECT_EQ(ScreenCount(), 2u);
+    Do({"Back", "Settings"});
+    std::vector<std::string> transitions = audio.Names();
+    std::erase_if(transitions, [](const std::string& name) { return !name.starts_with("menu-transition"); });
+    EXPECT_EQ(transitions, (std::vector<std::string>{"menu-transition-2", "menu-transition-1", "menu-transition-2"}));
 }
 
 }  // namespace

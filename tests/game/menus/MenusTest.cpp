@@ -32,6 +32,7 @@
 #include "support/ui/Finger.h"
 #include "ui/RegisterTypes.h"
 #include "ui/actions/ActionRunner.h"
+#include "ui/controls/ValueSlider.h"
 #include "ui/scrolling/ScrollController.h"
 #include "ui/text/TextBox.h"
 
@@ -494,6 +495,41 @@ TEST_F(MainMenu, TransitionsTakeTurnsWithTheirSoundsAndASecondTapStartsNone) {
     std::vector<std::string> transitions = audio.Names();
     std::erase_if(transitions, [](const std::string& name) { return !name.starts_with("menu-transition"); });
     EXPECT_EQ(transitions, (std::vector<std::string>{"menu-transition-2", "menu-transition-1", "menu-transition-2"}));
+}
+
+TEST_F(MainMenu, TheSettingsOpenOnTheStoredPassingStyle) {
+    Settings::SetPassing(GameRules::PassingStyle::Right);
+    Do("Settings");
+    Motor::SceneObject& passing = *Scene::Instance().Find("Stage/Screens/Settings/Passing");
+    EXPECT_EQ(passing.Find("Slider")->GetComponent<Zarel::Ui::ValueSlider>()->SelectedItemIndex(), 4);
+    EXPECT_EQ(passing.Find("Value")->GetComponent<Zarel::Ui::TextBox>()->Text(), "Right");
+}
+
+TEST_F(MainMenu, APanelChangeTakesNoSecondTap) {
+    auto& analytics = Testing::RecordingAnalytics::Install();
+    Zarel::Analytics::AnalyticsManager::SetAnalyticsInstance(std::make_shared<Zarel::Analytics::CompoundAnalytics>());
+    Do("Info");
+    Motor::SceneObject& statistics = *Menu().Parent()->Find("Info/About/Statistics");
+    Testing::Finger(world).Tap(statistics);
+    Testing::Finger(world).Tap(statistics);
+    world.StepFor(1);
+    EXPECT_EQ(Showing(), "Info: Stats");
+    EXPECT_EQ(std::ranges::count(analytics.Names, "stats_viewed"), 1);
+}
+
+TEST_F(MainMenu, TheCreditsRollOnceAndStartWhereTheyWereEachTime) {
+    Do("Info");
+    const Motor::Transform& content = Menu().Parent()->Find("Info/Credits/Scroller/Content")->GetTransform();
+    const float start = content.LocalPosition().y;
+    Do("About/Credits");
+    world.StepFor(3);
+    EXPECT_GT(content.LocalPosition().y, start + 1) << "They roll by themselves";
+    world.StepFor(10);
+
+    Do({"Credits/Back", "About/Credits"});
+    EXPECT_EQ(content.LocalPosition().y, start);
+    world.StepFor(3);
+    EXPECT_EQ(content.LocalPosition().y, start) << "The roll is not repeated";
 }
 
 }  // namespace

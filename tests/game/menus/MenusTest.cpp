@@ -447,6 +447,23 @@ INSTANTIATE_TEST_SUITE_P(
                     Ending{"LostLeftForANewGame", {95, 90, 90, 20}, false, {"Over/NewGame"}, "Table"}),
     [](const auto& info) { return info.param.Name; });
 
+TEST_F(AfterAHand, AWinSparklesNeverTwiceInARowAtOnePlace) {
+    ResumeTheLastTrick({10, 90, 90, 90});
+    const auto& points = GameOverScreen().SparklePoints;
+    std::vector<std::size_t> shown(points.size());
+    std::vector<std::size_t> places;
+    for (int frame = 0; frame < 600; ++frame) {
+        world.Step();
+        for (std::size_t point = 0; point < points.size(); ++point) {
+            const std::size_t sparkles = points[point]->Object().Children().size();
+            if (sparkles > std::exchange(shown[point], sparkles))
+                places.push_back(point);
+        }
+    }
+    EXPECT_GT(places.size(), 10u);
+    EXPECT_EQ(std::ranges::adjacent_find(places), places.end());
+}
+
 class Dialog : public testing::Test, public MenuScene {
 protected:
     Zarel::Ui::ActionRunner& Runner() { return Zarel::Ui::GetActionRunner(Menu()); }

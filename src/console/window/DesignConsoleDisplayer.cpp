@@ -3,6 +3,7 @@
 #include "base/Errors.h"
 #include "base/Services.h"
 #include "console/controls/DesignConsoleControl.h"
+#include "console/screens/DesignConsoleMainScreen.h"
 #include "console/window/DesignConsoleScreen.h"
 #include "engine/core/Screen.h"
 #include "engine/gui/Gui.h"
@@ -25,7 +26,7 @@ struct ScreenStack {
 
     std::vector<std::shared_ptr<DesignConsoleScreen>> Screens;  ///< Below the current one, bottom first.
     std::shared_ptr<DesignConsoleScreen> Current;
-    DesignConsoleDisplayer::ScreenFactory InitialScreen = [] { return std::make_shared<DesignConsoleScreen>(); };
+    DesignConsoleDisplayer::ScreenFactory InitialScreen = [] { return std::make_shared<DesignConsoleMainScreen>(); };
 };
 
 constexpr int WindowId = 1;

@@ -12,6 +12,7 @@
 #include "foundation/RegisterTypes.h"
 #include "foundation/lifecycle/StartupHooks.h"
 #include "game/RegisterTypes.h"
+#include "game/console/ConsoleWiring.h"
 #include "game/menus/DialogController.h"
 #include "game/menus/profile/ProfileScreen.h"
 #include "game/records/StatsRecorder.h"
@@ -33,6 +34,7 @@ void Wiring::Install() {
     RegisterTypes();
     ConnectStartup();
     ConnectMenus();
+    ConnectDesignConsole();
     StatsRecorder::Install();
 }
 

@@ -240,7 +240,8 @@ DesignConsoleListEditorScreen::DesignConsoleListEditorScreen(std::string name, B
     for (std::size_t i = 0; i < Data->size(); ++i) {
         const std::string index = std::to_string(i);
         AddField(
-            "[" + index + "]", elementType, [this, i] { return Data->at(i); },
+            "[" + index + "]", elementType,
+            [this, i] { return Data && i < Data->size() ? Data->at(i) : Base::Variant(); },
             [this, i](const Base::Variant& value) {
                 Data->at(i) = value;
                 Store();
@@ -276,6 +277,8 @@ void DesignConsoleListEditorScreen::Rebuild(const Click& click) {
     auto rebuilt = std::make_shared<DesignConsoleListEditorScreen>(WindowTitle, Data, elementType, Setter, listType);
     window->PopScreen();
     window->PushScreen(std::move(rebuilt));
+    // The rest of this pass would draw elements that may be gone.
+    RemoveAllControls();
 }
 
 DesignConsoleDictionaryEditorScreen::DesignConsoleDictionaryEditorScreen(std::string name, Base::DictionaryPtr data,
@@ -306,6 +309,7 @@ DesignConsoleDictionaryEditorScreen::DesignConsoleDictionaryEditorScreen(std::st
         const auto window = click.Displayer;
         window->PopScreen();
         window->PushScreen(std::move(rebuilt));
+        RemoveAllControls();
     });
 }
 

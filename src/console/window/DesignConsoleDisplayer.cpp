@@ -164,6 +164,11 @@ void DesignConsoleDisplayer::DrawContent() {
     Motor::Gui& gui = Motor::Gui::Instance();
     // Kept alive for the pass, should its own handler pop it.
     const auto screen = ScreenStack::Instance().Current;
+    // Another screen starts at its top, not where the last one was left.
+    if (screen.get() != scrolledScreen) {
+        scrolledScreen = screen.get();
+        scrollPos = {};
+    }
     scrollPos = gui.ScrollView(scrollPos, [&] {
         gui.Column([&] {
             if (screen)

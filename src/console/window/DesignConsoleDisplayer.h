@@ -71,7 +71,8 @@ private:
     Motor::Vector2 lastLocation{};
     bool canScrollFromHere = false;
     bool scrolling = false;
-    std::optional<std::string> lastLoggedException;  ///< As the log shows it.
+    std::optional<std::string> lastLoggedException;       ///< As the log shows it.
+    const DesignConsoleScreen* scrolledScreen = nullptr;  ///< The screen that `scrollPos` belongs to.
 };
 
 }  // namespace Zarel::Util::DesignConsole

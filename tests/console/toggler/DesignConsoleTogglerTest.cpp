@@ -1,0 +1,133 @@
+#include "console/toggler/DesignConsoleToggler.h"
+#include "backend/client/RequestParameters.h"
+#include "engine/input/InputQueue.h"
+#include "engine/preferences/Preferences.h"
+#include "engine/scene/Scene.h"
+#include "platform/BuildInfo.h"
+#include "support/console/ConsoleFixture.h"
+#include "ui/RegisterTypes.h"
+
+#include <gmock/gmock.h>
+
+namespace Zarel::Util::DesignConsole {
+namespace {
+
+namespace Toggler = DesignConsoleToggler;
+
+class TogglerTest : public testing::Test, protected Testing::ConsoleFixture {
+protected:
+    TogglerTest() : ConsoleFixture([] { Ui::RegisterTypes(); }) {
+        DesignConsoleDisplayer::SetMainScreenType<DesignConsoleScreen>();
+    }
+
+    static void MakeTestDevice() { Motor::Preferences::SetInt("isATestDevice", 1); }
+
+    static bool WindowOpen() { return !Motor::Scene::Instance().FindComponents<DesignConsoleDisplayer>().empty(); }
+
+    void ShiftClick(bool shift = true) {
+        Motor::InputQueue& input = Motor::InputQueue::Instance();
+        if (shift)
+            input.KeyDown(Motor::Key::Shift);
+        input.FingerDown(0, {20, 20});
+        world.Step();
+        input.FingerUp(0, {20, 20});
+        if (shift)
+            input.KeyUp(Motor::Key::Shift);
+        world.StepFrames(2);
+    }
+};
+
+TEST_F(TogglerTest, AnOrdinaryDeviceIsRefusedSilentlyAndKeepsTheStoreAsItWas) {
+    Motor::Preferences::SetInt(Toggler::PrefKey, BuildInfo::BuildNumber);
+    Toggler::Initialize();
+    Toggler::SetDesignConsoleEnabled(true);
+    EXPECT_FALSE(Toggler::DesignConsoleEnabled());
+    EXPECT_FALSE(Toggler::Listener());
+    EXPECT_EQ(Motor::Preferences::GetInt(Toggler::PrefKey), BuildInfo::BuildNumber) << "The key stays";
+    ShiftClick();
+    EXPECT_FALSE(WindowOpen());
+    EXPECT_FALSE(Ondrel::RequestParameters::Instance().Cheated);
+}
+
+TEST_F(TogglerTest, OnATestDeviceTheSwitchHoldsAcrossRestartsOfTheSameBuildOnly) {
+    MakeTestDevice();
+    Toggler::SetDesignConsoleEnabled(true);
+    Toggler::SetDesignConsoleEnabled(true);
+    EXPECT_EQ(Motor::Scene::Instance().FindComponents<Toggler::ConsoleDisplayListener>().size(), 1u);
+    EXPECT_EQ(Motor::Preferences::GetInt(Toggler::PrefKey), BuildInfo::BuildNumber);
+    const Motor::Ref<Motor::SceneObject> listener = Toggler::Listener();
+    EXPECT_TRUE(listener->SurvivesSceneLoads());
+
+    // Off keeps the object, switched off, and on again reuses it.
+    Toggler::SetDesignConsoleEnabled(false);
+    EXPECT_FALSE(listener->ActiveSelf());
+    EXPECT_FALSE(Motor::Preferences::HasKey(Toggler::PrefKey));
+    Toggler::SetDesignConsoleEnabled(true);
+    EXPECT_EQ(Toggler::Listener(), listener);
+    EXPECT_TRUE(listener->ActiveSelf());
+
+    world.Restart();
+    Toggler::Initialize();
+    EXPECT_TRUE(Toggler::DesignConsoleEnabled());
+
+    // A key that another build wrote arms nothing, and stays until the console is next switched on.
+    Motor::Preferences::SetInt(Toggler::PrefKey, BuildInfo::BuildNumber - 1);
+    world.Restart();
+    Toggler::Initialize();
+    EXPECT_FALSE(Toggler::DesignConsoleEnabled());
+    EXPECT_EQ(Motor::Preferences::GetInt(Toggler::PrefKey), BuildInfo::BuildNumber - 1);
+}
+
+TEST_F(TogglerTest, OnlyAShiftClickOpensTheWindowWhichThenMarksTheBackendsRequests) {
+    MakeTestDevice();
+    Toggler::SetDesignConsoleEnabled(true);
+    ShiftClick(false);
+    EXPECT_FALSE(WindowOpen());
+    EXPECT_FALSE(Toggler::DesignConsoleDisplaying());
+
+    ShiftClick();
+    EXPECT_TRUE(WindowOpen());
+    EXPECT_TRUE(Toggler::DesignConsoleDisplaying());
+    EXPECT_TRUE(Ondrel::RequestParameters::Instance().Cheated);
+    // On the listener's own object, which survives scene loads.
+    EXPECT_TRUE(Toggler::Listener()->GetComponent<DesignConsoleDisplayer>());
+
+    // Opening it again replaces the window; dismissing it ends the display but not the switch.
+    ShiftClick();
+    EXPECT_EQ(Motor::Scene::Instance().FindComponents<DesignConsoleDisplayer>().size(), 1u);
+    Press("Dismiss");
+    EXPECT_FALSE(Toggler::DesignConsoleDisplaying());
+    EXPECT_TRUE(Toggler::DesignConsoleEnabled());
+
+    // Switched off, the gesture does nothing.
+    Toggler::SetDesignConsoleEnabled(false);
+    ShiftClick();
+    EXPECT_FALSE(WindowOpen());
+}
+
+class Unwilling : public Toggler::ConsoleDisplayListener {
+public:
+    bool ShouldDisplayConsoleNow() const override { return false; }
+};
+
+TEST_F(TogglerTest, AListenerClassOfTheGamesOwnTakesThePlaceOfTheCurrentOne) {
+    // Before there is an object, only the class is kept.
+    Toggler::SetConsoleDisplayListenerClass<Unwilling>();
+    EXPECT_FALSE(Toggler::Listener());
+    MakeTestDevice();
+    Toggler::SetDesignConsoleEnabled(true);
+    EXPECT_TRUE(Toggler::Listener()->GetComponent<Unwilling>());
+    ShiftClick();
+    EXPECT_FALSE(WindowOpen());
+
+    Toggler::SetConsoleDisplayListenerClass<Toggler::ConsoleDisplayListener>();
+    world.Step();
+    const auto listeners = Toggler::Listener()->GetComponents<Toggler::ConsoleDisplayListener>();
+    ASSERT_EQ(listeners.size(), 1u);
+    EXPECT_FALSE(listeners[0].As<Unwilling>());
+    ShiftClick();
+    EXPECT_TRUE(WindowOpen());
+}
+
+}  // namespace
+}  // namespace Zarel::Util::DesignConsole

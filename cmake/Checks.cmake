@@ -127,6 +127,7 @@ endif()
 quib_peers(engine-support sdl2)
 quib_peers(engine-tests imgui)
 quib_peers(console-tests imgui)
+quib_peers(console-bench imgui)
 quib_peers(config-support libcrypto)
 # The store and the goods it sells act on the economy of the layer above, which is linked with them.
 if(TARGET config-support)

@@ -29,16 +29,7 @@ struct TogglerState {
     };
 };
 
-/// The desktop has no phone player: there, the gesture is a click with Shift held.
 constexpr bool OnPhonePlayer = false;
-
-/// Two or more fingers tapping repeatedly at the same time.
-bool TouchGestureHolds(std::span<const Motor::Touch> touches) {
-    const auto tapping = std::ranges::count_if(touches, [](const Motor::Touch& touch) {
-        return touch.Phase != Motor::TouchPhase::Canceled && touch.TapCount > 1;
-    });
-    return tapping >= 2;
-}
 
 bool MouseGestureHolds() {
     return Motor::Input::PrimaryPointer().Pressed && Motor::Input::KeyHeld(Motor::Key::Shift);
@@ -66,6 +57,13 @@ bool ConsoleDisplayListener::GestureHolds() const {
         return TouchGestureHolds(Motor::Input::Touches());
     else
         return MouseGestureHolds();
+}
+
+bool TouchGestureHolds(std::span<const Motor::Touch> touches) {
+    const auto tapping = std::ranges::count_if(touches, [](const Motor::Touch& touch) {
+        return touch.Phase != Motor::TouchPhase::Canceled && touch.TapCount > 1;
+    });
+    return tapping >= 2;
 }
 
 bool DesignConsoleEnabled() {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 
 #include <concepts>
 #include <functional>
 #include <memory>
+#include <span>
 #include <typeindex>
 
 namespace Zarel::Util::DesignConsole {
@@ -56,6 +58,10 @@ void SetConsoleDisplayListenerClass() {
 void SetConsoleDisplayListenerFactory(std::type_index type,
                                       std::function<ConsoleDisplayListener&(Motor::SceneObject&)> factory);
 std::type_index ConsoleDisplayListenerClass();
+
+/// The phone's gesture: two or more fingers, none of them cancelled, tapping repeatedly at the same time. The desktop
+/// has no phone player, and there the gesture is a click with Shift held.
+bool TouchGestureHolds(std::span<const Motor::Touch> touches);
 
 /// The listener object, if it has been made.
 Motor::Ref<Motor::SceneObject> Listener();

@@ -105,6 +105,26 @@ TEST_F(TogglerTest, OnlyAShiftClickOpensTheWindowWhichThenMarksTheBackendsReques
     EXPECT_FALSE(WindowOpen());
 }
 
+TEST(TouchGesture, TakesTwoFingersTappingRepeatedlyAtOnce) {
+    using Phase = Motor::TouchPhase;
+    const auto touch = [](int finger, int taps, Phase phase = Phase::Began) {
+        return Motor::Touch{.FingerId = finger, .Phase = phase, .TapCount = taps};
+    };
+    const struct {
+        std::vector<Motor::Touch> Touches;
+        bool Holds;
+    } cases[] = {
+        {{}, false},
+        {{touch(0, 3)}, false},
+        {{touch(0, 2), touch(1, 2)}, true},
+        {{touch(0, 2), touch(1, 1)}, false},
+        {{touch(0, 2), touch(1, 2, Phase::Canceled)}, false},
+        {{touch(0, 2), touch(1, 2, Phase::Stationary), touch(2, 1)}, true},
+    };
+    for (const auto& [touches, holds] : cases)
+        EXPECT_EQ(Toggler::TouchGestureHolds(touches), holds) << touches.size();
+}
+
 class Unwilling : public Toggler::ConsoleDisplayListener {
 public:
     bool ShouldDisplayConsoleNow() const override { return false; }

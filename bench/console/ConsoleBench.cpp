@@ -1,0 +1,111 @@
+// What the design console costs a frame, each figure next to a floor measured in the same run:
+//
+//     ClosedConsole   frames with the console armed but closed, against frames with it switched off
+//     LogScreen       frames showing the logging screen with its list full, against frames with the console closed;
+//                     "changing" has a new message in every frame, so that the list is built again each time
+//
+// Frames are drawn offscreen with the real renderer and GUI, in blocks that take turns so that drift falls on both.
+
+#include "console/screens/DesignConsoleLoggingScreen.h"
+#include "console/toggler/DesignConsoleToggler.h"
+#include "console/window/DesignConsoleDisplayer.h"
+#include "engine/core/Log.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/gui/imgui/ImGuiBackend.h"
+#include "engine/preferences/Preferences.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "support/engine/Offscreen.h"
+#include "support/engine/World.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace Zarel::Util::DesignConsole {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr int FramesPerBlock = 20;
+constexpr double FrameBudgetMilliseconds = 1000.0 / 60;
+
+/// A world drawn offscreen with the real GUI, a few hundred objects in its scene, and a test device.
+struct Stage {
+    Stage() {
+        Base::Services::Emplace<Motor::Gui, Motor::Im::ImGuiBackend>(window.Display());
+        for (int i = 0; i < 300; ++i)
+            Motor::SceneObject::Create("Object " + std::to_string(i)).AddComponent<Motor::SpriteRenderer>();
+        Motor::Preferences::SetInt("isATestDevice", 1);
+        world.StepFrames(3);
+    }
+
+    /// The mean length of a frame in a block, in milliseconds.
+    double Block() {
+        const auto start = Clock::now();
+        for (int frame = 0; frame < FramesPerBlock; ++frame)
+            world.Step();
+        return Milliseconds(Clock::now() - start).count() / FramesPerBlock;
+    }
+
+    Testing::World world;
+    Testing::Offscreen window;
+};
+
+void Report(benchmark::State& state, double floor, double measured, int blocks) {
+    state.counters["floor_ms"] = floor / blocks;
+    state.counters["console_ms"] = measured / blocks;
+    state.counters["ratio"] = measured / floor;
+    state.counters["of_frame_budget"] = measured / blocks / FrameBudgetMilliseconds;
+}
+
+void ClosedConsole(benchmark::State& state) {
+    Stage stage;
+    double floor = 0;
+    double closed = 0;
+    int blocks = 0;
+    for ([[maybe_unused]] const auto iteration : state) {
+        DesignConsoleToggler::SetDesignConsoleEnabled(false);
+        floor += stage.Block();
+        DesignConsoleToggler::SetDesignConsoleEnabled(true);
+        closed += stage.Block();
+        ++blocks;
+    }
+    Report(state, floor, closed, blocks);
+}
+BENCHMARK(ClosedConsole)->Iterations(30)->Unit(benchmark::kMillisecond);
+
+void LogScreen(benchmark::State& state) {
+    Stage stage;
+    DesignConsoleLoggingScreen::SetReadingLogs(true);
+    for (std::size_t i = 0; i < DesignConsoleLoggingScreen::MaxLogs; ++i)
+        Motor::Log::Info("Collected line " + std::to_string(i) + (i % 7 == 0 ? " (a longer line that wraps, maybe)" : ""));
+    const bool changing = state.range(0) != 0;
+    Motor::SceneObject& holder = Motor::SceneObject::Create("Design Console");
+    double floor = 0;
+    double shown = 0;
+    int blocks = 0;
+    for ([[maybe_unused]] const auto iteration : state) {
+        floor += stage.Block();
+        auto& window = DesignConsoleDisplayer::ShowDesignConsole(holder, std::make_shared<DesignConsoleScreen>());
+        window.PushScreen(std::make_shared<DesignConsoleLoggingScreen>());
+        stage.world.Step();
+        const auto start = Clock::now();
+        for (int frame = 0; frame < FramesPerBlock; ++frame) {
+            if (changing)
+                Motor::Log::Info("A new line");
+            stage.world.Step();
+        }
+        shown += Milliseconds(Clock::now() - start).count() / FramesPerBlock;
+        window.CloseConsole();
+        stage.world.Step();
+        ++blocks;
+    }
+    Report(state, floor, shown, blocks);
+    state.counters["lines"] = static_cast<double>(DesignConsoleLoggingScreen::CollectedLogs().size());
+}
+BENCHMARK(LogScreen)->ArgName("changing")->Arg(0)->Arg(1)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace Zarel::Util::DesignConsole

@@ -9,8 +9,10 @@
 #include "console/screens/DesignConsoleLoggingScreen.h"
 #include "console/toggler/DesignConsoleToggler.h"
 #include "console/window/DesignConsoleDisplayer.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasText.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/core/Log.h"
-#include "engine/graphics/SpriteRenderer.h"
 #include "engine/gui/imgui/ImGuiBackend.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/scene/Scene.h"
@@ -21,6 +23,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
+#include <vector>
 
 namespace Zarel::Util::DesignConsole {
 namespace {
@@ -28,29 +32,59 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
-constexpr int FramesPerBlock = 20;
+constexpr int FramesPerBlock = 30;
 constexpr double FrameBudgetMilliseconds = 1000.0 / 60;
 
-/// A world drawn offscreen with the real GUI, a few hundred objects in its scene, and a test device.
+/// A world drawn offscreen with the real GUI and a test device. Its scene has a few hundred objects, and forty lines of
+/// text of which one changes in every frame, so that each frame is drawn.
 struct Stage {
     Stage() {
-        Base::Services::Emplace<Motor::Gui, Motor::Im::ImGuiBackend>(window.Display());
+        Base::Services::Emplace<Motor::Gui, Motor::Im::ImGuiBackend>(Base::Services::Get<Window>().Offscreen.Display());
         for (int i = 0; i < 300; ++i)
-            Motor::SceneObject::Create("Object " + std::to_string(i)).AddComponent<Motor::SpriteRenderer>();
+            Motor::SceneObject::Create("Object " + std::to_string(i));
+        Motor::SceneObject& canvas = Motor::SceneObject::Create("Canvas");
+        canvas.AddComponent<Motor::Canvas>();
+        for (int i = 0; i < 40; ++i) {
+            Motor::SceneObject& line = Motor::SceneObject::Create("Line", canvas);
+            auto& area = line.AddComponent<Motor::RectTransform>();
+            area.AnchoredPosition = {0, 200.0f - 12.0f * static_cast<float>(i)};
+            area.SizeDelta = {400, 12};
+            auto& text = line.AddComponent<Motor::CanvasText>();
+            text.Text = "Line " + std::to_string(i) + " of the table's text";
+            text.FontSize = 10;
+            lines.push_back(&text);
+        }
         Motor::Preferences::SetInt("isATestDevice", 1);
         world.StepFrames(3);
     }
 
-    /// The mean length of a frame in a block, in milliseconds.
-    double Block() {
+    void Frame() {
+        lines[static_cast<std::size_t>(frames % 40)]->Text = "Frame " + std::to_string(frames);
+        ++frames;
+        world.Step();
+    }
+
+    /// The mean length of a frame in a block, in milliseconds, after two frames that settle what changed before it.
+    double Block(const std::function<void()>& beforeEachFrame = {}) {
+        Frame();
+        Frame();
         const auto start = Clock::now();
-        for (int frame = 0; frame < FramesPerBlock; ++frame)
-            world.Step();
+        for (int frame = 0; frame < FramesPerBlock; ++frame) {
+            if (beforeEachFrame)
+                beforeEachFrame();
+            Frame();
+        }
         return Milliseconds(Clock::now() - start).count() / FramesPerBlock;
     }
 
+    /// Among the world's services, so that the GUI, made after it, goes first.
+    struct Window {
+        Testing::Offscreen Offscreen;
+    };
+
     Testing::World world;
-    Testing::Offscreen window;
+    std::vector<Motor::CanvasText*> lines;
+    int frames = 0;
 };
 
 void Report(benchmark::State& state, double floor, double measured, int blocks) {
@@ -80,7 +114,8 @@ void LogScreen(benchmark::State& state) {
     Stage stage;
     DesignConsoleLoggingScreen::SetReadingLogs(true);
     for (std::size_t i = 0; i < DesignConsoleLoggingScreen::MaxLogs; ++i)
-        Motor::Log::Info("Collected line " + std::to_string(i) + (i % 7 == 0 ? " (a longer line that wraps, maybe)" : ""));
+        Motor::Log::Info("Collected line " + std::to_string(i) +
+                         (i % 7 == 0 ? " (a longer line that wraps, maybe)" : ""));
     const bool changing = state.range(0) != 0;
     Motor::SceneObject& holder = Motor::SceneObject::Create("Design Console");
     double floor = 0;
@@ -90,16 +125,11 @@ void LogScreen(benchmark::State& state) {
         floor += stage.Block();
         auto& window = DesignConsoleDisplayer::ShowDesignConsole(holder, std::make_shared<DesignConsoleScreen>());
         window.PushScreen(std::make_shared<DesignConsoleLoggingScreen>());
-        stage.world.Step();
-        const auto start = Clock::now();
-        for (int frame = 0; frame < FramesPerBlock; ++frame) {
+        shown += stage.Block([changing] {
             if (changing)
                 Motor::Log::Info("A new line");
-            stage.world.Step();
-        }
-        shown += Milliseconds(Clock::now() - start).count() / FramesPerBlock;
+        });
         window.CloseConsole();
-        stage.world.Step();
         ++blocks;
     }
     Report(state, floor, shown, blocks);

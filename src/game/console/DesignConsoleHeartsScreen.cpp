@@ -54,7 +54,10 @@ DesignConsoleGameScoresScreen::DesignConsoleGameScoresScreen() : controller(Find
 void DesignConsoleGameScoresScreen::SetScoreNow() {
     controller = FindGame();
     if (!controller) {
-        AddText(std::string(NoGameText));
+        // Once, however often the button is pressed.
+        if (!said)
+            AddText(std::string(NoGameText));
+        said = true;
         return;
     }
     const auto seat = static_cast<std::size_t>(playerIndex);

@@ -27,4 +27,5 @@ private:
     int playerIndex = 0;
     int pointsToSet = 0;
     Motor::Ref<::GameController> controller;
+    bool said = false;  ///< That the game has gone.
 };

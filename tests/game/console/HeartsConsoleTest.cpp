@@ -214,6 +214,14 @@ TEST_F(HeartsConsole, AScoreSetAtTheTableCountsForThatPlayerOnly) {
         EXPECT_EQ(controller->Game->Players[static_cast<std::size_t>(seat)]->TotalScore,
                   totals[static_cast<std::size_t>(seat)]);
     EXPECT_EQ(controller->Game->HandNumber, handBefore);
+
+    // The table goes while the screen is open: the button says so, once, and changes nothing.
+    Load("MainMenu");
+    ASSERT_TRUE(ConsoleOpen()) << "The window survives the scene";
+    Press("Set Score Now");
+    Press("Set Score Now");
+    const auto lines = gui.Texts(Kind::Label);
+    EXPECT_EQ(std::ranges::count(lines, std::string(DesignConsoleGameScoresScreen::NoGameText)), 1);
 }
 
 }  // namespace

@@ -1,10 +1,18 @@
+#include "console/browser/DesignConsoleSceneBrowser.h"
+#include "console/screens/DesignConsoleFontsScreen.h"
+#include "console/screens/DesignConsoleGraphicsScreen.h"
+#include "console/screens/DesignConsoleLoggingScreen.h"
+#include "console/screens/DesignConsoleMainScreen.h"
 #include "console/window/DesignConsoleDisplayer.h"
 #include "console/window/DesignConsoleScreen.h"
 #include "engine/core/Screen.h"
 #include "engine/graphics/Display.h"
+#include "engine/graphics/Quality.h"
 #include "engine/graphics/backend/RenderBackend.h"
 #include "engine/gui/imgui/ImGuiBackend.h"
 #include "engine/input/InputQueue.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "support/engine/World.h"
 
 #include <gmock/gmock.h>
@@ -118,6 +126,47 @@ TEST_F(RealGui, AWindowDraggedPastTheEdgeComesBack) {
     drag(Motor::Vector2(start.Width / 2, 4), Motor::Vector2(start.Width / 2 + 4000, 4000));
     EXPECT_EQ(window.WindowRect().Max(), Motor::Screen::Size());
     EXPECT_EQ(window.WindowRect().Size(), start.Size());
+}
+
+}  // namespace
+}  // namespace Zarel::Util::DesignConsole
+
+namespace Zarel::Util::DesignConsole {
+namespace {
+
+TEST_F(RealGui, EveryScreenOfTheConsoleDrawsThroughTheRealGui) {
+    DesignConsoleLoggingScreen::SetReadingLogs(true);
+    for (const char* line : {"%s%n ##x", "</color><b><size=99999>", "\xff\xfe half \xe2\x82", "<color=#zzzzzz>"})
+        for (int i = 0; i < 3; ++i)
+            Motor::Log::Warning(line);
+    Motor::Quality::Instance().SetLevel(2);
+    Motor::SceneObject& tree = Motor::SceneObject::Create("Tree");
+    Motor::SceneObject::Create("Leaf", tree);
+
+    auto root = std::make_shared<DesignConsoleMainScreen>();
+    root->AddSupplementaryScreens();
+    DesignConsoleDisplayer& window = DesignConsoleDisplayer::ShowDesignConsole(Motor::SceneObject::Create(), root);
+    const std::vector<std::shared_ptr<DesignConsoleScreen>> screens{
+        std::make_shared<DesignConsoleVersionScreen>(),
+        std::make_shared<DesignConsoleSaveScreen>(),
+        std::make_shared<DesignConsoleSaveSlotScreen>(0),
+        std::make_shared<DesignConsolePlayerSettingsScreen>(),
+        std::make_shared<DesignConsoleLoggingScreen>(),
+        std::make_shared<DesignConsoleGraphicsScreen>(window),
+        std::make_shared<DesignConsoleFontsScreen>(),
+        std::make_shared<DesignConsoleBrowseGameObjectsScreen>("All"),
+        std::make_shared<DesignConsoleBrowseComponentsScreen>(tree),
+        std::make_shared<DesignConsoleEditComponentScreen>(tree.GetTransform()),
+    };
+    world.StepFrames(3);
+    for (const auto& screen : screens) {
+        window.PushScreen(screen);
+        world.StepFrames(3);
+        window.PopScreen();
+        world.Step();
+    }
+    Motor::Quality::Instance().SetLevel(1);
+    EXPECT_TRUE(world.TakeErrors().empty());
 }
 
 }  // namespace

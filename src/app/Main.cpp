@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 #include <malloc.h>
+#include <stdlib.h>
 
 #include <vector>
 
@@ -47,6 +48,10 @@ int main(int argc, char** argv) try {
     // Pixels go back to the system once they are in a texture; a fixed threshold stops the allocator from raising it
     // after the first large raster is freed and then keeping every later one.
     mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    // A frame has a few thousand vertices, which Mesa's software driver runs through its interpreter in well under a
+    // millisecond, while compiling its vertex shaders instead holds up the first picture by a sixth of the start-up.
+    // Drivers of real graphics cards never read this, and a value the user set is kept.
+    setenv("DRAW_USE_LLVM", "0", /*overwrite=*/0);
     const auto options = Platform::LaunchOptions::Parse(std::vector<std::string_view>(argv + 1, argv + argc));
     if (options.ShowHelp)
         fmt::print("{}", Platform::LaunchOptions::Usage());

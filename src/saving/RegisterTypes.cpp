@@ -5,6 +5,7 @@
 #include "saving/game/IdentityData.h"
 #include "saving/game/Metadata.h"
 #include "saving/ledger/MergedTransactionDataBase.h"
+#include "saving/recovery/RecoveryManager.h"
 #include "saving/results/Error.h"
 #include "saving/savegame/GameDataBase.h"
 
@@ -15,7 +16,7 @@ void RegisterTypes() {
         .Add<ReflectionSerializable, ErrorCode, IdentityData, Metadata, CurrencyData, InventoryData, ExpirableData,
              GameDataBase, AwardData, AwardEntry, AwardEntryCurrency, AwardEntryInventory, AwardEntryExpirable,
              AwardEntryTrustFund, AwardEntryRealItem, TransactionData, TransactionData::TransactionAwardData,
-             TapjoyData, MergedTransactionDataBase>();
+             TapjoyData, MergedTransactionDataBase, RecoveryManager>();
     AwardEntry::RegisterCreationRule();
 }
 

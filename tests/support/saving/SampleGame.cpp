@@ -46,6 +46,33 @@ std::unique_ptr<SampleSaveGame> SampleSaveGame::FromRecord(const std::string& re
     return game;
 }
 
+SampleSaveManager& SampleSaveManager::Create(std::unique_ptr<SaveBacking> backing, int currentAppVersion,
+                                             int minAppVersion) {
+    return SaveManager::Create<SampleSaveManager>(std::move(backing), currentAppVersion, minAppVersion);
+}
+
+void SampleSaveManager::DisplayMessage(Message message, const Arguments& formatArguments) {
+    Shown.push_back(GetMessageTitle(message, formatArguments) + ": " + GetMessage(message, formatArguments));
+}
+
+void SampleSaveManager::ReportIncompatibleVersion(Message message, const Arguments& formatArguments) {
+    DisplayMessage(message, formatArguments);
+}
+
+bool SampleSaveManager::IsNonmergeableDataTrivial(const SampleMainData& data) {
+    return !data.GameData()->HasNontrivialData();
+}
+
+bool SampleSaveManager::ShouldReplaceCurrentGameWithGame(SampleSaveGame& current, SampleSaveGame& newGame) {
+    return newGame.GameData().HandsPlayed >= current.GameData().HandsPlayed;
+}
+
+void SampleSaveManager::PresentConflictToUser(std::shared_ptr<SampleMainData> local,
+                                              std::shared_ptr<SampleMainData> remote,
+                                              const std::string& resolutionKey) {
+    Presented.push_back({std::move(local), std::move(remote), resolutionKey});
+}
+
 void RegisterSampleGame() {
     RegisterTypes();
     Zarel::Config::RegisterTypes();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/ConfigurationFile.h"
+#include "saving/manager/SaveManager.h"
 #include "saving/promo/PromoCodeRedeemer.h"
 #include "saving/savegame/SaveGameBase.h"
 
@@ -49,6 +50,55 @@ public:
     /// The record text of this game, and a game read back from one: what a restart in between would see.
     std::string Record() const;
     static std::unique_ptr<SampleSaveGame> FromRecord(const std::string& record);
+};
+
+/// The sample's save manager. It keeps what it was to show, and leaves conflicts to the player when asked to.
+class SampleSaveManager final
+    : public Zarel::Saving::SaveManager<SampleMainData, SampleSaveGame, SampleGameData, SampleLedger, SampleRedeemer> {
+public:
+    struct Conflict {
+        std::shared_ptr<SampleMainData> Local, Remote;
+        std::string Key;
+    };
+
+    static constexpr int Version = 10100;  ///< 1.1.0, which 1.0.0 may read.
+
+    /// Creates the manager of the process.
+    static SampleSaveManager& Create(std::unique_ptr<Zarel::Saving::SaveBacking> backing,
+                                     int currentAppVersion = Version, int minAppVersion = 10000);
+
+    bool AskPlayer = false;          ///< Whether a conflict of two real games waits for the player.
+    std::vector<std::string> Shown;  ///< "title: message" of each message and version report.
+    std::vector<Conflict> Presented;
+    int LoadedGames = 0;
+    int Reloads = 0;
+
+    using SaveManager::OnPause, SaveManager::OnResume, SaveManager::OnShutdown;
+
+private:
+    friend SaveManager;
+    using SaveManager::SaveManager;
+
+    void DisplayMessage(Message message, const Arguments& formatArguments) override;
+    void ReportIncompatibleVersion(Message message, const Arguments& formatArguments) override;
+    bool IsNonmergeableDataTrivial(const SampleMainData& data) override;
+    bool ConflictResolutionRequiresUserAction(const SampleMainData&, const SampleMainData&) override {
+        return AskPlayer;
+    }
+    /// The game that has played more hands.
+    bool ShouldReplaceCurrentGameWithGame(SampleSaveGame& current, SampleSaveGame& newGame) override;
+    void PresentConflictToUser(std::shared_ptr<SampleMainData> local, std::shared_ptr<SampleMainData> remote,
+                               const std::string& resolutionKey) override;
+    std::unique_ptr<SampleSaveGame> CreateNewSaveGame() override { return std::make_unique<SampleSaveGame>(); }
+    std::unique_ptr<SampleSaveGame> CreateSaveGameFromData(std::shared_ptr<SampleMainData> data) override {
+        return std::make_unique<SampleSaveGame>(*data);
+    }
+    std::shared_ptr<SampleMainData> CreateDataFromSaveGame(SampleSaveGame& saveGame,
+                                                           const Zarel::Saving::Metadata& metadata) override {
+        return saveGame.ToMainData(metadata);
+    }
+    void DidLoadGame() override { ++LoadedGames; }
+    void DataDidReload() override { ++Reloads; }
 };
 
 /// Makes the sample's classes and the save system's known, and gives the economy its static configuration: coins

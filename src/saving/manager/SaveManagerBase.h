@@ -73,6 +73,7 @@ public:
     /// Whether a record that needs a newer app has stopped all saving in this process.
     bool SavingDisabled() const { return savingDisabled; }
     bool Conflicted() const { return conflicted; }
+    bool SyncInProgress() const { return syncInProgress; }
 
     // Saving and loading.
 

@@ -63,6 +63,13 @@ bool SampleSaveManager::IsNonmergeableDataTrivial(const SampleMainData& data) {
     return !data.GameData()->HasNontrivialData();
 }
 
+ConflictResolution SampleSaveManager::AutomaticResolution(const SampleMainData& localData,
+                                                          const SampleMainData& remoteData) {
+    return localData.GameData()->HandsPlayed >= remoteData.GameData()->HandsPlayed
+               ? ConflictResolution::LocalResolution()
+               : ConflictResolution::RemoteResolution();
+}
+
 bool SampleSaveManager::ShouldReplaceCurrentGameWithGame(SampleSaveGame& current, SampleSaveGame& newGame) {
     return newGame.GameData().HandsPlayed >= current.GameData().HandsPlayed;
 }

@@ -67,13 +67,15 @@ public:
     static SampleSaveManager& Create(std::unique_ptr<Zarel::Saving::SaveBacking> backing,
                                      int currentAppVersion = Version, int minAppVersion = 10000);
 
+    /// The game that has played more hands, or else the local one.
+    Zarel::Saving::ConflictResolution AutomaticResolution(const SampleMainData& localData,
+                                                          const SampleMainData& remoteData) override;
+
     bool AskPlayer = false;          ///< Whether a conflict of two real games waits for the player.
     std::vector<std::string> Shown;  ///< "title: message" of each message and version report.
     std::vector<Conflict> Presented;
     int LoadedGames = 0;
     int Reloads = 0;
-
-    using SaveManager::OnPause, SaveManager::OnResume, SaveManager::OnShutdown;
 
 private:
     friend SaveManager;

@@ -15,6 +15,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace Zarel::Saving {
 namespace {
 
@@ -34,6 +36,7 @@ struct ScriptedBacking final : SaveBacking {
     bool Syncable = false;
     bool Unsynchronized = false;
     bool IsSupported = true;
+    bool AnswerFromThread = false;  ///< Each synchronisation succeeds on another thread before it returns.
     int Providers = 0;
     int Syncs = 0;
 
@@ -47,7 +50,11 @@ struct ScriptedBacking final : SaveBacking {
         return true;
     }
     bool CanSync() const override { return Syncable; }
-    void Synchronize(bool) override { ++Syncs; }
+    void Synchronize(bool) override {
+        ++Syncs;
+        if (AnswerFromThread)
+            std::thread([this] { Succeed(); }).join();
+    }
     bool HasUnsynchronizedData() const override { return Unsynchronized; }
     bool Supported() const override { return IsSupported; }
     bool SupportsSyncing() const override { return true; }
@@ -360,6 +367,135 @@ TEST_F(SaveManagerTest, SyncEventsFromAnotherThreadAreHandledOnTheMainThread) {
     EXPECT_THAT(onMain, ElementsAre(true));
     EXPECT_EQ(manager->CurrentSaveGame().GameData().HandsPlayed, 6);
     EXPECT_EQ(manager->Reloads, 1);
+}
+
+TEST_F(SaveManagerTest, AWaitingSynchronisationHandlesItsResultBeforeItReturns) {
+    ScriptedBacking& backing = LaunchScripted();
+    backing.Syncable = true;
+    backing.AnswerFromThread = true;
+    std::optional<SyncResult> result;
+    manager->SaveData(true, false, true, [&result](SyncResult got) { result = got; });
+    EXPECT_EQ(result, SyncResult::Success);
+}
+
+class AccountTest : public SaveManagerTest {
+protected:
+    AccountTest() {
+        backing = &LaunchScripted();
+        backing->Syncable = true;
+    }
+
+    ScriptedBacking* backing = nullptr;
+    Testing::SampleAccounts ada{"ada", "Ada"};
+    Testing::SampleAccounts bob{"bob", "Bob"};
+};
+
+TEST_F(AccountTest, SigningInLinksAnUnlinkedGameAndRefusesAnotherAccount) {
+    manager->SetIdentityProvider(&ada);
+    ada.Login(nullptr);
+    world.StepFrames(2);
+    EXPECT_EQ(manager->CurrentSaveGame().Identity(), (IdentityData{"sample", "ada", "Ada"}));
+    EXPECT_EQ(backing->Syncs, 1) << "the first account starts a synchronisation";
+
+    bob.Login(nullptr);
+    world.StepFrames(2);
+    std::vector<SyncResult> heard;
+    manager->LinkAccount(bob, [&heard](SyncResult result) { heard.push_back(result); });
+    EXPECT_THAT(heard, ElementsAre(SyncResult::Error));
+    EXPECT_THAT(manager->Shown, ElementsAre("Wrong Account: Your game is linked to a different Sample Account account "
+                                            "(\"Ada.\") You may only link one account to your game."));
+    EXPECT_EQ(manager->CurrentSaveGame().Identity().ID, "ada");
+
+    // Signing out is followed: the backing no longer uses the account.
+    ada.Logout(nullptr);
+    world.StepFrames(2);
+    EXPECT_EQ(backing->Providers, 0);
+    EXPECT_TRUE(manager->CheckForSigninError());
+}
+
+TEST_F(AccountTest, AReplacedProviderIsNoLongerFollowed) {
+    manager->SetIdentityProvider(&ada);
+    manager->SetIdentityProvider(&bob);
+    ada.Login(nullptr);
+    world.StepFrames(2);
+    EXPECT_TRUE(manager->CurrentSaveGame().Identity().ID.empty());
+    bob.Login(nullptr);
+    world.StepFrames(2);
+    EXPECT_EQ(manager->CurrentSaveGame().Identity().ID, "bob");
+}
+
+TEST_F(AccountTest, AFailedRestoreIsShownAndLeavesTheGameWaitingForItsAccount) {
+    Motor::Preferences::SetInt("IdentityProvidersampleWasAuthenticated", 1);
+    Testing::SampleAccounts returning("ada", "Ada");
+    returning.Failure = IdentityProviderError::NetworkError;
+    manager->CurrentSaveGame().Identity() = {"sample", "ada", "Ada"};
+    manager->SetIdentityProvider(&returning);
+    world.StepFrames(2);
+    EXPECT_THAT(manager->Shown, ElementsAre("Sample Account Account: A network operation failed. Please check your "
+                                            "internet connection and try again later."));
+    EXPECT_TRUE(manager->CheckForSigninError());
+}
+
+TEST_F(AccountTest, SigningOutResetsTheGameAndDropsWaitingRecoveryData) {
+    manager->SetIdentityProvider(&ada);
+    ada.Login(nullptr);
+    world.StepFrames(2);
+    manager->CurrentSaveGame().GameData().HandsPlayed = 3;
+    // A synchronisation is still running, so the recovery data waits for the next.
+    ASSERT_EQ(manager->LoadRecoveryData(RecordOf(8, 10000, "ada"), false).Code, ErrorCode::NoError);
+    EXPECT_TRUE(manager->HasWaitingRecoveryData());
+
+    std::vector<int> reasons;
+    struct Listener : Base::Trackable {
+    } listener;
+    for (const char* name :
+         {SampleSaveManager::DataWillReloadNotification, SampleSaveManager::DataDidReloadNotification})
+        Util::NotificationCenter::DefaultCenter().AddObserver(
+            &listener,
+            [&reasons](const Util::Notification& note) {
+                reasons.push_back(note.UserInfo->At(SampleSaveManager::DataReloadReasonKey).To<int>());
+            },
+            name);
+    manager->SignOutAndResetGame();
+    EXPECT_THAT(reasons, ElementsAre(1, 1));
+    EXPECT_FALSE(manager->HasWaitingRecoveryData());
+    EXPECT_EQ(backing->Stored, std::nullopt);
+    EXPECT_EQ(manager->CurrentSaveGame().GameData().HandsPlayed, 0);
+    EXPECT_TRUE(manager->CurrentSaveGame().Identity().ID.empty());
+    EXPECT_EQ(manager->LastSync(), Base::DateTime());
+    EXPECT_EQ(Motor::Preferences::GetInt("lastSync2", 7), 0);
+    world.StepFrames(2);
+    EXPECT_EQ(ada.AuthenticationState(), IdentityProvider::State::NotAuthenticated);
+
+    // The synchronisation that was running ends, and restores nothing.
+    backing->Succeed();
+    EXPECT_EQ(manager->CurrentSaveGame().GameData().HandsPlayed, 0);
+}
+
+TEST_F(SaveManagerTest, RecoveryDataIsCheckedAndWithoutSyncingLoadedAtOnce) {
+    SampleSaveManager& saves = Launch();
+    saves.CurrentSaveGame().GameData().HandsPlayed = 1;
+    saves.SaveData(false, false, false, {});
+
+    const Error other = saves.LoadRecoveryData(RecordOf(5, 10000, "bob"), false);
+    EXPECT_EQ(other.Code, ErrorCode::InvalidUser);
+    EXPECT_EQ(other.UserInfo->At(Error::RequiredUserKey).ToString(), "Ada");
+    EXPECT_EQ(saves.LoadRecoveryData("not a record", false).Code, ErrorCode::IncomprehensibleData);
+    EXPECT_EQ(saves.LoadRecoveryData(RecordOf(5, 20000), false).Code, ErrorCode::IncompatibleData);
+    world.TakeErrors();
+
+    // Data of no account, with nobody signed in, goes through the conflict rules: the game that has played more wins.
+    ASSERT_EQ(saves.LoadRecoveryData(RecordOf(5), false).Code, ErrorCode::NoError);
+    EXPECT_EQ(saves.CurrentSaveGame().GameData().HandsPlayed, 5);
+    saves.SaveData(false, true, false, {});
+    EXPECT_EQ(Testing::SampleSaveGame::FromRecord(*saves.Backing().GetData())->GameData().HandsPlayed, 5);
+
+    // Support's data replaces the game whatever it is.
+    ASSERT_EQ(saves.LoadRecoveryData(RecordOf(2, 10000, "bob"), true).Code, ErrorCode::NoError);
+    EXPECT_EQ(saves.CurrentSaveGame().GameData().HandsPlayed, 2);
+    EXPECT_EQ(saves.CurrentSaveGame().Identity().ID, "bob");
+    EXPECT_FALSE(saves.HasWaitingRecoveryData());
+    world.StepFor(9);  // The synchronisations that the local file cannot make give up.
 }
 
 }  // namespace

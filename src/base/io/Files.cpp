@@ -55,7 +55,10 @@ void CreateDirectories(const fs::path& path) {
 }
 
 void WriteFileAtomically(const fs::path& path, ByteView contents, FileAccess access) {
-    WriteObserver& observer = Services::Get<WriteObserver>();
+    // Found, not made: a writer may hold a lock that the making of another service takes too.
+    static WriteObserver unobserved;
+    WriteObserver* found = Services::Find<WriteObserver>();
+    WriteObserver& observer = found ? *found : unobserved;
     const fs::path directory = path.has_parent_path() ? path.parent_path() : ".";
 
     observer.BeforeStep(WriteStep::CreateTemporary, path);

@@ -52,8 +52,6 @@ std::optional<std::string> SampleSyncBacking::GetData() {
 
 bool SampleSyncBacking::PutData(std::string_view toWrite) {
     const std::scoped_lock lock(device->Mutex);
-    if (device->FailWrites)
-        return false;
     device->Record = toWrite;
     device->Changed = true;
     return true;

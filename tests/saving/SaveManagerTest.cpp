@@ -340,12 +340,24 @@ TEST_F(SaveManagerTest, AConflictForThePlayerWaitsForTheAnswerToItsOwnKey) {
     manager->Resolve(true, "7", true, [&heard](SyncResult result) { heard.push_back(result); });
     // Another key is another conflict: the choice is dropped with its manual mark.
     EXPECT_EQ(manager->HandleConflict(RecordOf(2), RecordOf(3), "8").Type, ConflictResolutionType::Cancel);
+    manager->AskPlayer = false;
+    Testing::SampleSaveGame::TakeMerges();
+    manager->HandleConflict(RecordOf(2), RecordOf(3), "9");
+    EXPECT_THAT(Testing::SampleSaveGame::TakeMerges(), ElementsAre(false));
+    manager->AskPlayer = true;
     manager->Resolve(true, "8", true, {});
+    Testing::SampleSaveGame::TakeMerges();
     const ConflictResolution chosen = manager->HandleConflict(RecordOf(2), RecordOf(3), "8");
     ASSERT_EQ(chosen.Type, ConflictResolutionType::NewData);
     EXPECT_EQ(Testing::SampleSaveGame::FromRecord(*chosen.NewData)->GameData().HandsPlayed, 3);
+    EXPECT_THAT(Testing::SampleSaveGame::TakeMerges(), ElementsAre(true)) << "the merge followed the player";
     EXPECT_EQ(manager->HandleConflict(RecordOf(2), RecordOf(3), "8").Type, ConflictResolutionType::Cancel)
         << "a choice answers one conflict";
+    manager->AskPlayer = false;
+    Testing::SampleSaveGame::TakeMerges();
+    EXPECT_EQ(manager->HandleConflict(RecordOf(2), RecordOf(3), "8").Type, ConflictResolutionType::NewData);
+    EXPECT_THAT(Testing::SampleSaveGame::TakeMerges(), ElementsAre(false)) << "the player's mark went with the choice";
+    manager->AskPlayer = true;
 
     backing.Stored = *chosen.NewData;
     backing.Succeed();

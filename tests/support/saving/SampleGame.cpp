@@ -1,11 +1,15 @@
 #include "support/saving/SampleGame.h"
 
 #include "base/Errors.h"
+#include "base/Services.h"
 #include "config/RegisterTypes.h"
 #include "saving/RegisterTypes.h"
 #include "saving/record/SaveRecordFormat.h"
 #include "saving/serializer/Saved.h"
 #include "support/config/Configuration.h"
+
+#include <mutex>
+#include <utility>
 
 namespace Testing {
 
@@ -78,6 +82,30 @@ void SampleSaveManager::PresentConflictToUser(std::shared_ptr<SampleMainData> lo
                                               std::shared_ptr<SampleMainData> remote,
                                               const std::string& resolutionKey) {
     Presented.push_back({std::move(local), std::move(remote), resolutionKey});
+}
+
+namespace {
+
+struct MergeLog {
+    std::mutex Mutex;
+    std::vector<bool> Manual;
+};
+
+}  // namespace
+
+std::vector<bool> SampleSaveGame::TakeMerges() {
+    auto& log = Base::Services::Get<MergeLog>();
+    const std::scoped_lock lock(log.Mutex);
+    return std::exchange(log.Manual, {});
+}
+
+void SampleSaveGame::Merge(const AbstractMainData& other) {
+    {
+        auto& log = Base::Services::Get<MergeLog>();
+        const std::scoped_lock lock(log.Mutex);
+        log.Manual.push_back(ManualResolutionMerge);
+    }
+    SaveGameBase::Merge(other);
 }
 
 void RegisterSampleGame() {

@@ -50,6 +50,12 @@ public:
     /// The record text of this game, and a game read back from one: what a restart in between would see.
     std::string Record() const;
     static std::unique_ptr<SampleSaveGame> FromRecord(const std::string& record);
+
+    /// Notes whether each merge of a record into a sample game followed the player's choice, on any thread.
+    static std::vector<bool> TakeMerges();
+
+    using SaveGameBase::Merge;
+    void Merge(const Zarel::Saving::AbstractMainData& other) override;
 };
 
 /// The sample's save manager. It keeps what it was to show, and leaves conflicts to the player when asked to.

@@ -510,5 +510,29 @@ TEST_F(SaveManagerTest, RecoveryDataIsCheckedAndWithoutSyncingLoadedAtOnce) {
     world.StepFor(9);  // The synchronisations that the local file cannot make give up.
 }
 
+TEST_F(SaveManagerTest, ALinkWaitingAtLaunchIsRedeemedByTheLoadedGameWithoutComingBackHere) {
+    Base::WriteFileAtomically(File(), RecordOf(2));
+    Util::Oskarn::Instance().LastHandledURL = std::string(Testing::SampleRedeemer::Prefix) + "WELCOME";
+    SampleSaveManager& saves = Launch();
+    EXPECT_EQ(saves.CurrentSaveGame().GameData().HandsPlayed, 2);
+    EXPECT_EQ(saves.CurrentSaveGame().Transactions().Count(), 1);
+    EXPECT_EQ(saves.LoadedGames, 1);
+}
+
+TEST_F(SaveManagerTest, ALongPauseSynchronisesOnResume) {
+    ScriptedBacking& backing = LaunchScripted();
+    backing.Syncable = true;
+    Motor::Engine& engine = Motor::Engine::Instance();
+    engine.SetPaused(true);
+    backing.Fail();
+    engine.SetPaused(false);
+    EXPECT_EQ(backing.Syncs, 1) << "only the pause's own";
+    engine.SetPaused(true);
+    backing.Fail();
+    world.Clock().Advance(Base::TimeSpan::FromSeconds(901));
+    engine.SetPaused(false);
+    EXPECT_EQ(backing.Syncs, 3) << "the second pause's, then the resume's";
+}
+
 }  // namespace
 }  // namespace Zarel::Saving

@@ -63,10 +63,6 @@ PreferenceStore& PreferenceStore::Instance() {
 PreferenceStore::PreferenceStore()
     : file(Application::Instance().Directories().Config / "preferences.json"), values(Load(file)),
       saveAtOnce(Engine::Instance().Paused()) {
-    // A service made under the services' lock may read preferences, which takes this store's lock; saving takes this
-    // lock and then the writer's observer. Making the observer now, while only the services' lock is held, keeps the
-    // two locks in one order.
-    static_cast<void>(Base::Services::Get<Base::WriteObserver>());
     Engine::Instance().Add(*this);
 }
 

@@ -225,12 +225,19 @@ TEST(ReadersTest, ReadWhatIndependentToolsMake) {
 
 TEST(StaticConfigurationFileTest, IsReadOnceFromTheBuiltInResources) {
     Testing::World world;
-    EXPECT_EQ(StaticConfigurationFile::StaticConfig(), nullptr);
     Testing::UseStaticConfig(R"({"Currency": {"Basic": {"InitialValue": 5}}})");
     const Base::DictionaryPtr root = StaticConfigurationFile::StaticConfig();
     EXPECT_EQ(AsJson(root), AsJson(Testing::DictionaryOf(R"({"Currency": {"Basic": {"InitialValue": 5}}})")));
     Testing::UseStaticConfig("{}");
     EXPECT_EQ(StaticConfigurationFile::StaticConfig(), root);
+}
+
+TEST(StaticConfigurationFileTest, ShipsTheGamesCurrenciesAndNoItems) {
+    Testing::World world;
+    EXPECT_EQ(
+        AsJson(StaticConfigurationFile::StaticConfig()),
+        AsJson(Testing::DictionaryOf(R"({"Currency": {"Basic": {"InitialValue": 0}, "Premium": {"InitialValue": 0}},
+                                               "Inventory": {"DefaultItems": []}})")));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 # The target `assets` lays out everything the program loads in <build>/assets: data files as they are, the fonts,
-# and the pictures and sounds that tools/ makes from their sources.
+# and what tools/ makes: the pictures and sounds from their sources, and the static configuration.
 
 set(QUIB_ASSETS ${PROJECT_BINARY_DIR}/assets)
 
@@ -40,5 +40,6 @@ endfunction()
 
 quib_generate(art assets/art/* tools/art/*.py)
 quib_generate(sounds tools/sound/*.py)
+quib_generate(staticconfig tools/make_staticconfig.py)
 
 add_custom_target(assets ALL DEPENDS ${asset_outputs})

@@ -3,10 +3,13 @@
 #include "base/io/Gzip.h"
 #include "base/text/Text.h"
 #include "config/StaticConfigurationFile.h"
+#include "config/items/InventoryItemDatabase.h"
+#include "config/loading/ConfigurationFileLoader.h"
 #include "config/readers/GZippedConfigurationFileReader.h"
 #include "config/readers/JSONConfigurationFileReader.h"
 #include "config/readers/PListConfigurationFileReader.h"
 #include "config/readers/SHA512ConfigurationFileValidator.h"
+#include "engine/resources/Resources.h"
 #include "foundation/json/JsonExtensions.h"
 #include "platform/Settings.h"
 #include "support/base/Hex.h"
@@ -23,7 +26,7 @@ namespace {
 using Testing::ConfigurationSigner;
 
 constexpr std::string_view Root = R"({"revision": 7, "values": {"Store": {"Price": "3 * 4"}, "Ratio": 0.5},
-                                      "inventory": [{"id": "hat", "name": "Hat"}], "codes": []})";
+                                      "inventory": [{"type": "generic", "id": "hat", "name": "Hat"}], "codes": []})";
 
 std::unique_ptr<IConfigurationFileReader> Reader(std::string_view extension) {
     const bool gzipped = extension.ends_with(".gz");
@@ -219,6 +222,15 @@ TEST(ReadersTest, ReadWhatIndependentToolsMake) {
         rest = rest.subspan(4 + size);
         EXPECT_EQ(AsJson(Load(extension, {file.begin(), file.end()})), AsJson(Testing::DictionaryOf(Root)))
             << extension;
+
+        // And the loader installs it as its built-in copy.
+        Motor::Resources::AddFile("game." + std::string(extension), Base::AsText(file));
+        ConfigurationFileLoader<> loader("game", Reader(extension), "", "");
+        const auto installed = loader.InitializeConfigurationFile();
+        ASSERT_NE(installed, nullptr) << extension;
+        EXPECT_EQ(installed->Revision, 7);
+        EXPECT_EQ(installed->GetValue("Store.Price", nullptr, 0), 12);
+        EXPECT_NE(installed->Inventory->Get("hat"), nullptr);
     }
     EXPECT_TRUE(rest.empty());
 }

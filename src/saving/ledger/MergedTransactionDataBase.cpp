@@ -240,8 +240,9 @@ void MergedTransactionDataBase::Merge(const MergedTransactionDataBase& currencyD
             tapjoyBalances.Set(device, theirs);
         }
     }
-    const std::optional<std::unordered_set<std::string>> claimed = std::move(known.ClaimedIdentifiers);
-    known = {.ClaimedIdentifiers = claimed};
+    // The sums are stale now; the identifiers, just brought up to date, are kept.
+    std::optional<std::unordered_set<std::string>> claimed = std::move(known.ClaimedIdentifiers);
+    known = {.ClaimedIdentifiers = std::move(claimed)};
 }
 
 void MergedTransactionDataBase::BecomeCurrentGame(ISaveGameBase& saveGame) {

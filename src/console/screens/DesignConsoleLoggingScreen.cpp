@@ -24,9 +24,10 @@ struct CollectedLog {
 
     std::mutex Lock;
     std::vector<Screen::LogMessage> Logs;  ///< Oldest first. Under `Lock`.
-    /// Replaced as a whole: other threads only empty it, and a pass draws the list it found or built.
-    std::atomic<std::shared_ptr<const std::vector<std::string>>> DisplayedLogs;
-    std::atomic<const Screen*> BuiltFor = nullptr;
+    /// The lines last built, by the filter of `BuiltFor`; a new message empties it. Under `Lock`. A pass draws the list
+    /// it took, so it may be replaced meanwhile.
+    std::shared_ptr<const std::vector<std::string>> DisplayedLogs;
+    const Screen* BuiltFor = nullptr;
     std::atomic<bool> DisplayingLog = false;
     Motor::Log::Listener Collector{&Screen::HandleLogMessageReceived};
 };
@@ -117,7 +118,9 @@ void DesignConsoleLoggingScreen::HandleLogMessageReceived(const Motor::LogEntry&
 }
 
 void DesignConsoleLoggingScreen::RefreshDisplay() {
-    CollectedLog::Instance().DisplayedLogs.store({});
+    CollectedLog& log = CollectedLog::Instance();
+    const std::lock_guard lock(log.Lock);
+    log.DisplayedLogs.reset();
 }
 
 void DesignConsoleLoggingScreen::ClearLogs() {
@@ -232,20 +235,20 @@ void DesignConsoleLoggingScreen::OnGUI(DesignConsoleDisplayer& displayer) {
         ~Done() { Log.DisplayingLog = false; }
     } done{log};
     DesignConsoleScreen::OnGUI(displayer);
-    // Another screen's list was built by that screen's filter.
-    std::shared_ptr<const std::vector<std::string>> lines = log.DisplayedLogs.load();
-    if (!lines || log.BuiltFor != this) {
-        auto built = std::make_shared<std::vector<std::string>>();
-        {
-            const std::lock_guard lock(log.Lock);
+    std::shared_ptr<const std::vector<std::string>> lines;
+    {
+        const std::lock_guard lock(log.Lock);
+        // Another screen's list was built by that screen's filter.
+        if (!log.DisplayedLogs || log.BuiltFor != this) {
+            auto built = std::make_shared<std::vector<std::string>>();
             for (const LogMessage& message : log.Logs)
                 if (IncludeInLogs(message))
                     built->push_back(message.ToString(stackTraceDisplay));
+            FoldRepeats(*built);
+            log.DisplayedLogs = std::move(built);
+            log.BuiltFor = this;
         }
-        FoldRepeats(*built);
-        lines = built;
-        log.DisplayedLogs = lines;
-        log.BuiltFor = this;
+        lines = log.DisplayedLogs;
     }
     for (const std::string& line : *lines)
         DesignConsoleTextControl::DisplayOnce(line, false);

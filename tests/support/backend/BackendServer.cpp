@@ -60,8 +60,10 @@ void BackendServer::Answer(Reply answer) {
 }
 
 Motor::HttpResponse BackendServer::Respond(const HttpServer::Request& request) {
-    if (request.Path != "/sessionControl" || request.Method != "POST")
-        return {.Status = 404};
+    if (request.Path != "/sessionControl" || request.Method != "POST") {
+        const std::scoped_lock lock(mutex);
+        return stalled ? HttpServer::NoAnswer() : Motor::HttpResponse{.Status = 404};
+    }
 
     Session session{.Cookie = request.Headers.Find("Cookie")};
     if (request.Body.size() >= 4) {
@@ -89,6 +91,10 @@ Motor::HttpResponse BackendServer::Respond(const HttpServer::Request& request) {
     if (!reply.SetCookie.empty())
         headers.Add("Set-Cookie", reply.SetCookie);
     return {.Status = 200, .Headers = std::move(headers), .Body = reply.Segments()};
+}
+
+Base::Bytes BackendServer::Content(const HttpServer::Request& request) {
+    return request.Body.size() < 4 ? Base::Bytes() : Base::Gunzip(Base::ByteView(request.Body).subspan(4));
 }
 
 Base::Bytes BackendServer::Reply::Segments() const {

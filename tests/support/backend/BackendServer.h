@@ -59,6 +59,12 @@ public:
     void AnswerWith(Base::Bytes body, Motor::HttpHeaders headers = {}, int status = 200);
     /// From now on requests get no answer.
     void Stall();
+    /// From now on this path gets this answer, in place of 404; session control stays as it is.
+    void Serve(std::string path, Motor::HttpResponse answer) { http.Serve(std::move(path), std::move(answer)); }
+    /// Every request that arrived, in order.
+    std::vector<HttpServer::Request> Requests() const { return http.Requests(); }
+    /// What a binary request carries after its four-byte header, inflated.
+    static Base::Bytes Content(const HttpServer::Request& request);
 
     std::vector<Session> Sessions() const;
     std::string Host() const { return http.Host(); }

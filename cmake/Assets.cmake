@@ -41,5 +41,6 @@ endfunction()
 quib_generate(art assets/art/* tools/art/*.py)
 quib_generate(sounds tools/sound/*.py)
 quib_generate(staticconfig tools/make_staticconfig.py)
+quib_generate(backend tools/make_backend.py)
 
 add_custom_target(assets ALL DEPENDS ${asset_outputs})

@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 #include "base/Services.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/desktop/DesktopHost.h"
 #include "platform/Directories.h"
@@ -10,6 +11,8 @@
 #include <malloc.h>
 #include <stdlib.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -37,6 +40,11 @@ void Play(const Platform::LaunchOptions& options) {
     App::Wiring::Install();
     App::Wiring::Start();
     host.Run();
+    // The session's last exchange, sent as the app pauses to quit, is given its time; the frames draw nothing.
+    App::Wiring::AwaitLastExchange([](float seconds) {
+        std::this_thread::sleep_for(std::chrono::duration<float>(seconds));
+        Motor::Engine::Instance().Step(seconds);
+    });
 }
 
 }  // namespace

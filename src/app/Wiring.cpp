@@ -1,13 +1,19 @@
 #include "app/Wiring.h"
 
+#include "backend/Ondrel.h"
+#include "backend/OndrelHooks.h"
+#include "backend/RegisterTypes.h"
 #include "backend/analytics/UserFunnelLogger.h"
 #include "backend/identity/DeviceUID.h"
+#include "backend/inbox/InboxManager.h"
+#include "backend/session/OndrelTimer.h"
 #include "content/ReachabilityChecker.h"
 #include "content/RegisterTypes.h"
 #include "content/WWWCache.h"
 #include "content/startup/LoadMainScreen.h"
 #include "engine/RegisterTypes.h"
 #include "engine/core/Application.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "foundation/RegisterTypes.h"
 #include "foundation/lifecycle/StartupHooks.h"
@@ -33,6 +39,7 @@ void Wiring::Install() {
     NameApplication();
     RegisterTypes();
     ConnectStartup();
+    ConnectBackend();
     ConnectMenus();
     ConnectDesignConsole();
     StatsRecorder::Install();
@@ -55,6 +62,7 @@ void Wiring::RegisterTypes() {
     Zarel::Content::RegisterTypes();
     Zarel::Ui::RegisterTypes();
     Zarel::Saving::RegisterTypes();
+    Zarel::Ondrel::RegisterTypes();
     RegisterGameTypes();
 }
 
@@ -72,6 +80,24 @@ void Wiring::ConnectStartup() {
     loader.CacheDeviceUIDNow = &DeviceUID::CacheDeviceUIDNow;
     loader.LogAppLaunch = &Zarel::Analytics::UserFunnelLogger::AppLaunch;
     loader.IsDeviceUIDKnown = [] { return DeviceUID::GetDeviceUIDNonBlocking().has_value(); };
+}
+
+void Wiring::ConnectBackend() {
+    Zarel::Ondrel::OndrelHooks::Instance().CheckForMailNow = [] {
+        Zarel::Ondrel::InboxManager::Instance().CheckForMailNow();
+    };
+}
+
+void Wiring::AwaitLastExchange(const std::function<void(float)>& runFrame) {
+    using Zarel::Ondrel::Ondrel;
+    constexpr float FrameSeconds = 1.0f / 30;
+    const double giveUp = Motor::Time::RealTimeSinceStartup() + Zarel::Ondrel::OndrelTimer::FinalExchangeTimeout;
+    for (;;) {
+        const Ondrel* const ondrel = Ondrel::Instance();
+        if (!ondrel || !ondrel->Timer().ExchangeUnderWay() || Motor::Time::RealTimeSinceStartup() >= giveUp)
+            return;
+        runFrame(FrameSeconds);
+    }
 }
 
 void Wiring::ConnectMenus() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 namespace App {
@@ -17,10 +18,15 @@ public:
     /// Asks for the first scene, whose start-up object does the rest.
     static void Start();
 
+    /// For the host once the engine has quit: runs frames of the given length while the backend's last session
+    /// exchange is under way, for no longer than that exchange's time-out.
+    static void AwaitLastExchange(const std::function<void(float)>& runFrame);
+
 private:
     static void NameApplication();
     static void RegisterTypes();
     static void ConnectStartup();
+    static void ConnectBackend();
     static void ConnectMenus();
 };
 

@@ -1,14 +1,19 @@
 #include "app/Wiring.h"
+#include "backend/Ondrel.h"
+#include "backend/session/OndrelTimer.h"
 #include "base/io/Files.h"
 #include "base/text/Text.h"
 #include "content/bundles/AssetBundleBuildInfo.h"
 #include "content/bundles/AssetBundleLoader.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/resources/bundles/Bundle.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/web/WebClient.h"
 #include "foundation/lifecycle/Oskarn.h"
+#include "support/backend/BackendServer.h"
 #include "support/engine/Archive.h"
 #include "support/engine/World.h"
 
@@ -103,6 +108,39 @@ TEST_F(ProgramStart, StartsThroughTheFrameworkOnceAndHandsTheAppsLifeToItsSubscr
     EXPECT_EQ(ran, "early pause save resume brisvalesoftware://recovery?code=5678 early pause save quit");
     EXPECT_FALSE(world.Logged("code="));
     EXPECT_THAT(reminders(), testing::HasSubstr("first game"));
+}
+
+TEST_F(ProgramStart, TheBackendClientStartsFromTheShippedConfigurationAndOpensNoSocketWithoutAHost) {
+    App::Wiring::Start();
+    ASSERT_TRUE(world.StepUntil([&] { return world.Logged("Showing scene MainMenu"); }));
+    const Zarel::Ondrel::Ondrel* const ondrel = Zarel::Ondrel::Ondrel::Instance();
+    ASSERT_TRUE(ondrel);
+    EXPECT_TRUE(ondrel->GetAppDictionary()) << "the default configuration that the build makes";
+    EXPECT_FALSE(ondrel->Timer().ExchangeUnderWay());
+    world.StepFor(400);
+    EXPECT_EQ(Motor::WebClient::Instance().RequestCount(), 0);
+    EXPECT_TRUE(world.Messages(Motor::LogLevel::Warning).empty());
+
+    Motor::Engine::Instance().Quit();
+    const double quitAt = Motor::Time::RealTimeSinceStartup();
+    App::Wiring::AwaitLastExchange([this](float seconds) { world.Step(seconds); });
+    EXPECT_EQ(Motor::Time::RealTimeSinceStartup(), quitAt) << "nothing to wait for";
+}
+
+TEST_F(ProgramStart, AQuittingAppWaitsForTheLastExchangeNoLongerThanItsTimeOut) {
+    Testing::BackendServer server;
+    server.Stall();
+    App::Wiring::Start();
+    ASSERT_TRUE(world.StepUntil([&] { return world.Logged("Showing scene MainMenu"); }));
+    ASSERT_TRUE(world.Await([&] { return server.Sessions().size() == 1; }));
+
+    Motor::Engine::Instance().Quit();
+    ASSERT_TRUE(world.Await([&] { return server.Sessions().size() == 2; })) << "the last exchange, as the app pauses";
+    const double quitAt = Motor::Time::RealTimeSinceStartup();
+    App::Wiring::AwaitLastExchange([this](float seconds) { world.Step(seconds); });
+    EXPECT_NEAR(Motor::Time::RealTimeSinceStartup() - quitAt, Zarel::Ondrel::OndrelTimer::FinalExchangeTimeout, 0.05);
+    EXPECT_TRUE(Zarel::Ondrel::Ondrel::Instance()->Timer().ExchangeUnderWay()) << "the server never answered";
+    world.TakeErrors();
 }
 
 }  // namespace

@@ -1,0 +1,92 @@
+#include "app/Wiring.h"
+#include "backend/inbox/InboxDisplayer.h"
+#include "backend/inbox/InboxManager.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "foundation/lifecycle/Oskarn.h"
+#include "foundation/system/SaveUtil.h"
+#include "game/menus/MainMenuController.h"
+#include "support/engine/World.h"
+#include "ui/text/TextBox.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+using Zarel::Ondrel::InboxDisplayer;
+using Zarel::Ondrel::InboxManager;
+using Zarel::Ondrel::InboxMessageDisplayer;
+
+constexpr char Messages[] = R"({"messages": [
+    {"messageID": 1, "messageDate": "2024-05-02", "title": "Welcome", "messageText": "Thanks for playing."},
+    {"messageID": 2, "messageDate": "2024-05-01", "title": "New cards", "messageText": "Try the new deck.",
+     "appAction": "url:https://example.com", "buttonTitle": "Open"},
+    {"messageID": 3, "messageDate": "2024-04-30", "title": "Art", "bucketName": "b", "contentName": "art"}
+]})";
+
+class InboxScreen : public testing::Test {
+protected:
+    InboxScreen() {
+        Zarel::Util::SaveUtil::WriteAllBytes(Zarel::Util::SaveUtil::PersistentDataPath() / InboxManager::InboxFile,
+                                             Base::ToBytes(Messages));
+        App::Wiring::Start();
+        EXPECT_TRUE(world.StepUntil([&] { return world.Logged("Showing scene MainMenu"); }));
+    }
+
+    Motor::Ref<InboxDisplayer> Open() {
+        const auto menu = Motor::Scene::Instance().FindComponent<MainMenuController>();
+        EXPECT_TRUE(menu->InboxButton->ActiveSelf()) << "the inbox has a screen";
+        menu->Object().SendMessage("ShowInbox");
+        world.StepFrames(3);
+        return Motor::Scene::Instance().FindComponent<InboxDisplayer>();
+    }
+
+    static std::vector<std::string> Shown() {
+        std::vector<std::string> shown;
+        for (const auto& view : Motor::Scene::Instance().FindComponents<InboxMessageDisplayer>())
+            shown.push_back(
+                view->TitleBox->Text() + " at " +
+                std::to_string(static_cast<int>(view->Object().GetTransform().LocalPosition().y)) +
+                (view->Button && view->Button->Object().ActiveInHierarchy() ? " with " + view->Button->Text() : ""));
+        std::ranges::sort(shown);
+        return shown;
+    }
+
+    Testing::World world{[] { App::Wiring::Install(); }};
+};
+
+TEST_F(InboxScreen, TheMainMenusButtonShowsTheMessagesAndMarksThemRead) {
+    const Motor::Ref<InboxDisplayer> inbox = Open();
+    ASSERT_TRUE(inbox);
+    // The art cannot be fetched without a backend host, so its message keeps the plain view.
+    EXPECT_THAT(Shown(), ElementsAre("Art at -10", "New cards at -6 with Open", "Welcome at -2"));
+    EXPECT_EQ(InboxManager::Instance().CountUnreadMessages(), 0);
+    EXPECT_TRUE(world.TakeErrors().empty()) << "the game ships without a host";
+
+    const auto views = Motor::Scene::Instance().FindComponents<InboxMessageDisplayer>();
+    const auto welcome = std::ranges::find_if(views, [](const auto& view) { return view->Message->ID == 1; });
+    (*welcome)->Object().SendMessage("DeleteMessage");
+    world.StepFrames(2);
+    EXPECT_THAT(Shown(), ElementsAre("Art at -10", "New cards at -6 with Open"));
+
+    inbox->Object().SendMessage("Close");
+    world.StepFrames(2);
+    EXPECT_FALSE(Motor::Scene::Instance().FindComponent<InboxDisplayer>());
+
+    world.Restart();
+    EXPECT_TRUE(world.StepUntil([&] { return world.Logged("Showing scene MainMenu"); }));
+    EXPECT_EQ(InboxManager::Instance().GetAvailableMessages().size(), 2u) << "deleted for good";
+    EXPECT_EQ(InboxManager::Instance().CountUnreadMessages(), 0) << "and read for good";
+}
+
+TEST_F(InboxScreen, PlacesViewsBelowTheHeightsBeforeThem) {
+    const Motor::Ref<InboxDisplayer> inbox = Open();
+    world.TakeErrors();
+    EXPECT_EQ(inbox->GetDisplayPositionForIndex(3).y, -14) << "each view is 4 high";
+    EXPECT_EQ(InboxDisplayer::ContactBody("2.1", 574, 42), "\n\nVersion: 2.1 (574)\nUser ID: 42");
+}
+
+}  // namespace

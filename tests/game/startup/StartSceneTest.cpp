@@ -1,3 +1,4 @@
+#include "backend/RegisterTypes.h"
 #include "content/RegisterTypes.h"
 #include "content/startup/LoadMainScreen.h"
 #include "engine/core/Time.h"
@@ -196,6 +197,7 @@ protected:
         Zarel::Content::RegisterTypes();
         Zarel::Ui::RegisterTypes();
         Zarel::Saving::RegisterTypes();
+        Zarel::Ondrel::RegisterTypes();
         RegisterGameTypes();
 
         Base::Services::Emplace<Platform::GameServicesClient, JournalingGameServices>(journal);

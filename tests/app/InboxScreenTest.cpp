@@ -8,10 +8,15 @@
 #include "foundation/lifecycle/Oskarn.h"
 #include "foundation/system/SaveUtil.h"
 #include "game/menus/MainMenuController.h"
+#include "support/backend/BackendServer.h"
+#include "support/engine/Archive.h"
 #include "support/engine/World.h"
 #include "ui/text/TextBox.h"
 
 #include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -87,6 +92,59 @@ TEST_F(InboxScreen, PlacesViewsBelowTheHeightsBeforeThem) {
     world.TakeErrors();
     EXPECT_EQ(inbox->GetDisplayPositionForIndex(3).y, -14) << "each view is 4 high";
     EXPECT_EQ(InboxDisplayer::ContactBody("2.1", 574, 42), "\n\nVersion: 2.1 (574)\nUser ID: 42");
+}
+
+TEST(InboxWithBackend, AMessagesOwnViewComesFromItsBundleAgainAfterARestart) {
+    Testing::World world{[] { App::Wiring::Install(); }};
+    Testing::BackendServer server;
+    server.Stall();  // no session exchange ever ends
+    const Base::Bytes bundle = Testing::Archive({{"main.template", R"({
+        "SizeBehavior": { "LayoutSize": [17.4, 6] },
+        "InboxMessageDisplayer": { "TitleBox": "Title" },
+        "children": { "Title": { "include": "ui/Label" } }
+    })"}});
+    server.Serve("/bundles/art.bundle", {.Status = 200, .Body = bundle});
+    server.Serve("/content", Testing::HttpServer::Ok(R"({"contentURL": "https://)" + server.Host() +
+                                                     R"(/bundles/art.bundle", "contentVersion": 1})"));
+    const auto run = [&world](const std::function<bool()>& condition) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > giveUp)
+                return false;
+            world.Step(0.05f);
+            std::this_thread::yield();
+        }
+        return true;
+    };
+    const auto artView = [] {
+        for (const auto& view : Motor::Scene::Instance().FindComponents<InboxMessageDisplayer>())
+            if (view->Message->ID == 3 && !view->MessageBox)
+                return view;
+        return Motor::Ref<InboxMessageDisplayer>();
+    };
+
+    for (int launch = 0; launch < 2; ++launch) {
+        if (launch == 0)
+            Zarel::Util::SaveUtil::WriteAllBytes(Zarel::Util::SaveUtil::PersistentDataPath() / InboxManager::InboxFile,
+                                                 Base::ToBytes(Messages));
+        App::Wiring::Start();
+        ASSERT_TRUE(world.StepUntil(
+            [&] { return std::ranges::count(world.Messages(), std::string("Showing scene MainMenu")) > launch; }));
+        Motor::Scene::Instance().FindComponent<MainMenuController>()->Object().SendMessage("ShowInbox");
+        ASSERT_TRUE(run([&] { return static_cast<bool>(artView()); })) << "launch " << launch;
+        world.StepFrames(2);
+        EXPECT_EQ(artView()->TitleBox->Text(), "Art");
+        EXPECT_EQ(artView()->Object().GetTransform().LocalPosition().y, -10) << "below the two before it";
+        EXPECT_EQ(InboxManager::Instance().CountUnreadMessages(), 0);
+        world.Restart();
+        server.Reconnect();
+    }
+    EXPECT_EQ(std::ranges::count_if(server.Requests(), [](const auto& r) { return r.Path == "/content"; }), 2)
+        << "a token is asked for again after a restart";
+    EXPECT_EQ(std::ranges::count_if(server.Requests(), [](const auto& r) { return r.Path == "/bundles/art.bundle"; }),
+              1)
+        << "and the bundle comes from the cache";
+    world.TakeErrors();
 }
 
 }  // namespace

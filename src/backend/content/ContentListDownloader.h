@@ -78,7 +78,13 @@ public:
             if (!obj)
                 continue;
             std::string error;
-            Record record = GenerateContent(*obj, error);
+            Record record;
+            // A record that cannot be built, an id out of range say, is rejected like any other.
+            try {
+                record = GenerateContent(*obj, error);
+            } catch (const std::exception& failure) {
+                error = failure.what();
+            }
             if (!error.empty())
                 ContentListFile::LogRejected(error);
             else if (record)

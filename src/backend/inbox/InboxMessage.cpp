@@ -1,6 +1,7 @@
 #include "backend/inbox/InboxMessage.h"
 
 #include "base/Arithmetic.h"
+#include "engine/core/Log.h"
 
 namespace Zarel::Ondrel {
 namespace {
@@ -45,7 +46,15 @@ InboxMessage::InboxMessage(const JSONObject& obj)
 }
 
 bool InboxMessage::IsAvailable() const {
-    return state != InboxMessageState::Deleted && conditional.Evaluate();
+    if (state == InboxMessageState::Deleted)
+        return false;
+    // A condition that fails to evaluate hides its message, as a broken one does.
+    try {
+        return conditional.Evaluate();
+    } catch (const std::exception& failure) {
+        Motor::Log::Warning("The condition of inbox message " + std::to_string(ID) + " failed: " + failure.what());
+        return false;
+    }
 }
 
 InboxMessageState InboxMessage::MessageState() const {

@@ -38,7 +38,8 @@ constexpr char ThreeMessages[] = R"({"messages": [
     {"messageID": 4, "messageDate": "2024-03-01", "title": "Four", "appAction": "url:https://example.com",
      "buttonTitle": "Go", "messageHeight": 3.5, "_internal_state": "Read"},
     {"messageID": 3, "messageDate": "2024-03-02", "title": "Three", "evaluator": "1 - 1"},
-    {"title": "no id"}
+    {"title": "no id"},
+    {"messageID": 99999999999, "title": "an id beyond 32 bits"}
 ]})";
 
 class InboxTest : public testing::Test {
@@ -50,7 +51,8 @@ TEST_F(InboxTest, ReadsItsFileNewestFirstAndLeavesOutWhatItCannotUse) {
     WriteInbox(ThreeMessages);
     InboxManager& inbox = InboxManager::Instance();
     EXPECT_THAT(IDs(inbox.ContentList), ElementsAre(3, 4, 9));
-    EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("Error parsing conditional content: No message ID")));
+    EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("Error parsing conditional content: No message ID"),
+                                                HasSubstr("Error parsing conditional content: ")));
 
     const InboxMessage& three = *inbox.ContentList[0];
     EXPECT_FALSE(three.IsAvailable()) << "its condition is 0";

@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 #include "backend/inbox/InboxDisplayer.h"
 #include "backend/inbox/InboxManager.h"
+#include "backend/push/PushManager.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -11,6 +12,8 @@
 #include "support/backend/BackendServer.h"
 #include "support/engine/Archive.h"
 #include "support/engine/World.h"
+#include "support/platform/RecordingUrlOpener.h"
+#include "ui/controls/Button.h"
 #include "ui/text/TextBox.h"
 
 #include <gmock/gmock.h>
@@ -85,6 +88,23 @@ TEST_F(InboxScreen, TheMainMenusButtonShowsTheMessagesAndMarksThemRead) {
     EXPECT_TRUE(world.StepUntil([&] { return world.Logged("Showing scene MainMenu"); }));
     EXPECT_EQ(InboxManager::Instance().GetAvailableMessages().size(), 2u) << "deleted for good";
     EXPECT_EQ(InboxManager::Instance().CountUnreadMessages(), 0) << "and read for good";
+}
+
+TEST_F(InboxScreen, TheSwitchTurnsNotificationsOffAndOnAndTheContactButtonWritesAMail) {
+    Testing::RecordingUrlOpener& opener = Testing::RecordingUrlOpener::Install();
+    const Motor::Ref<InboxDisplayer> inbox = Open();
+    world.TakeErrors();
+    ASSERT_TRUE(inbox->PushNotifications);
+    EXPECT_TRUE(inbox->PushNotifications->Selected()) << "pushes are wanted at first";
+    inbox->PushNotifications->Click();
+    EXPECT_FALSE(Zarel::Ondrel::PushManager::ArePushesEnabled());
+    inbox->PushNotifications->Click();
+    EXPECT_TRUE(Zarel::Ondrel::PushManager::ArePushesEnabled());
+
+    inbox->Object().SendMessage("Contact");
+    ASSERT_EQ(opener.Opened.size(), 1u);
+    EXPECT_THAT(opener.Opened[0], testing::StartsWith("mailto:support%40example.com?subject=Quib%20Hearts&body="));
+    EXPECT_THAT(opener.Opened[0], testing::HasSubstr("User%20ID%3A%200"));
 }
 
 TEST_F(InboxScreen, PlacesViewsBelowTheHeightsBeforeThem) {

@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 #include "backend/Ondrel.h"
+#include "backend/inbox/InboxDisplayer.h"
 #include "backend/session/OndrelTimer.h"
 #include "base/io/Files.h"
 #include "base/text/Text.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/web/WebClient.h"
 #include "foundation/lifecycle/Oskarn.h"
+#include "game/menus/MainMenuController.h"
 #include "support/backend/BackendServer.h"
 #include "support/engine/Archive.h"
 #include "support/engine/World.h"
@@ -119,6 +121,17 @@ TEST_F(ProgramStart, TheBackendClientStartsFromTheShippedConfigurationAndOpensNo
     EXPECT_FALSE(ondrel->Timer().ExchangeUnderWay());
     world.StepFor(400);
     EXPECT_EQ(Motor::WebClient::Instance().RequestCount(), 0);
+    EXPECT_TRUE(world.Messages(Motor::LogLevel::Warning).empty());
+
+    // The inbox opens empty and closes.
+    Motor::Scene::Instance().FindComponent<MainMenuController>()->Object().SendMessage("ShowInbox");
+    world.StepFrames(3);
+    const auto inbox = Motor::Scene::Instance().FindComponent<Zarel::Ondrel::InboxDisplayer>();
+    ASSERT_TRUE(inbox);
+    EXPECT_TRUE(Motor::Scene::Instance().FindComponents<Zarel::Ondrel::InboxMessageDisplayer>().empty());
+    inbox->Close();
+    world.StepFrames(2);
+    EXPECT_FALSE(Motor::Scene::Instance().FindComponent<Zarel::Ondrel::InboxDisplayer>());
     EXPECT_TRUE(world.Messages(Motor::LogLevel::Warning).empty());
 
     Motor::Engine::Instance().Quit();

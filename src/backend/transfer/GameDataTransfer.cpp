@@ -29,6 +29,12 @@ GameDataTransfer::Error Failure(Type type, std::string message) {
     return {type, std::move(message)};
 }
 
+/// A game without a backend, which is how it ships, is not at fault: the caller hears why, the log only notes it.
+GameDataTransfer::Error NotSentFailure(std::string message) {
+    Motor::Log::Info(message);
+    return {Type::NetworkError, std::move(message)};
+}
+
 /// The header, then the gzip stream of what `write` puts out, ended by the request parameters where it says so.
 template <class Write>
 std::optional<Base::Bytes> Body(Write&& write) {
@@ -92,7 +98,7 @@ void GameDataTransfer::TransferToServer(Base::Bytes data, bool dontReplaceData, 
     if (body)
         return Start(Upload(std::move(*body), std::move(callback)));
     Start(NotSent([callback = std::move(callback), why = WhyNotSent()] {
-        const Error error = Failure(Type::NetworkError, "Failed to transfer game data to the server: " + why);
+        const Error error = NotSentFailure("Failed to transfer game data to the server: " + why);
         if (callback)
             callback(error);
     }));
@@ -107,7 +113,7 @@ void GameDataTransfer::TransferFromServer(std::string gameDataKey, DownloadCallb
     if (body)
         return Start(Download(std::move(*body), std::move(callback)));
     Start(NotSent([callback = std::move(callback), why = WhyNotSent()] {
-        const Error error = Failure(Type::NetworkError, "Failed to transfer game data from the server: " + why);
+        const Error error = NotSentFailure("Failed to transfer game data from the server: " + why);
         if (callback)
             callback(std::nullopt, error);
     }));

@@ -221,7 +221,7 @@ TEST(GameDataTransfer, WithoutAClientOrAHostNothingIsSentAndTheCallerHearsInTheN
         EXPECT_EQ(downloads, 1);
     }
     EXPECT_TRUE(server.Requests().empty());
-    world.TakeErrors();
+    EXPECT_TRUE(world.TakeErrors().empty()) << "a game without a backend is not at fault";
 }
 
 /// A game of which only the identity is looked at.

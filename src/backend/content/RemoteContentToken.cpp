@@ -5,12 +5,21 @@
 #include "base/text/Url.h"
 #include "content/bundles/AssetBundleLoader.h"
 
+#include <algorithm>
+
 namespace Zarel::Util {
 namespace {
 
 template <std::integral T>
 T NumberOf(const JSONValue& value) {
     return Base::Narrow<T>(value.LongNumber());
+}
+
+/// Slashes that arrive escaped are unescaped until none is left, so that a URL that is read again stays as it is.
+std::string PlainURL(std::string url) {
+    while (url.find("\\/") != std::string::npos)
+        url = Base::Replace(url, "\\/", "/");
+    return Base::Replace(url, " ", "+");
 }
 
 bool IsWebAddress(std::string_view url) {
@@ -20,16 +29,17 @@ bool IsWebAddress(std::string_view url) {
 
 }  // namespace
 
-RemoteContentToken::RemoteContentToken(const JSONObject& obj)
-    : URL(Base::Replace(Base::Replace(obj.OptString("contentURL"), "\\/", "/"), " ", "+")) {
+RemoteContentToken::RemoteContentToken(const JSONObject& obj) : URL(PlainURL(obj.OptString("contentURL"))) {
     if (const JSONValue* value = obj.GetValue("contentVersion"))
         version = NumberOf<std::uint32_t>(*value);
     if (const JSONValue* value = obj.GetValue("contentCRC")) {
         hasCRC = true;
         crc = NumberOf<std::uint32_t>(*value);
     }
+    // Any negative size means none, as -1 does: the token file keeps no size below 0, and a token must read back as
+    // itself, or its bundle would count as changed at every answer.
     if (const JSONValue* value = obj.GetValue("contentSize"))
-        contentSize = NumberOf<std::int32_t>(*value);
+        contentSize = std::max(NumberOf<std::int32_t>(*value), -1);
 }
 
 std::optional<RemoteContentToken> RemoteContentToken::GenerateToken(std::string_view json, std::string& error) {

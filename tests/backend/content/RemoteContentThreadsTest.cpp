@@ -293,6 +293,10 @@ TEST(RemoteContent, TokensAndIdentifiersReadAndWriteTheirKeys) {
     EXPECT_EQ(token->URL, "https://h/a+b.bundle");
     EXPECT_FALSE(token->hasCRC);
     EXPECT_EQ(token->ToString(), R"({"contentURL":"https://h/a+b.bundle","contentVersion":2,"contentSize":10})");
+    const auto unsized =
+        RemoteContentToken::GenerateToken(R"({"contentURL": "https://h/b", "contentSize": -10})", error);
+    ASSERT_TRUE(unsized);
+    EXPECT_EQ(unsized->contentSize, -1) << "no size, so that it reads back as itself";
 
     const RemoteContentIdentifier same("b", "c", "c");
     EXPECT_EQ(same.ToString(), R"({"bucketName":"b","contentName":"c"})");

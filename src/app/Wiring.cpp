@@ -4,9 +4,11 @@
 #include "backend/OndrelHooks.h"
 #include "backend/RegisterTypes.h"
 #include "backend/analytics/UserFunnelLogger.h"
+#include "backend/client/AppInstanceManager.h"
 #include "backend/identity/DeviceUID.h"
 #include "backend/inbox/InboxManager.h"
 #include "backend/session/OndrelTimer.h"
+#include "backend/transfer/GameDataTransfer.h"
 #include "content/ReachabilityChecker.h"
 #include "content/RegisterTypes.h"
 #include "content/WWWCache.h"
@@ -26,6 +28,7 @@
 #include "saving/RegisterTypes.h"
 #include "saving/economy/CurrencyManager.h"
 #include "saving/economy/InventoryManager.h"
+#include "saving/recovery/RecoveryHooks.h"
 #include "ui/RegisterTypes.h"
 #include "ui/util/AudioUtil.h"
 
@@ -82,9 +85,35 @@ void Wiring::ConnectStartup() {
     loader.IsDeviceUIDKnown = [] { return DeviceUID::GetDeviceUIDNonBlocking().has_value(); };
 }
 
+namespace {
+
+Zarel::Saving::TransferError ToSaving(const Zarel::Ondrel::GameDataTransfer::Error& error) {
+    using enum Zarel::Ondrel::GameDataTransfer::Error::Type;
+    using Saving = Zarel::Saving::TransferError::Type;
+    const Saving type = error.ErrorType == NetworkError  ? Saving::NetworkError
+                        : error.ErrorType == ServerError ? Saving::ServerError
+                                                         : Saving::NoError;
+    return {type, error.Detail.value_or("")};
+}
+
+}  // namespace
+
 void Wiring::ConnectBackend() {
-    Zarel::Ondrel::OndrelHooks::Instance().CheckForMailNow = [] {
-        Zarel::Ondrel::InboxManager::Instance().CheckForMailNow();
+    using namespace Zarel::Ondrel;
+    OndrelHooks::Instance().CheckForMailNow = [] { InboxManager::Instance().CheckForMailNow(); };
+
+    // A recovery link downloads through the backend, and one for a newer version sends the player to the store.
+    Zarel::Saving::RecoveryHooks& recovery = Zarel::Saving::RecoveryHooks::Instance();
+    recovery.TransferFromServer = [](const std::string& key,
+                                     const Zarel::Saving::RecoveryHooks::TransferCallback& callback) {
+        GameDataTransfer::Instance().TransferFromServer(
+            key, [callback](std::optional<Base::Bytes> data, const GameDataTransfer::Error& error) {
+                callback(std::move(data), ToSaving(error));
+            });
+    };
+    recovery.OpenStore = [] {
+        if (const Ondrel* ondrel = Ondrel::Instance())
+            AppStoreExtensions::OpenStore(ondrel->GetAppInstanceManager().AppVariation.Store, {});
     };
 }
 

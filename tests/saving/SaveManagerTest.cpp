@@ -260,6 +260,28 @@ TEST_F(SaveManagerTest, SynchronisationsQueueRetryAndReportToEachListener) {
     EXPECT_THAT(heard, ElementsAre("refused 3", "first 0", "second 2", "again 0"));
 }
 
+TEST_F(SaveManagerTest, AListenerThatSynchronisesDoesNotStrandTheQueuedListeners) {
+    ScriptedBacking& backing = LaunchScripted();
+    backing.Syncable = true;
+    std::vector<std::string> heard;
+    const auto listener = [&heard](std::string name) {
+        return SyncListener([&heard, name](SyncResult result) {
+            heard.push_back(name + " " + std::to_string(static_cast<int>(result)));
+        });
+    };
+
+    // The first listener starts a synchronisation of its own while a save waits for the next one; both of the later
+    // listeners hear the end of that one.
+    manager->Synchronize(false, false,
+                         SyncListener([&](SyncResult) { manager->Synchronize(false, false, listener("again")); }));
+    manager->SaveData(true, true, false, listener("queued"));
+    backing.Succeed();
+    EXPECT_EQ(backing.Syncs, 2);
+    backing.Succeed();
+    EXPECT_THAT(heard, testing::UnorderedElementsAre("again 0", "queued 0"));
+    EXPECT_FALSE(manager->SyncInProgress());
+}
+
 TEST_F(SaveManagerTest, ResolvesConflictsByTheRulesAndTellsOfTheSideThatIsLost) {
     LaunchScripted();
     const std::string two = RecordOf(2);

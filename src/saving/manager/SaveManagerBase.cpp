@@ -15,6 +15,8 @@
 #include "saving/savegame/AbstractSaveGame.h"
 #include "saving/serializer/ReflectionSerializable.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace Zarel::Saving {
@@ -504,7 +506,10 @@ void SaveManagerBase::SyncSucceeded(bool recovered) {
     if (resyncRequested) {
         DebugLog("Starting another sync because a resync was requested");
         resyncRequested = false;
-        std::swap(syncListeners, nextSyncListeners);
+        // Appended rather than swapped: a listener may have begun a synchronisation already, whose listeners are in
+        // the current list, and which then serves the queued ones too.
+        std::vector<SyncListener> queued = std::exchange(nextSyncListeners, {});
+        std::ranges::move(queued, std::back_inserter(syncListeners));
         Synchronize(false, false, false, {});
     }
 }

@@ -48,6 +48,10 @@ public:
     virtual bool Supported() const = 0;
     virtual bool SupportsSyncing() const = 0;
 
+    /// Waits for the threads that it has started. The manager asks at the end, while all of itself is still there for
+    /// them to call.
+    virtual void JoinThreads() {}
+
 protected:
     void OnSyncSucceeded() { SyncSucceeded(*this); }
     void OnSyncFailed() { SyncFailed(*this); }

@@ -70,6 +70,11 @@ SaveManagerBase::~SaveManagerBase() {
     backing.reset();
 }
 
+void SaveManagerBase::JoinThreads() {
+    if (backing)
+        backing->JoinThreads();
+}
+
 void SaveManagerBase::Initialize() {
     // The backing may call from other threads, which must not be taken for the main one.
     Util::ThreadingUtil::Instance();

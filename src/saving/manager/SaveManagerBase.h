@@ -51,6 +51,10 @@ public:
 
     ~SaveManagerBase() override;
 
+    /// The end step of the services: the backing's threads may call the game's half of the manager, which is gone
+    /// before this half is destroyed, so they finish first.
+    void JoinThreads();
+
     const int CurrentAppVersion;
     const int MinAppVersion;  ///< The oldest app that may read what this one writes.
 

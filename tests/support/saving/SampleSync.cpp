@@ -25,6 +25,10 @@ SampleSyncBacking::SampleSyncBacking(std::shared_ptr<SampleCloud> cloud, std::sh
     : cloud(std::move(cloud)), device(std::move(device)) {}
 
 SampleSyncBacking::~SampleSyncBacking() {
+    JoinThreads();
+}
+
+void SampleSyncBacking::JoinThreads() {
     if (worker.joinable())
         worker.join();
 }

@@ -65,6 +65,7 @@ public:
 
     bool Supported() const override { return true; }
     bool SupportsSyncing() const override { return true; }
+    void JoinThreads() override;
 
 private:
     void Exchange(const std::string& account);

@@ -518,6 +518,16 @@ TEST_F(AccountTest, SigningInLinksAnUnlinkedGameAndRefusesAnotherAccount) {
     EXPECT_TRUE(manager->CheckForSigninError());
 }
 
+TEST_F(AccountTest, AnAccountThatGivesNoDisplayNameKeepsTheLinkedOne) {
+    Testing::SampleAccounts nameless("ada", "");
+    manager->CurrentSaveGame().Identity() = {"sample", "ada", "Ada"};
+    manager->SetIdentityProvider(&nameless);
+    nameless.Login(nullptr);
+    world.StepFrames(2);
+    EXPECT_EQ(manager->CurrentSaveGame().Identity(), (IdentityData{"sample", "ada", "Ada"}));
+    EXPECT_EQ(backing->Providers, 1);
+}
+
 TEST_F(AccountTest, AReplacedProviderIsNoLongerFollowed) {
     manager->SetIdentityProvider(&ada);
     manager->SetIdentityProvider(&bob);

@@ -88,8 +88,9 @@ void SaveManagerBase::AddOrRemoveProvider(IdentityProvider& changed, const SyncL
 }
 
 void SaveManagerBase::AddIdentityProvider(IdentityProvider& added, const SyncListener& resultListener) {
-    // The account's display name may have changed since it was linked.
-    CurrentAbstractSaveGame().Identity().IdentityName = added.HumanReadableIdentity();
+    // The account's display name may have changed since it was linked; one that gives none keeps the name it had.
+    if (std::string name = added.HumanReadableIdentity(); !name.empty())
+        CurrentAbstractSaveGame().Identity().IdentityName = std::move(name);
     const int before = backing->ProviderCount();
     backing->AddIdentityProvider(added);
     const int after = backing->ProviderCount();

@@ -402,6 +402,16 @@ TEST_F(SaveManagerTest, ATrivialSideLosesAndTheWinnerTakesInItsLedger) {
     EXPECT_EQ(merged->Identity().ID, "ada");
 }
 
+TEST_F(SaveManagerTest, TheConflictScreenCanBeShownWithTheStoredGameOnBothSides) {
+    LaunchScripted(RecordOf(4));
+    manager->TriggerFakeUserRequiredConflict();
+    ASSERT_EQ(manager->Presented.size(), 1U);
+    EXPECT_EQ(manager->Presented[0].Key, "0");
+    EXPECT_EQ(manager->Presented[0].Local, manager->Presented[0].Remote);
+    EXPECT_EQ(manager->Presented[0].Local->GameData()->HandsPlayed, 4);
+    EXPECT_FALSE(manager->Conflicted());
+}
+
 TEST_F(SaveManagerTest, AConflictForThePlayerWaitsForTheAnswerToItsOwnKey) {
     ScriptedBacking& backing = LaunchScripted();
     manager->AskPlayer = true;

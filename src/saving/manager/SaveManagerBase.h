@@ -19,7 +19,7 @@
 #include <vector>
 
 namespace Zarel::Util {
-struct Notification;
+class Notification;
 }
 
 namespace Zarel::Saving {

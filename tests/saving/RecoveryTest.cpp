@@ -130,6 +130,26 @@ TEST_F(RecoveryTest, ExplainsEachOutcomeInOneAlert) {
     world.StepFor(9);
 }
 
+TEST_F(RecoveryTest, EachDownloadTakesDownItsOwnLoadingAlert) {
+    Testing::SampleSaveManager::Create(std::make_unique<LocalFileSaveBacking>());
+    recovery.DoInitialization();
+    std::vector<RecoveryHooks::TransferCallback> answers;
+    RecoveryHooks::Instance().TransferFromServer = [&answers](const std::string&,
+                                                              const RecoveryHooks::TransferCallback& callback) {
+        answers.push_back(callback);
+    };
+
+    // A second link before the first has its answer: both alerts go, whichever answer comes first.
+    Open("a");
+    Open("b");
+    ASSERT_EQ(answers.size(), 2U);
+    EXPECT_EQ(displayer.Up, 2);
+    answers[1](std::nullopt, {TransferError::Type::ServerError, ""});
+    EXPECT_EQ(displayer.Up, 1);
+    answers[0](std::nullopt, {TransferError::Type::NetworkError, ""});
+    EXPECT_EQ(displayer.Up, 0);
+}
+
 TEST_F(RecoveryTest, ALinkThatArrivesWhileSigningInWaitsAsItIs) {
     Testing::SampleSaveManager::Create(std::make_unique<LocalFileSaveBacking>());
     SlowAccounts slow;

@@ -23,7 +23,6 @@ struct RecoveryState : Base::Trackable {
     std::string SavedURLFormat;
     std::string SavedMessage;
     Motor::Ref<Util::AlertDisplayer> SavedMessageDisplayer;
-    Util::AlertDisplayer::Handle LoadingAlert;
 };
 
 RecoveryState& State() {
@@ -99,17 +98,19 @@ void RecoveryManager::HandleURL(const std::string& url) {
         ShowAlert(UnknownErrorMessage, UnknownErrorTitle);
         return;
     }
+    // Each download holds its own alert, so that one link's answer does not leave another's up for good.
+    Util::AlertDisplayer::Handle loading;
     if (Util::AlertDisplayer* displayer = state.SavedMessageDisplayer.Get())
-        state.LoadingAlert = displayer->DisplayAlert("Loading...", "Data Recovery", {}, false);
-    RecoveryHooks::Instance().TransferFromServer(
-        code, [](std::optional<Base::Bytes> data, TransferError error) { TransferFinished(data, error); });
+        loading = displayer->DisplayAlert("Loading...", "Data Recovery", {}, false);
+    RecoveryHooks::Instance().TransferFromServer(code, [loading](std::optional<Base::Bytes> data, TransferError error) {
+        TransferFinished(loading, data, error);
+    });
 }
 
-void RecoveryManager::TransferFinished(const std::optional<Base::Bytes>& data, const TransferError& error) {
-    RecoveryState& state = State();
-    if (Util::AlertDisplayer* displayer = state.SavedMessageDisplayer.Get())
-        displayer->DismissAlert(state.LoadingAlert);
-    state.LoadingAlert.reset();
+void RecoveryManager::TransferFinished(const Util::AlertDisplayer::Handle& loading,
+                                       const std::optional<Base::Bytes>& data, const TransferError& error) {
+    if (Util::AlertDisplayer* displayer = State().SavedMessageDisplayer.Get())
+        displayer->DismissAlert(loading);
 
     if (data) {
         const std::string_view text = Base::AsText(*data);

@@ -27,7 +27,8 @@ public:
     static void HandleURL(const std::string& url);
 
 private:
-    static void TransferFinished(const std::optional<Base::Bytes>& data, const TransferError& error);
+    static void TransferFinished(const Util::AlertDisplayer::Handle& loading, const std::optional<Base::Bytes>& data,
+                                 const TransferError& error);
     static void LoadRecord(const std::string& text);
 };
 

@@ -15,9 +15,6 @@
 
 #include <gmock/gmock.h>
 
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 
 namespace Zarel::Saving {
@@ -64,60 +61,6 @@ struct ScriptedBacking final : SaveBacking {
 
     void Succeed() { OnSyncSucceeded(); }
     void Fail() { OnSyncFailed(); }
-};
-
-/// A backing whose synchronisation asks the conflict handler on a thread of its own, once it is let go: by its end
-/// steps, or else by its destruction.
-struct HeldBacking final : SaveBacking {
-    struct Outcome {
-        std::atomic<bool> Answered = false;
-        std::atomic<bool> Merged = false;
-    };
-
-    std::string Local, Remote;
-    std::shared_ptr<Outcome> Result = std::make_shared<Outcome>();
-
-    ~HeldBacking() override { JoinThreads(); }
-
-    void RemoveIdentityProvider(IdentityProvider&) override {}
-    void AddIdentityProvider(IdentityProvider&) override {}
-    int ProviderCount() const override { return 1; }
-    void WipeData() override {}
-    std::optional<std::string> GetData() override { return Local; }
-    bool PutData(std::string_view) override { return true; }
-    bool CanSync() const override { return true; }
-    void Synchronize(bool wait) override {
-        if (worker.joinable())
-            return;
-        worker = std::thread([this] {
-            std::unique_lock lock(mutex);
-            letGo.wait(lock, [this] { return released; });
-            const ConflictResolution answer = ConflictHandler(Local, Remote, "1");
-            Result->Merged = answer.Type == ConflictResolutionType::NewData;
-            Result->Answered = true;
-        });
-        if (wait)
-            JoinThreads();
-    }
-    bool HasUnsynchronizedData() const override { return true; }
-    bool Supported() const override { return true; }
-    bool SupportsSyncing() const override { return true; }
-
-    void JoinThreads() override {
-        {
-            const std::scoped_lock lock(mutex);
-            released = true;
-        }
-        letGo.notify_all();
-        if (worker.joinable())
-            worker.join();
-    }
-
-private:
-    std::mutex mutex;
-    std::condition_variable letGo;
-    bool released = false;
-    std::thread worker;
 };
 
 class SaveManagerTest : public testing::Test {
@@ -468,20 +411,6 @@ TEST_F(SaveManagerTest, SyncEventsFromAnotherThreadAreHandledOnTheMainThread) {
     EXPECT_THAT(onMain, ElementsAre(true));
     EXPECT_EQ(manager->CurrentSaveGame().GameData().HandsPlayed, 6);
     EXPECT_EQ(manager->Reloads, 1);
-}
-
-TEST_F(SaveManagerTest, AtTheEndTheBackingsThreadsFinishWhileTheWholeManagerIsThere) {
-    auto backing = std::make_unique<HeldBacking>();
-    backing->Local = RecordOf(3);
-    backing->Remote = RecordOf(5);
-    const std::shared_ptr<HeldBacking::Outcome> result = backing->Result;
-    manager = &Launch(std::move(backing));
-    manager->Synchronize(false, false, {});
-
-    // The game's part of the manager answers the conflict, so it must not be gone by then.
-    world.Restart();
-    EXPECT_TRUE(result->Answered);
-    EXPECT_TRUE(result->Merged);
 }
 
 TEST_F(SaveManagerTest, AWaitingSynchronisationHandlesItsResultBeforeItReturns) {

@@ -1,16 +1,76 @@
 #include "saving/identity/IdentityProvider.h"
 #include "saving/ledger/MergedTransactionDataBase.h"
+#include "saving/record/SaveRecordFormat.h"
 #include "support/engine/World.h"
 #include "support/saving/SampleGame.h"
 #include "support/saving/SampleSync.h"
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 namespace Zarel::Saving {
 namespace {
 
 using testing::ElementsAre;
 using Testing::SampleSaveManager;
+
+/// A backing whose synchronisation asks the conflict handler on a thread of its own, once it is let go: by its end
+/// steps, or else by its destruction.
+struct HeldBacking final : SaveBacking {
+    struct Outcome {
+        std::atomic<bool> Answered = false;
+        std::atomic<bool> Merged = false;
+    };
+
+    std::string Local, Remote;
+    std::shared_ptr<Outcome> Result = std::make_shared<Outcome>();
+
+    ~HeldBacking() override { JoinThreads(); }
+
+    void RemoveIdentityProvider(IdentityProvider&) override {}
+    void AddIdentityProvider(IdentityProvider&) override {}
+    int ProviderCount() const override { return 1; }
+    void WipeData() override {}
+    std::optional<std::string> GetData() override { return Local; }
+    bool PutData(std::string_view) override { return true; }
+    bool CanSync() const override { return true; }
+    void Synchronize(bool wait) override {
+        if (worker.joinable())
+            return;
+        worker = std::thread([this] {
+            std::unique_lock lock(mutex);
+            letGo.wait(lock, [this] { return released; });
+            const ConflictResolution answer = ConflictHandler(Local, Remote, "1");
+            Result->Merged = answer.Type == ConflictResolutionType::NewData;
+            Result->Answered = true;
+        });
+        if (wait)
+            JoinThreads();
+    }
+    bool HasUnsynchronizedData() const override { return true; }
+    bool Supported() const override { return true; }
+    bool SupportsSyncing() const override { return true; }
+
+    void JoinThreads() override {
+        {
+            const std::scoped_lock lock(mutex);
+            released = true;
+        }
+        letGo.notify_all();
+        if (worker.joinable())
+            worker.join();
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable letGo;
+    bool released = false;
+    std::thread worker;
+};
 
 /// Two devices of one player, signed in to one account, whose backings synchronise on worker threads. They take turns
 /// in one process: switching devices is a restart.
@@ -148,6 +208,28 @@ TEST_F(TwoDevicesTest, ConflictResolveAndMergeTheirLedgersWithNothingCountedTwic
     EXPECT_THAT(Holdings(saves.CurrentSaveGame()), ElementsAre(340, 6, 5, 6));
     EXPECT_EQ(saves.CurrentSaveGame().Transactions().Count(), 3);
     EXPECT_EQ(Testing::SampleSaveGame::FromRecord(cloud->Get("ada").Record)->GameData().HandsPlayed, 6);
+}
+
+/// A record of a game that has played these hands.
+std::string RecordOf(int hands) {
+    Testing::SampleSaveGame game;
+    game.GameData().HandsPlayed = hands;
+    return SaveRecordFormat().SaveRecord(*game.ToMainData(Metadata(10000, 10000)));
+}
+
+TEST(SaveManagerEndTest, AtTheEndTheBackingsThreadsFinishWhileTheWholeManagerIsThere) {
+    Testing::World world{&Testing::RegisterSampleGame};
+    Testing::UseSampleConfiguration();
+    auto backing = std::make_unique<HeldBacking>();
+    backing->Local = RecordOf(3);
+    backing->Remote = RecordOf(5);
+    const std::shared_ptr<HeldBacking::Outcome> result = backing->Result;
+    SampleSaveManager::Create(std::move(backing)).Synchronize(false, false, {});
+
+    // The game's part of the manager answers the conflict, so it must not be gone by then.
+    world.Restart();
+    EXPECT_TRUE(result->Answered);
+    EXPECT_TRUE(result->Merged);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "backend/Ondrel.h"
 #include "backend/client/RequestParameters.h"
 #include "backend/identity/DeviceUID.h"
+#include "console/files/DesignConsoleFilesScreen.h"
 #include "console/screens/DesignConsoleFontsScreen.h"
 #include "console/screens/DesignConsoleGraphicsScreen.h"
 #include "console/screens/DesignConsoleLoggingScreen.h"
@@ -52,6 +53,7 @@ void DesignConsoleMainScreen::OnAppear() {
 
 void DesignConsoleMainScreen::AddSupplementaryScreens() {
     AddPlayerSettings();
+    AddFiles();
     AddLogging();
     AddFonts();
     AddGraphics();
@@ -59,6 +61,10 @@ void DesignConsoleMainScreen::AddSupplementaryScreens() {
 
 void DesignConsoleMainScreen::AddPlayerSettings() {
     AddButton("Player Settings", PushNew<DesignConsolePlayerSettingsScreen>());
+}
+
+void DesignConsoleMainScreen::AddFiles() {
+    AddButton("Files", PushNew<DesignConsoleFilesScreen>());
 }
 
 void DesignConsoleMainScreen::AddLogging() {

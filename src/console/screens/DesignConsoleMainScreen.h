@@ -18,6 +18,7 @@ public:
     /// All the further screens there are, in the framework's order.
     void AddSupplementaryScreens();
     void AddPlayerSettings();
+    void AddFiles();
     void AddLogging();
     void AddFonts();
     void AddGraphics();

@@ -26,6 +26,7 @@ Motor::Ref<GameController> FindGame() {
 
 DesignConsoleHeartsScreen::DesignConsoleHeartsScreen() {
     AddPlayerSettings();
+    AddFiles();
     AddButton("Reset Player Stats", [] { Stats::Instance().Reset(); });
     AddButton("Game scores", [](const DesignConsoleButtonControl::ButtonClickParameters& click) {
         click.Displayer->PushScreen(std::make_shared<DesignConsoleGameScoresScreen>());

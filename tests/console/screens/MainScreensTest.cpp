@@ -138,8 +138,9 @@ TEST_F(MainScreens, ClearingTheSettingsDisarmsTheNextStartAndGoesBack) {
     auto root = std::make_shared<DesignConsoleMainScreen>();
     root->AddSupplementaryScreens();
     Open(root);
-    EXPECT_THAT(gui.Texts(Kind::Button), ElementsAre("Save: Writing to slot 2", "Version Info (build 574)",
-                                                     "Player Settings", "Logging", "Fonts", "Graphics", "Dismiss"));
+    EXPECT_THAT(gui.Texts(Kind::Button),
+                ElementsAre("Save: Writing to slot 2", "Version Info (build 574)", "Player Settings", "Files",
+                            "Logging", "Fonts", "Graphics", "Dismiss"));
     Press("Player Settings");
     Press("Clear Settings");
     EXPECT_FALSE(Motor::Preferences::HasKey("DesignConsole"));

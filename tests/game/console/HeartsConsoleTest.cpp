@@ -148,7 +148,7 @@ TEST_F(HeartsConsole, ATestDeviceOpensItByTheLogoAndAShiftClickAndStaysArmed) {
     ShiftClick();
     ASSERT_TRUE(ConsoleOpen());
     EXPECT_THAT(gui.Texts(Kind::Button),
-                testing::ElementsAre("Save: Not Saving Changes", "Version Info (build 574)", "Player Settings",
+                testing::ElementsAre("Save: Not Saving Changes", "Version Info (build 574)", "Player Settings", "Files",
                                      "Reset Player Stats", "Game scores", "Graphics", "Logging", "Dismiss"));
     Press("Dismiss");
 

@@ -1,7 +1,6 @@
-#include "console/economy/DesignConsoleEconomyScreens.h"
-#include "console/recovery/DesignConsoleDataRecoveryScreen.h"
 #include "saving/backings/LocalFileSaveBacking.h"
 #include "support/console/ConsoleFixture.h"
+#include "support/console/SampleRecoveryScreen.h"
 #include "support/saving/SampleGame.h"
 
 #include <gmock/gmock.h>
@@ -13,29 +12,8 @@ using Kind = Testing::ScriptedGui::Kind;
 using Saving::CurrencyType;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using Testing::SampleRecoveryScreen;
 using testing::StartsWith;
-
-/// The sample game's screen: the default editors, and the currency screen to browse with.
-class SampleRecoveryScreen final
-    : public DesignConsoleDataRecoveryScreen<Testing::SampleMainData, Testing::SampleSaveGame, Testing::SampleGameData,
-                                             Testing::SampleLedger, Testing::SampleRedeemer> {
-public:
-    SampleRecoveryScreen() { BuildRows(); }
-
-    std::string GetRecoveryURLScheme() override { return "quibhearts"; }
-
-private:
-    void AddRecoveryControls(ControlList& controls) override {
-        AddDefaultCurrencyControls(controls);
-        AddDefaultInventoryControls(controls);
-    }
-    std::unique_ptr<Testing::SampleSaveGame> CreateSaveGame(const Testing::SampleMainData& data) override {
-        return std::make_unique<Testing::SampleSaveGame>(data);
-    }
-    void GotoBrowseAllDataScreen(const Click& click, Testing::SampleSaveGame& saveGame) override {
-        click.Displayer->PushScreen(std::make_shared<DesignConsoleBrowseCurrencyDataScreen>(saveGame));
-    }
-};
 
 class DataRecoveryScreen : public testing::Test, protected Testing::ConsoleFixture {
 protected:

@@ -167,8 +167,9 @@ TEST_F(HeartsConsole, EveryScreenAndButtonCanBeWalkedFromTheMenus) {
     ASSERT_TRUE(ConsoleOpen());
     // Clearing the settings ends the walk of its screen: it goes back by itself.
     Walk(0);
-    for (const char* screen : {"Save Design Console@1", "Save Slot 0@2", "Save Slot 4@2", "Version Information@1",
-                               "Player Settings@1", "Design Console@1", "Graphics Settings@1", "Logging@1"})
+    for (const char* screen :
+         {"Save Design Console@1", "Save Slot 0@2", "Save Slot 4@2", "Version Information@1", "Player Settings@1",
+          "Files@1", "@2", "Design Console@1", "Graphics Settings@1", "Logging@1"})
         EXPECT_TRUE(walked.contains(screen)) << screen;
     for (const char* button :
          {"Save Slot 3/Use slot", "Graphics Settings/Custom", "Graphics Settings/8X", "Logging/Clear Logs",

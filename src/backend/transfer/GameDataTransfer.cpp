@@ -35,6 +35,28 @@ GameDataTransfer::Error NotSentFailure(std::string message) {
     return {Type::NetworkError, std::move(message)};
 }
 
+/// The game data of an answer, or why it holds none. An answer without a usable segment, or one whose segments do not
+/// fit, still gets its one answer.
+GameDataTransfer::Error ReadGameData(const Base::Bytes& answer, std::optional<Base::Bytes>& data) {
+    try {
+        for (const Util::ResponseObject& segment :
+             Util::ResponseObject::ReadResponseObjects(std::make_shared<const Base::Bytes>(answer))) {
+            if (segment.Type() == Util::ResponseObject::ResponseTypeError)
+                return Failure(Type::ServerError, "Server returned error: " + segment.PayloadAsString());
+            if (segment.Type() == GameDataTransfer::ResponseTypeGameData) {
+                const Base::ByteView payload = segment.Payload();
+                data.emplace(payload.begin(), payload.end());
+                return GameDataTransfer::Error::NoError();
+            }
+            Motor::Log::Info("Skipping unknown object type " + std::to_string(segment.Type()) + " of length " +
+                             std::to_string(segment.Length()));
+        }
+    } catch (const std::exception& failure) {
+        return Failure(Type::ServerError, GameDataTransfer::NoDataSegment + std::string(": ") + failure.what());
+    }
+    return Failure(Type::ServerError, GameDataTransfer::NoDataSegment);
+}
+
 /// The header, then the gzip stream of what `write` puts out, ended by the request parameters where it says so.
 template <class Write>
 std::optional<Base::Bytes> Body(Write&& write) {
@@ -146,32 +168,10 @@ Base::Task GameDataTransfer::Download(Base::Bytes body, DownloadCallback callbac
     co_yield exchange;
 
     std::optional<Base::Bytes> data;
-    Error result;
-    if (!request.Error().empty()) {
-        result = Failure(Type::NetworkError, "Failed to transfer game data from the server: " + request.Error());
-    } else {
-        // An answer without a usable segment, or one whose segments do not fit, still gets its one answer.
-        result = Failure(Type::ServerError, NoDataSegment);
-        try {
-            for (const Util::ResponseObject& segment :
-                 Util::ResponseObject::ReadResponseObjects(std::make_shared<const Base::Bytes>(request.Bytes()))) {
-                if (segment.Type() == Util::ResponseObject::ResponseTypeError) {
-                    result = Failure(Type::ServerError, "Server returned error: " + segment.PayloadAsString());
-                    break;
-                }
-                if (segment.Type() == ResponseTypeGameData) {
-                    const Base::ByteView payload = segment.Payload();
-                    data.emplace(payload.begin(), payload.end());
-                    result = Error::NoError();
-                    break;
-                }
-                Motor::Log::Info("Skipping unknown object type " + std::to_string(segment.Type()) + " of length " +
-                                 std::to_string(segment.Length()));
-            }
-        } catch (const std::exception& failure) {
-            result = Failure(Type::ServerError, NoDataSegment + std::string(": ") + failure.what());
-        }
-    }
+    const Error result =
+        request.Error().empty()
+            ? ReadGameData(request.Bytes(), data)
+            : Failure(Type::NetworkError, "Failed to transfer game data from the server: " + request.Error());
     if (callback)
         callback(std::move(data), result);
 }

@@ -147,6 +147,7 @@ TEST_F(GameDataTransferTest, ADownloadSendsTheKeyAndTakesTheFirstSegmentThatSays
     EXPECT_EQ(outcome.Error, GameDataTransfer::Error::NoError());
     EXPECT_EQ(outcome.Data, Base::ToBytes("the game"));
     EXPECT_TRUE(world.Logged("Skipping unknown object type 3 of length 3"));
+    EXPECT_EQ(world.TakeErrors(), std::vector<std::string>{}) << "A download that succeeds logs no error";
 
     const Unpacked sent = Unpack(server.Requests().at(0), false);
     ASSERT_GE(sent.Texts.size(), 2u);
@@ -158,7 +159,7 @@ TEST_F(GameDataTransferTest, ADownloadSendsTheKeyAndTakesTheFirstSegmentThatSays
     const Outcome refused = Download("key-2");
     EXPECT_EQ(refused.Data, std::nullopt);
     EXPECT_EQ(refused.Error, GameDataTransfer::Error(Type::ServerError, "Server returned error: no such key"));
-    world.TakeErrors();
+    EXPECT_EQ(world.TakeErrors(), std::vector<std::string>{"Server returned error: no such key"});
 }
 
 TEST_F(GameDataTransferTest, ADownloadAnswerWithoutAUsableSegmentStillCallsBackOnce) {

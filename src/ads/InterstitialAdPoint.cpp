@@ -1,0 +1,60 @@
+#include "ads/InterstitialAdPoint.h"
+
+#include "ads/AdAdapter.h"
+#include "backend/Ondrel.h"
+#include "foundation/threading/ThreadingUtil.h"
+
+namespace Zarel::Ondrel {
+
+InterstitialAdPoint::InterstitialAdPoint(std::string adPointName, bool incentivized)
+    : AdPoint(std::move(adPointName), incentivized), Incentivized(incentivized) {
+    // Set before the first load, so that a rewarded point that finds nothing to load says so at once.
+    RetryAdsAutomatically = !incentivized;
+    LoadConfigurationIfPresent();
+}
+
+void InterstitialAdPoint::RequestInterstitialAd() {
+    if (isShowingInterstitial) {
+        loadNewInterstitialWhenDone = true;
+        return;
+    }
+    loadNewInterstitialWhenDone = false;
+    if (!IsInterstitialAdReady())
+        RequestFreshAd();
+}
+
+bool InterstitialAdPoint::IsInterstitialAdReady() const {
+    return CurrentAdapter() && CurrentAdapter()->AdReady();
+}
+
+bool InterstitialAdPoint::ShowInterstitialAd(Base::Action runWhenDone) {
+    auto* const adapter = dynamic_cast<InterstitialAdAdapter*>(CurrentAdapter());
+    if (!adapter || !adapter->AdReady()) {
+        if (runWhenDone)
+            Util::ThreadingUtil::Instance().RunOnMotorMainThread(std::move(runWhenDone));
+        return false;
+    }
+    isShowingInterstitial = true;
+    Ondrel::LogVerbose("Displaying interstitial ad of type " + adapter->Type());
+    adapter->DoShowInterstitial(std::move(runWhenDone));
+    return true;
+}
+
+AnalyticsAdCategory InterstitialAdPoint::CurrentAdCategory() const {
+    return Incentivized ? AnalyticsAdCategory::Incentivized : AdPoint::CurrentAdCategory();
+}
+
+void InterstitialAdPoint::TellAdapterToLoad(AdAdapter& adapter) {
+    adapter.EnsureAdLoading(-1, -1);
+}
+
+void InterstitialAdPoint::AdapterDidHideModal(const Util::Notification& note) {
+    AdPoint::AdapterDidHideModal(note);
+    isShowingInterstitial = false;
+    if (loadNewInterstitialWhenDone) {
+        RequestInterstitialAd();
+        loadNewInterstitialWhenDone = false;
+    }
+}
+
+}  // namespace Zarel::Ondrel

@@ -3,6 +3,7 @@
 #include "ads/AdAdapter.h"
 #include "ads/AdManager.h"
 #include "backend/Ondrel.h"
+#include "base/Reflection.h"
 #include "content/ReachabilityChecker.h"
 #include "foundation/collections/DictionaryExtensions.h"
 #include "foundation/notifications/NotificationCenter.h"

@@ -8,9 +8,10 @@ namespace Zarel::Ondrel {
 
 InterstitialAdPoint::InterstitialAdPoint(std::string adPointName, bool incentivized)
     : AdPoint(std::move(adPointName), incentivized), Incentivized(incentivized) {
-    // Set before the first load, so that a rewarded point that finds nothing to load says so at once.
-    RetryAdsAutomatically = !incentivized;
+    // The configuration at hand starts the first load whatever the kind; from then on a rewarded point leaves it to
+    // the next request to try again.
     LoadConfigurationIfPresent();
+    RetryAdsAutomatically = !incentivized;
 }
 
 void InterstitialAdPoint::RequestInterstitialAd() {

@@ -1,0 +1,384 @@
+#include "ads/AdManager.h"
+#include "ads/InterstitialAdPoint.h"
+#include "backend/Ondrel.h"
+#include "backend/OndrelHooks.h"
+#include "base/Errors.h"
+#include "engine/core/Time.h"
+#include "engine/preferences/Preferences.h"
+#include "foundation/collections/DictionaryExtensions.h"
+#include "foundation/lifecycle/Oskarn.h"
+#include "platform/Settings.h"
+#include "saving/RegisterTypes.h"
+#include "saving/awards/AwardData.h"
+#include "support/ads/ScriptedAdapter.h"
+#include "support/backend/BackendFakes.h"
+#include "support/engine/World.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+namespace Zarel::Ondrel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Answer = Testing::ScriptedAdapter::Answer;
+using Result = IncentivizedAdResult;
+
+constexpr char Passphrase[] = "p";
+
+Base::Variant Dictionary(Base::Dictionary entries) {
+    return std::make_shared<Base::Dictionary>(std::move(entries));
+}
+
+/// A network configuration of a scripted type.
+Base::Variant Network(std::string type, int frequency) {
+    return Dictionary({{"type", std::move(type)}, {"frequency", frequency}});
+}
+
+Base::Variant Point(Base::Dictionary configs, bool weightsAreOrder = true) {
+    return Dictionary({{"configs", Dictionary(std::move(configs))},
+                       {"settings", Dictionary({{"weightsAreOrder", weightsAreOrder}})}});
+}
+
+/// The backend client without a host, whose configuration is the one given, and the ad manager it makes. Every
+/// adapter type but "Missing" is scripted; the test reaches the adapters by type, and by point for per-point types.
+class AdManagerTest : public testing::Test {
+protected:
+    static void Configure() {
+        Saving::RegisterTypes();
+        Platform::Settings::Instance().Set("backendPassphrase", Passphrase);
+        OndrelHooks::Instance().InitializeAdManager = &AdManager::Initialize;
+    }
+
+    void StartWith(Base::Dictionary config) {
+        Ondrel::Initialize(Passphrase, Testing::DefaultAppConfigAsset(Testing::EncipheredAppConfig(config, Passphrase)),
+                           "", "", "hearts", "release", AppStore::Google, 1);
+        ASSERT_NE(AdManager::Instance(), nullptr) << "the backend client makes the ad manager";
+        for (const char* type : {"A", "B", "C", "AdMobInterstitial"})
+            Manager().RegisterAdapterType(type, [this, type](const Base::DictionaryPtr& config, AdPoint* point) {
+                auto adapter = std::make_unique<Testing::ScriptedAdapter>(type, config);
+                adapters[std::string(type) +
+                         (point && std::string(type) == "AdMobInterstitial" ? "@" + point->AdPointName() : "")] =
+                    adapter.get();
+                adapter->Script = scripts[type];
+                adapter->LoadLog = &loadLog;
+                return adapter;
+            });
+    }
+
+    static AdManager& Manager() { return *AdManager::Instance(); }
+    Testing::ScriptedAdapter& Adapter(const std::string& key) { return *adapters.at(key); }
+    int Loads(const std::string& key) { return adapters.contains(key) ? adapters.at(key)->Loads : 0; }
+
+    /// Enough frames for queued work and the network check to settle.
+    void Settle() { world.StepFrames(5); }
+
+    /// A rewarded request whose outcomes the test collects.
+    void Request(const std::string& point) {
+        Manager().LoadAndShowIncentivizedInterstitial(Saving::CurrencyType::Basic, point,
+                                                      [this](Result result, std::shared_ptr<Saving::AwardData> award) {
+                                                          results.push_back(result);
+                                                          awards.push_back(std::move(award));
+                                                      });
+    }
+
+    Testing::World world{&AdManagerTest::Configure};
+    std::map<std::string, std::deque<Answer>> scripts;  ///< What the adapters made from now on answer.
+    std::map<std::string, Testing::ScriptedAdapter*> adapters;
+    std::vector<std::string> loadLog;  ///< The type of each load, in order.
+    std::vector<Result> results;
+    std::vector<std::shared_ptr<Saving::AwardData>> awards;
+};
+
+TEST_F(AdManagerTest, TriesTheNetworksByFrequencyAndWaitsLongerAfterEachFailedRound) {
+    scripts = {{"A", std::deque(10, Answer::Fail)}, {"B", std::deque(20, Answer::Fail)}};
+    StartWith({{"adPoints",
+                Dictionary({{"level",
+                             Point({{"x", Network("B", 100)}, {"y", Network("A", 300)}, {"z", Network("C", 0)}})}})}});
+    Manager().EnsureInterstitialLoading("level");
+    Settle();
+    EXPECT_EQ(Loads("A"), 1) << "the most frequent first";
+    EXPECT_EQ(Loads("B"), 1);
+    EXPECT_EQ(Loads("C"), 0) << "a frequency of 0 is never tried";
+
+    // From then on each round waits twice as long as the last, up to 15 minutes.
+    double roundBegan = Motor::Time::UnscaledNow();
+    for (const double wait : {10, 20, 40, 80, 160, 320, 640, 900, 900}) {
+        const int before = Loads("A");
+        ASSERT_TRUE(world.StepUntil([&] { return Loads("A") > before; }, 1000));
+        const double now = Motor::Time::UnscaledNow();
+        EXPECT_NEAR(now - roundBegan, wait, 0.1);
+        EXPECT_EQ(Loads("B"), before + 1);
+        roundBegan = now;
+    }
+
+    // A success resets the wait, so that the next failed round waits 10 s again.
+    Adapter("A").Script = {Answer::Fill};
+    world.StepFor(900.5f);
+    ASSERT_TRUE(Manager().IsInterstitialReady("level"));
+    Adapter("A").Script = {Answer::Fail};
+    bool closed = false;
+    InterstitialAdPoint& point = Manager().GetOrCreateInterstitialAdPoint("level", false);
+    ASSERT_TRUE(point.ShowInterstitialAd([&] { closed = true; }));
+    Adapter("A").Close(false);
+    Settle();
+    EXPECT_TRUE(closed);
+    point.RequestInterstitialAd();
+    Settle();
+    const int before = Loads("A");
+    world.StepFor(10.5f);
+    EXPECT_EQ(Loads("A"), before + 1);
+}
+
+TEST_F(AdManagerTest, SkipsTypesWithoutAnAdapterAndDropsNetworksThatSayNotToRetry) {
+    scripts = {{"A", {Answer::FailForGood}}, {"B", {Answer::Fail, Answer::Fail}}};
+    StartWith({{"adPoints", Dictionary({{"level", Point({{"m", Network("Missing", 400)},
+                                                         {"a", Network("A", 300)},
+                                                         {"b", Network("B", 200)}})}})}});
+    Manager().EnsureInterstitialLoading("level");
+    Settle();
+    EXPECT_EQ(Loads("A"), 1) << "the missing type is skipped within the same rollover";
+    EXPECT_EQ(Loads("B"), 1);
+    EXPECT_TRUE(world.Logged("Failed to get adapter for type Missing. Skipping."));
+
+    world.StepFor(10.5f);
+    EXPECT_EQ(Loads("A"), 1) << "not asked again once it said not to retry";
+    EXPECT_EQ(Loads("B"), 2) << "an ordinary failure is retried";
+    const auto& configurations = *Manager().GetOrCreateInterstitialAdPoint("level", false).Configurations();
+    ASSERT_EQ(configurations.size(), 1u);
+    EXPECT_EQ(Util::DictionaryExtensions::Get<std::string>(configurations[0], "QMDatabaseID"), "b");
+}
+
+/// Each round tries both networks, the first drawn by weight: in many rounds each should come first about as often as
+/// its weight says.
+class WeightedPickTest : public AdManagerTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(WeightedPickTest, DrawsNetworksInProportionToTheirFrequency) {
+    const auto [first, second] = GetParam();
+    constexpr int Rounds = 400;
+    scripts = {{"A", std::deque(Rounds, Answer::Fail)}, {"B", std::deque(Rounds, Answer::Fail)}};
+    StartWith({{"adPoints",
+                Dictionary({{"level", Point({{"a", Network("A", first)}, {"b", Network("B", second)}}, false)}})}});
+    InterstitialAdPoint& point = Manager().GetOrCreateInterstitialAdPoint("level", false);
+    Settle();
+    for (int round = 1; round < Rounds; ++round) {
+        point.RequestInterstitialAd();
+        Settle();
+    }
+    ASSERT_EQ(loadLog.size(), 2u * Rounds) << "each round tries both";
+    int firstsOfA = 0;
+    for (std::size_t round = 0; round < Rounds; ++round) {
+        EXPECT_NE(loadLog[2 * round], loadLog[2 * round + 1]);
+        firstsOfA += loadLog[2 * round] == "A";
+    }
+    EXPECT_NEAR(static_cast<double>(firstsOfA) / Rounds, static_cast<double>(first) / (first + second), 0.08);
+}
+
+INSTANTIATE_TEST_SUITE_P(Weights, WeightedPickTest, testing::Values(std::pair{3, 1}, std::pair{1, 1}, std::pair{1, 3}));
+
+TEST_F(AdManagerTest, TwoRequestsForAFreshAdInOneFrameStartOneRollover) {
+    scripts = {{"A", {Answer::Fail}}, {"B", {Answer::Fail}}};
+    StartWith({{"adPoints", Dictionary({{"level", Point({{"a", Network("A", 200)}, {"b", Network("B", 100)}})}})}});
+    InterstitialAdPoint& point = Manager().GetOrCreateInterstitialAdPoint("level", false);
+    Settle();
+    ASSERT_TRUE(point.WaitingForRollover());
+
+    point.RequestFreshAd();
+    point.RequestFreshAd();
+    Settle();
+    EXPECT_EQ(point.LoadingAdapter(), &Adapter("A")) << "the load begun is not abandoned for the next network";
+    EXPECT_EQ(Loads("A"), 2);
+    EXPECT_EQ(Loads("B"), 1);
+    point.RequestFreshAd();
+    EXPECT_TRUE(world.Logged("Already refreshing ad! Currently loading adapter = A"));
+}
+
+TEST_F(AdManagerTest, APauseHoldsTheRetryWaitAndAResumeWaitsTenSeconds) {
+    scripts = {{"A", std::deque(10, Answer::Fail)}};
+    StartWith({{"adPoints", Dictionary({{"level", Point({{"a", Network("A", 100)}})}})}});
+    Manager().EnsureInterstitialLoading("level");
+    Settle();
+    world.StepFor(10.5f);
+    world.StepFor(20.5f);
+    world.StepFor(40.5f);
+    ASSERT_EQ(Loads("A"), 4) << "now in a wait of 80 s";
+    world.StepFor(5);
+    Util::Oskarn::Instance().OnPause();
+    world.StepFor(100);
+    EXPECT_EQ(Loads("A"), 4) << "no retry while paused";
+    Util::Oskarn::Instance().OnResume();
+    world.StepFor(9.5f);
+    EXPECT_EQ(Loads("A"), 4);
+    world.StepFor(1);
+    EXPECT_EQ(Loads("A"), 5) << "10 s after the resume";
+}
+
+TEST_F(AdManagerTest, KeepsInterstitialsApartAsTheConfigurationSays) {
+    scripts = {{"A", std::deque(5, Answer::Fill)}};
+    StartWith({{"app", Dictionary({{"adInfo", Dictionary({{"firstTimeInterval", 120}, {"timeInterval", 300}})}})},
+               {"adPoints", Dictionary({{"level", Point({{"a", Network("A", 100)}})}})}});
+    Manager().EnsureInterstitialLoading("level");
+    world.StepFor(100);
+    ASSERT_TRUE(Manager().IsInterstitialReady("level"));
+    int done = 0;
+    Manager().ShowInterstitial("level", [&] { ++done; });
+    EXPECT_EQ(done, 1) << "held back, and the action runs at once";
+    EXPECT_EQ(Adapter("A").Shows, 0);
+
+    world.StepFor(21);
+    Manager().ShowInterstitial("level", [&] { ++done; });
+    EXPECT_EQ(Adapter("A").Shows, 1) << "120 s have passed";
+    EXPECT_EQ(Motor::Preferences::GetInt(AdManager::HasReceivedAdBeforeKey), 1);
+    Adapter("A").Close(false);
+    Settle();
+    EXPECT_EQ(done, 2) << "the action runs when the ad closes";
+    const int loads = Loads("A");
+    world.StepFor(239);
+    EXPECT_EQ(Loads("A"), loads) << "the next ad is asked for 60 s before the interval ends";
+    world.StepFor(2);
+    EXPECT_EQ(Loads("A"), loads + 1);
+
+    world.StepFor(50);
+    Manager().ShowInterstitial("level", [&] { ++done; });
+    EXPECT_EQ(Adapter("A").Shows, 1) << "the interval is now 300 s, and 291 s have passed";
+    EXPECT_EQ(done, 3);
+    Manager().ShowInterstitial(
+        "level", [&] { ++done; }, false, true);
+    EXPECT_EQ(Adapter("A").Shows, 2) << "unless the timer is skipped, which leaves the clock as it was";
+    Adapter("A").Close(false);
+    world.StepFor(8);
+    Manager().ShowInterstitial("level", [&] { ++done; });
+    EXPECT_EQ(Adapter("A").Shows, 2) << "299 s since the last counted show";
+    world.StepFor(2);
+    Manager().ShowInterstitial("level", [&] { ++done; });
+    EXPECT_EQ(Adapter("A").Shows, 3);
+}
+
+TEST_F(AdManagerTest, ReadsTheIntervalWithFallbacks) {
+    StartWith({{"app", Dictionary({{"adInfo", Dictionary({{"timeInterval", 300}})}})}});
+    struct Case {
+        Base::Dictionary point;
+        bool seenAnAd;
+        int interval;
+    };
+    const std::vector<Case> cases{
+        {{}, false, 300},
+        {{{"firstTimeInterval", 120}}, false, 120},
+        {{{"firstTimeInterval", -1}, {"startAppTimeInterval", 90}}, false, 90},
+        {{{"firstTimeInterval", 120}, {"startAppTimeInterval", 90}}, true, 90},
+        {{{"firstTimeInterval", 120}}, true, 300},
+        {{{"timeInterval", 0}}, false, 60},
+        {{{"firstTimeInterval", 0}}, false, 60},
+        {{{"firstTimeInterval", "soon"}}, false, 300},
+    };
+    for (const Case& test : cases) {
+        Motor::Preferences::SetInt(AdManager::HasReceivedAdBeforeKey, test.seenAnAd ? 1 : 0);
+        EXPECT_EQ(Manager().GetInterstitialAdTimeout(std::make_shared<Base::Dictionary>(test.point)), test.interval)
+            << Base::Variant(std::make_shared<Base::Dictionary>(test.point)).ToString() << " seen " << test.seenAnAd;
+    }
+}
+
+TEST_F(AdManagerTest, EndsEachRewardedRequestInOneOutcome) {
+    const auto award = std::make_shared<Saving::AwardData>();
+    StartWith({{"adPoints", Dictionary({{"reward", Point({{"a", Network("A", 100)}, {"b", Network("B", 50)}})}})}});
+
+    // Filled, then closed after the reward was earned.
+    Request("reward");
+    Settle();
+    ASSERT_TRUE(results.empty()) << "waiting for the network";
+    Adapter("A").Fill();
+    Settle();
+    ASSERT_EQ(Adapter("A").Shows, 1) << "shown as soon as it is loaded";
+    Adapter("A").Close(true, award);
+    EXPECT_TRUE(results.empty()) << "never inside the network's notification";
+    Settle();
+    EXPECT_THAT(results, ElementsAre(Result::Completed));
+    EXPECT_EQ(awards.at(0), award);
+
+    // Closed early.
+    Adapter("A").Script = {Answer::Fill};
+    Request("reward");
+    Settle();
+    Adapter("A").Close(false);
+    Settle();
+    EXPECT_THAT(results, ElementsAre(Result::Completed, Result::NotCompleted));
+
+    // Nothing to load: a rewarded point does not retry.
+    Adapter("A").Script = {Answer::Fail};
+    scripts["B"] = {Answer::Fail};
+    Request("reward");
+    Settle();
+    EXPECT_THAT(results, ElementsAre(Result::Completed, Result::NotCompleted, Result::ContentUnavailable));
+    EXPECT_FALSE(Manager().GetOrCreateInterstitialAdPoint("reward", true).WaitingForRollover());
+
+    // Cancelled, and replaced by a second request.
+    results.clear();
+    Request("reward");
+    Manager().CancelLoadAndShowIncentivizedInterstitial("reward");
+    EXPECT_THAT(results, ElementsAre(Result::Canceled)) << "at once";
+    Request("reward");
+    Request("reward");
+    EXPECT_THAT(results, ElementsAre(Result::Canceled, Result::Canceled));
+    Settle();
+    Adapter("A").Fill();
+    Settle();
+    Adapter("A").Close(false);
+    world.StepFor(30);
+    EXPECT_THAT(results, ElementsAre(Result::Canceled, Result::Canceled, Result::NotCompleted));
+    Manager().CancelLoadAndShowIncentivizedInterstitial("reward");
+    EXPECT_EQ(results.size(), 3u) << "nothing is left to cancel";
+}
+
+TEST_F(AdManagerTest, AFirstRewardedRequestWithoutConfigurationIsAnsweredUnavailable) {
+    StartWith({{"adPoints", Dictionary({{"empty", Dictionary({})}})}});
+    for (const char* point : {"unknown", "empty"}) {
+        results.clear();
+        Request(point);
+        world.StepFor(30);
+        EXPECT_THAT(results, ElementsAre(Result::ContentUnavailable)) << point << ", first request";
+        Request(point);
+        world.StepFor(30);
+        EXPECT_THAT(results, ElementsAre(Result::ContentUnavailable, Result::ContentUnavailable))
+            << point << ", second request";
+    }
+}
+
+TEST_F(AdManagerTest, RefusesANameOfTheOtherKindBeforeStoringTheRequest) {
+    StartWith({});
+    Manager().EnsureInterstitialLoading("x");
+    try {
+        Request("x");
+        FAIL() << "no error";
+    } catch (const Base::InvalidOperationError& error) {
+        EXPECT_STREQ(error.what(), "Ad point x earlier initialized as a non-incentivized ad point is being used as an "
+                                   "incentivized ad point. This is not supported or allowed.");
+    }
+    Manager().CancelLoadAndShowIncentivizedInterstitial("x");
+    world.StepFor(30);
+    EXPECT_THAT(results, IsEmpty()) << "nothing was stored to call back";
+
+    Manager().EnsureIncentivizedInterstitialLoading("y");
+    EXPECT_THROW(Manager().EnsureInterstitialLoading("y"), Base::InvalidOperationError);
+}
+
+TEST_F(AdManagerTest, SharesAdaptersAsTheirTypeSays) {
+    StartWith({{"adPoints",
+                Dictionary({{"one", Point({{"a", Network("A", 100)}, {"m", Network("AdMobInterstitial", 50)}})},
+                            {"two", Point({{"a", Network("A", 100)}, {"m", Network("AdMobInterstitial", 50)}})}})}});
+    const auto config = std::make_shared<Base::Dictionary>(Base::Dictionary{{"type", "A"}});
+    InterstitialAdPoint& one = Manager().GetOrCreateInterstitialAdPoint("one", false);
+    InterstitialAdPoint& two = Manager().GetOrCreateInterstitialAdPoint("two", false);
+    EXPECT_EQ(Manager().GetAdapter(&one, "A", config), Manager().GetAdapter(&two, "A", config)) << "only one";
+    EXPECT_NE(Manager().GetAdapter(&one, "AdMobInterstitial", config),
+              Manager().GetAdapter(&two, "AdMobInterstitial", config))
+        << "one per point";
+    EXPECT_EQ(Manager().GetAdapter(&one, "AdMobInterstitial", config), &Adapter("AdMobInterstitial@one"));
+    EXPECT_EQ(Manager().GetAdapter(&one, "Missing", config), nullptr);
+    EXPECT_EQ(Manager().GetCreationRule("TapjoyInterstitial"), AdManager::CreationRule::OnePerAdPoint);
+    EXPECT_EQ(Manager().GetCreationRule("A"), AdManager::CreationRule::OnlyOne);
+}
+
+}  // namespace
+}  // namespace Zarel::Ondrel

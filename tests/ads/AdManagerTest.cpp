@@ -151,6 +151,25 @@ TEST_F(AdManagerTest, SkipsTypesWithoutAnAdapterAndDropsNetworksThatSayNotToRetr
     EXPECT_EQ(Util::DictionaryExtensions::Get<std::string>(configurations[0], "QMDatabaseID"), "b");
 }
 
+TEST_F(AdManagerTest, DropsTheNetworkBeingTriedEvenWhenItsAdapterGoesByAnotherName) {
+    scripts = {{"B", {Answer::Fail, Answer::Fail}}};
+    StartWith(
+        {{"adPoints", Dictionary({{"level", Point({{"r", Network("Renamed", 300)}, {"b", Network("B", 200)}})}})}});
+    Testing::ScriptedAdapter* renamed = nullptr;
+    Manager().RegisterAdapterType("Renamed", [&](const Base::DictionaryPtr& config, AdPoint*) {
+        auto adapter = std::make_unique<Testing::ScriptedAdapter>("RenamedInterstitial", config);
+        adapter->Script = {Answer::FailForGood};
+        renamed = adapter.get();
+        return adapter;
+    });
+    Manager().EnsureInterstitialLoading("level");
+    Settle();
+    ASSERT_NE(renamed, nullptr);
+    world.StepFor(10.5f);
+    EXPECT_EQ(renamed->Loads, 1);
+    EXPECT_EQ(Loads("B"), 2);
+}
+
 /// Each round tries both networks, the first drawn by weight: in many rounds each should come first about as often as
 /// its weight says.
 class WeightedPickTest : public AdManagerTest, public testing::WithParamInterface<std::pair<int, int>> {};

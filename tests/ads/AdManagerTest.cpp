@@ -399,5 +399,15 @@ TEST_F(AdManagerTest, SharesAdaptersAsTheirTypeSays) {
     EXPECT_EQ(Manager().GetCreationRule("A"), AdManager::CreationRule::OnlyOne);
 }
 
+TEST_F(AdManagerTest, ForcesAnAdapterFromTheFirstConfigurationOfItsType) {
+    StartWith({{"adPoints", Dictionary({{"one", Point({{"a", Network("A", 100)}})},
+                                        {"two", Point({{"b", Network("B", 100)}, {"c", Network("C", 50)}})}})}});
+    Manager().ForceLoadAdapter("C");
+    Manager().ForceLoadAdapter("AdMobInterstitial");
+    ASSERT_THAT(adapters, testing::SizeIs(1)) << "a type that no point uses is not made";
+    EXPECT_EQ(Util::DictionaryExtensions::Get<std::string>(Adapter("C").Config, "QMDatabaseID"), "") << "as it stands";
+    EXPECT_EQ(Adapter("C").Loads, 0) << "made, not asked to load";
+}
+
 }  // namespace
 }  // namespace Zarel::Ondrel

@@ -135,12 +135,17 @@ void AdManager::LoadAndShowIncentivizedInterstitial(Saving::CurrencyType currenc
     if (const InterstitialAdPoint* const existing = FindInterstitialPoint(adPoint); existing && !existing->Incentivized)
         GetOrCreateInterstitialAdPoint(adPoint, true);
     Analytics::ZarelAnalyticsEvents::StartIncentivizedAd(currency, adPoint);
-    if (const auto pending = incentivizedAdCallbacks.find(adPoint); pending != incentivizedAdCallbacks.end()) {
-        const IncentivizedAdCallback earlier = std::move(pending->second.Callback);
-        incentivizedAdCallbacks.erase(pending);
+    // The new request is in place before the one it replaces hears of it, so that a caller who asks again from that
+    // callback replaces this one in turn rather than being overwritten.
+    const std::uint64_t request = ++requestsStarted;
+    IncentivizedAdInfo& slot = incentivizedAdCallbacks[adPoint];
+    const IncentivizedAdCallback earlier = std::move(slot.Callback);
+    slot = IncentivizedAdInfo{.AdPointName = adPoint, .Callback = std::move(callback)};
+    if (earlier)
         earlier(IncentivizedAdResult::Canceled, nullptr);
-    }
-    incentivizedAdCallbacks[adPoint] = IncentivizedAdInfo{.AdPointName = adPoint, .Callback = std::move(callback)};
+    // That callback may have asked again, or cancelled this request; then nothing is left to do here.
+    if (request != requestsStarted || !incentivizedAdCallbacks.contains(adPoint))
+        return;
     InterstitialAdPoint& point = GetOrCreateInterstitialAdPoint(adPoint, true);
     if (point.IsInterstitialAdReady()) {
         if (const auto pending = incentivizedAdCallbacks.find(adPoint); pending != incentivizedAdCallbacks.end())

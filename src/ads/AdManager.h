@@ -5,6 +5,7 @@
 #include "base/Variant.h"
 #include "saving/economy/CurrencyType.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -115,6 +116,7 @@ private:
     float lastInterstitialDisplayedTime = 0;
     std::map<std::string, CreationRule> creationRules;
     std::map<std::string, IncentivizedAdInfo> incentivizedAdCallbacks;
+    std::uint64_t requestsStarted = 0;  ///< Tells whether a callback asked for another rewarded ad.
 };
 
 }  // namespace Zarel::Ondrel

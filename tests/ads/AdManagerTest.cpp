@@ -350,6 +350,27 @@ TEST_F(AdManagerTest, EndsEachRewardedRequestInOneOutcome) {
     EXPECT_EQ(results.size(), 3u) << "nothing is left to cancel";
 }
 
+TEST_F(AdManagerTest, ARequestMadeFromACancelledOneIsAnsweredToo) {
+    StartWith({{"adPoints", Dictionary({{"reward", Point({{"a", Network("A", 100)}})}})}});
+    int firstCalls = 0;
+    Manager().LoadAndShowIncentivizedInterstitial(Saving::CurrencyType::Basic, "reward",
+                                                  [this, &firstCalls](Result result, auto) {
+                                                      ++firstCalls;
+                                                      results.push_back(result);
+                                                      Request("reward");
+                                                  });
+    Request("reward");
+    EXPECT_EQ(firstCalls, 1);
+    EXPECT_THAT(results, ElementsAre(Result::Canceled, Result::Canceled)) << "the second, replaced by the third";
+    Settle();
+    Adapter("A").Fill();
+    Settle();
+    Adapter("A").Close(true);
+    world.StepFor(1);
+    EXPECT_THAT(results, ElementsAre(Result::Canceled, Result::Canceled, Result::Completed));
+    EXPECT_EQ(Adapter("A").Shows, 1);
+}
+
 TEST_F(AdManagerTest, AFirstRewardedRequestWithoutConfigurationIsAnsweredUnavailable) {
     StartWith({{"adPoints", Dictionary({{"empty", Dictionary({})}})}});
     for (const char* point : {"unknown", "empty"}) {

@@ -1,6 +1,7 @@
 #include "ads/AdManager.h"
 
 #include "ads/AdAdapter.h"
+#include "ads/BannerAdPoint.h"
 #include "ads/InterstitialAdPoint.h"
 #include "backend/Ondrel.h"
 #include "backend/PublishedInstance.h"
@@ -66,6 +67,13 @@ AdManager::~AdManager() {
 
 void AdManager::RegisterAdapterType(std::string type, AdapterFactory factory) {
     adapterFactories[std::move(type)] = std::move(factory);
+}
+
+BannerAdPoint& AdManager::GetBannerAdPoint(const std::string& adPointName, int maxBannerWidth, int maxBannerHeight) {
+    if (const auto found = bannerPoints.find(adPointName); found != bannerPoints.end())
+        return *found->second;
+    auto made = std::make_unique<BannerAdPoint>(adPointName, maxBannerWidth, maxBannerHeight);
+    return *bannerPoints.emplace(adPointName, std::move(made)).first->second;
 }
 
 void AdManager::EnsureInterstitialLoading(const std::string& adPointName) {
@@ -279,11 +287,15 @@ bool AdManager::DoIncentivizedAdCallback(const std::string& adPoint, Incentivize
 }
 
 void AdManager::AppConfigRefreshed(const Util::Notification& /*note*/) {
+    for (const auto& [name, point] : bannerPoints)
+        point->AppConfigRefreshed();
     for (const auto& [name, point] : interstitialPoints)
         point->AppConfigRefreshed();
 }
 
 void AdManager::HandleOnApplicationPauseEvent(bool paused) {
+    for (const auto& [name, point] : bannerPoints)
+        point->HandleOnApplicationPauseEvent(paused);
     for (const auto& [name, point] : interstitialPoints)
         point->HandleOnApplicationPauseEvent(paused);
 }

@@ -23,6 +23,7 @@ namespace Zarel::Ondrel {
 
 class AdAdapter;
 class AdPoint;
+class BannerAdPoint;
 class InterstitialAdPoint;
 
 enum class IncentivizedAdResult { Canceled = 0, ContentUnavailable = 1, NotCompleted = 2, Completed = 3 };
@@ -65,6 +66,8 @@ public:
     /// theirs as they start.
     void RegisterAdapterType(std::string type, AdapterFactory factory);
 
+    /// The point of that name, made with the given sizes unless it exists.
+    BannerAdPoint& GetBannerAdPoint(const std::string& adPointName, int maxBannerWidth, int maxBannerHeight);
     void EnsureInterstitialLoading(const std::string& adPointName);
     void EnsureIncentivizedInterstitialLoading(const std::string& adPointName);
     /// Raises `InvalidOperationError` for a name that is in use by a point of the other kind.
@@ -109,8 +112,10 @@ private:
     void HandleOnApplicationPauseEvent(bool paused);
     InterstitialAdPoint* FindInterstitialPoint(const std::string& adPointName) const;
 
-    std::map<std::string, std::unique_ptr<InterstitialAdPoint>> interstitialPoints;
+    /// The adapters before the points that watch them, so that the points go first.
     std::map<std::string, std::map<std::string, std::unique_ptr<AdAdapter>>> loadedAdapters;
+    std::map<std::string, std::unique_ptr<BannerAdPoint>> bannerPoints;
+    std::map<std::string, std::unique_ptr<InterstitialAdPoint>> interstitialPoints;
     std::map<std::string, AdapterFactory> adapterFactories;
     float zerothInterstitialDisplayedTime = 0;
     float lastInterstitialDisplayedTime = 0;

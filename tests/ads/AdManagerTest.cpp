@@ -1,4 +1,5 @@
 #include "ads/AdManager.h"
+#include "ads/BannerAdPoint.h"
 #include "ads/InterstitialAdPoint.h"
 #include "backend/Ondrel.h"
 #include "backend/OndrelHooks.h"
@@ -418,6 +419,31 @@ TEST_F(AdManagerTest, SharesAdaptersAsTheirTypeSays) {
     EXPECT_EQ(Manager().GetAdapter(&one, "Missing", config), nullptr);
     EXPECT_EQ(Manager().GetCreationRule("TapjoyInterstitial"), AdManager::CreationRule::OnePerAdPoint);
     EXPECT_EQ(Manager().GetCreationRule("A"), AdManager::CreationRule::OnlyOne);
+}
+
+TEST_F(AdManagerTest, BannerPointsLoadAtTheirSizeAndAskASharedBannerForAFreshOne) {
+    StartWith({{"adPoints", Dictionary({{"top", Point({{"b", Network("Banner", 100)}})},
+                                        {"bottom", Point({{"b", Network("Banner", 100)}})}})}});
+    Testing::ScriptedBannerAdapter* banner = nullptr;
+    Manager().RegisterAdapterType("Banner", [&](const Base::DictionaryPtr&, AdPoint*) {
+        auto adapter = std::make_unique<Testing::ScriptedBannerAdapter>("Banner");
+        banner = adapter.get();
+        return adapter;
+    });
+    BannerAdPoint& top = Manager().GetBannerAdPoint("top", 320, 50);
+    EXPECT_EQ(&Manager().GetBannerAdPoint("top", 1, 1), &top) << "the sizes of an existing point stay";
+    EXPECT_EQ(top.MaxBannerWidth(), 320);
+    Settle();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_THAT(banner->Loads, ElementsAre(std::pair{320, 50}));
+    banner->Fill();
+    EXPECT_EQ(top.CurrentAdapter(), banner);
+
+    BannerAdPoint& bottom = Manager().GetBannerAdPoint("bottom", 300, 250);
+    Settle();
+    EXPECT_THAT(banner->Loads, ElementsAre(std::pair{320, 50})) << "a banner that has an ad is not loaded again";
+    EXPECT_THAT(banner->FreshLoads, ElementsAre(std::pair{300, 250}));
+    EXPECT_EQ(bottom.LoadingAdapter(), banner) << "until the fresh banner is reported";
 }
 
 TEST_F(AdManagerTest, ForcesAnAdapterFromTheFirstConfigurationOfItsType) {

@@ -71,4 +71,21 @@ void ScriptedAdapter::Close(bool completed, std::shared_ptr<Zarel::Saving::Award
     Center().PostNotificationOnMainThread(AdAdapter::AdapterDidHideModalNotification, this);
 }
 
+void ScriptedBannerAdapter::EnsureAdLoading(int maxBannerWidth, int maxBannerHeight) {
+    if (loading || ready)
+        return;
+    loading = true;
+    Loads.emplace_back(maxBannerWidth, maxBannerHeight);
+}
+
+void ScriptedBannerAdapter::DoLoadFreshBannerAd(int maxBannerWidth, int maxBannerHeight) {
+    FreshLoads.emplace_back(maxBannerWidth, maxBannerHeight);
+}
+
+void ScriptedBannerAdapter::Fill() {
+    loading = false;
+    ready = true;
+    Center().PostNotificationOnMainThread(AdAdapter::AdapterLoadedNotification, this);
+}
+
 }  // namespace Testing

@@ -46,4 +46,24 @@ private:
     Base::Action runOnClose;
 };
 
+/// A banner network that loads when the test says, and notes the sizes it is asked for.
+class ScriptedBannerAdapter final : public Zarel::Ondrel::BannerAdAdapter {
+public:
+    explicit ScriptedBannerAdapter(std::string type) : type(std::move(type)) {}
+
+    std::vector<std::pair<int, int>> Loads;       ///< The sizes of each load.
+    std::vector<std::pair<int, int>> FreshLoads;  ///< The sizes of each request for a fresh banner.
+
+    std::string Type() const override { return type; }
+    bool AdReady() const override { return ready; }
+    void EnsureAdLoading(int maxBannerWidth, int maxBannerHeight) override;
+    void DoLoadFreshBannerAd(int maxBannerWidth, int maxBannerHeight) override;
+    void Fill();
+
+private:
+    std::string type;
+    bool loading = false;
+    bool ready = false;
+};
+
 }  // namespace Testing

@@ -135,6 +135,11 @@ void AdManager::ShowInterstitial(const std::string& adPointName, Base::Action ru
                                              static_cast<float>(std::max(next - 60, 10)));
 }
 
+std::optional<InterstitialAdPointStatus> AdManager::GetAdPointStatus(const std::string& adPointName) const {
+    const InterstitialAdPoint* const point = FindInterstitialPoint(adPointName);
+    return point ? std::optional(point->GetStatus()) : std::nullopt;
+}
+
 void AdManager::LoadAndShowIncentivizedInterstitial(Saving::CurrencyType currency, const std::string& adPoint,
                                                     IncentivizedAdCallback callback) {
     if (!callback)

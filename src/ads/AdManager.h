@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/InterstitialAdPointStatus.h"
 #include "base/Delegate.h"
 #include "base/Ref.h"
 #include "base/Variant.h"
@@ -9,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Zarel::Saving {
@@ -77,6 +79,9 @@ public:
     /// `runWhenDone` runs all the same: at once if the time did not allow it, else in a later frame.
     void ShowInterstitial(const std::string& adPointName, Base::Action runWhenDone, bool forceDisplay = false,
                           bool skipTimer = false);
+
+    /// What the interstitial point of that name is doing; none when there is no such point, and none is made.
+    std::optional<InterstitialAdPointStatus> GetAdPointStatus(const std::string& adPointName) const;
 
     /// Ends in exactly one call of the callback: `Canceled` at once, any other outcome a frame later.
     void LoadAndShowIncentivizedInterstitial(Saving::CurrencyType currency, const std::string& adPoint,

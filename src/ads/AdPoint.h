@@ -55,6 +55,8 @@ public:
     /// All configurations, in the order they are tried; null until the point is configured.
     const std::vector<Configuration>* Configurations() const { return configured ? &configurations : nullptr; }
     bool HasConfigurations() const { return configured && !configurations.empty(); }
+    /// Those still to be tried in this round.
+    const std::vector<Configuration>& ValidConfigurations() const { return validConfigurations; }
     bool WaitingForRollover() const { return waitingForRollover; }
 
 protected:

@@ -2,7 +2,10 @@
 
 #include "ads/AdAdapter.h"
 #include "backend/Ondrel.h"
+#include "foundation/collections/DictionaryExtensions.h"
 #include "foundation/threading/ThreadingUtil.h"
+
+#include <algorithm>
 
 namespace Zarel::Ondrel {
 
@@ -39,6 +42,33 @@ bool InterstitialAdPoint::ShowInterstitialAd(Base::Action runWhenDone) {
     Ondrel::LogVerbose("Displaying interstitial ad of type " + adapter->Type());
     adapter->DoShowInterstitial(std::move(runWhenDone));
     return true;
+}
+
+namespace {
+
+std::vector<std::string> TypesOf(const std::vector<AdPoint::Configuration>& configurations) {
+    std::vector<std::string> types;
+    std::ranges::transform(configurations, std::back_inserter(types), [](const AdPoint::Configuration& config) {
+        return Util::DictionaryExtensions::Get<std::string>(config, "type", "<unknown>");
+    });
+    return types;
+}
+
+std::optional<std::string> TypeOf(const AdAdapter* adapter) {
+    return adapter ? std::optional(adapter->Type()) : std::nullopt;
+}
+
+}  // namespace
+
+InterstitialAdPointStatus InterstitialAdPoint::GetStatus() const {
+    const std::vector<Configuration>* const all = Configurations();
+    return {.AdPointName = AdPointName(),
+            .Incentivized = Incentivized,
+            .CurrentAdAdapter = TypeOf(CurrentAdapter()),
+            .LoadingAdAdapter = TypeOf(LoadingAdapter()),
+            .HasAd = IsInterstitialAdReady(),
+            .Configurations = all ? TypesOf(*all) : std::vector<std::string>(),
+            .ValidConfigurations = TypesOf(ValidConfigurations())};
 }
 
 AnalyticsAdCategory InterstitialAdPoint::CurrentAdCategory() const {

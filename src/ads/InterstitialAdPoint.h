@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ads/AdPoint.h"
+#include "ads/InterstitialAdPointStatus.h"
 #include "base/Delegate.h"
 
 namespace Zarel::Ondrel {
@@ -18,6 +19,8 @@ public:
     bool IsInterstitialAdReady() const;
     /// False when no ad is ready; the action then runs in a later frame all the same.
     bool ShowInterstitialAd(Base::Action runWhenDone);
+
+    InterstitialAdPointStatus GetStatus() const;
 
     AnalyticsAdCategory CurrentAdCategory() const override;
 

@@ -213,6 +213,18 @@ TEST_F(AdManagerTest, TwoRequestsForAFreshAdInOneFrameStartOneRollover) {
     EXPECT_EQ(Loads("B"), 1);
     point.RequestFreshAd();
     EXPECT_TRUE(world.Logged("Already refreshing ad! Currently loading adapter = A"));
+
+    const std::optional<InterstitialAdPointStatus> status = Manager().GetAdPointStatus("level");
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->LoadingAdAdapter, "A");
+    EXPECT_EQ(status->CurrentAdAdapter, std::nullopt);
+    EXPECT_FALSE(status->HasAd);
+    EXPECT_FALSE(status->Incentivized);
+    EXPECT_THAT(status->Configurations, ElementsAre("A", "B"));
+    EXPECT_THAT(status->ValidConfigurations, ElementsAre("B"));
+    EXPECT_FALSE(Manager().GetAdPointStatus("elsewhere")) << "and asking makes no point";
+    EXPECT_FALSE(Manager().IsInterstitialReady("elsewhere"));
+    EXPECT_FALSE(Manager().GetAdPointStatus("elsewhere"));
 }
 
 TEST_F(AdManagerTest, APauseHoldsTheRetryWaitAndAResumeWaitsTenSeconds) {

@@ -330,6 +330,12 @@ TEST_P(ConfigurationFileLoaderOneFormTest, DropsWhatThisAppMayNotUse) {
     ASSERT_TRUE(world.Await([&] { return !server.Requests().empty(); }));
     ASSERT_TRUE(world.StepUntil([&] { return world.Logged("compatibility check failed: 20000-"); }));
     EXPECT_EQ(InstalledRevision(*loader), 1);
+
+    // Only a text is a rule, at the root as below it.
+    server.Serve("/game-3.json", {.Status = 200, .Body = Signed("json", R"({"revision": 3, "compatibility": 100})")});
+    backend.Announce("game", R"({"revision": 3})");
+    ASSERT_TRUE(AwaitRevision(*loader, 3));
+    world.TakeErrors();
 }
 
 TEST_P(ConfigurationFileLoaderOneFormTest, HearsTheBackendFromAnyThread) {

@@ -168,9 +168,10 @@ Base::DictionaryPtr UntypedConfigurationFileLoader::LoadRootObject(std::optional
         root = reader->ReadDictionary(data->Data);
         if (!root)
             return nullptr;
-        if (const auto rule = Dict::TryGetValue<std::string>(*root, Compatibility::Key);
-            rule && !Compatibility::CheckCompatibility(*rule)) {
-            Motor::Log::Warning("Configuration file compatibility check failed: " + *rule);
+        // Only a text is a rule, at the root as in every dictionary below it.
+        if (!Compatibility::IsCompatible(*root)) {
+            Motor::Log::Warning("Configuration file compatibility check failed: " +
+                                *root->Find(Compatibility::Key)->AsText());
             return nullptr;
         }
         Compatibility::RemoveIncompatibleDictionaries(*root);

@@ -13,6 +13,7 @@
 #include "engine/core/Application.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/web/WebRequest.h"
 #include "foundation/json/JsonExtensions.h"
 #include "foundation/notifications/NotificationCenter.h"
 #include "script/EvaluatorVariables.h"
@@ -24,6 +25,8 @@
 
 #include <gmock/gmock.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace Zarel::Config {
@@ -78,9 +81,52 @@ struct Backend {
     }
 };
 
+/// The server's answer to one path, which it holds back until the test lets it go.
+class HeldAnswer {
+public:
+    void Hold(std::string path, Base::Bytes body) {
+        const std::scoped_lock lock(mutex);
+        heldPath = std::move(path);
+        heldBody = std::move(body);
+    }
+
+    void Release() {
+        {
+            const std::scoped_lock lock(mutex);
+            released = true;
+        }
+        changed.notify_all();
+    }
+
+    /// Whether the server has been given the answer to send.
+    bool Given() {
+        const std::scoped_lock lock(mutex);
+        return given;
+    }
+
+    Motor::HttpResponse Answer(const Testing::HttpServer::Request& request) {
+        std::unique_lock lock(mutex);
+        if (request.Path != heldPath)
+            return {.Status = 404};
+        changed.wait(lock, [this] { return released; });
+        given = true;
+        return {.Status = 200, .Body = heldBody};
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::string heldPath;
+    Base::Bytes heldBody;
+    bool released = false;
+    bool given = false;
+};
+
 class ConfigurationFileLoaderTest : public testing::TestWithParam<std::string_view> {
 protected:
     ConfigurationFileLoaderTest() { backend.Running.emplace(); }
+    // The server cannot stop while it holds an answer.
+    ~ConfigurationFileLoaderTest() override { held.Release(); }
 
     std::string Extension() const { return std::string(GetParam()); }
     std::string FullName() const { return "game." + Extension(); }
@@ -116,7 +162,9 @@ protected:
 
     int Loaded() const { return static_cast<int>(std::ranges::count(world.Messages(), "loaded")); }
 
-    Testing::HttpServer server{{}, Testing::HttpServer::Security::Tls};
+    HeldAnswer held;
+    Testing::HttpServer server{[this](const Testing::HttpServer::Request& request) { return held.Answer(request); },
+                               Testing::HttpServer::Security::Tls};
     Backend backend;
     Base::Bytes builtIn;
     std::vector<std::string> Shown;
@@ -336,6 +384,53 @@ TEST_P(ConfigurationFileLoaderOneFormTest, DropsWhatThisAppMayNotUse) {
     backend.Announce("game", R"({"revision": 3})");
     ASSERT_TRUE(AwaitRevision(*loader, 3));
     world.TakeErrors();
+}
+
+TEST_P(ConfigurationFileLoaderOneFormTest, DropsADownloadThatANewerOneOvertook) {
+    Build(Revision(1));
+    auto loader = MakeLoader();
+    loader->InitializeConfigurationFile();
+    held.Hold("/game-2.json", Signed("json", Revision(2)));
+    backend.Announce("game", R"({"revision": 2})");
+    ASSERT_TRUE(world.Await([&] { return server.Requests().size() == 1; }));
+    const Base::Bytes three = ServeRevision(3);
+    backend.Announce("game", R"({"revision": 3})");
+    ASSERT_TRUE(AwaitRevision(*loader, 3));
+
+    // One thread receives every answer, so the held one is in before that to a request sent after it is given.
+    held.Release();
+    ASSERT_TRUE(world.Await([&] { return held.Given(); }));
+    server.Serve("/later", Testing::HttpServer::Ok(""));
+    const std::shared_ptr<Motor::WebRequest> later = Motor::WebRequest::Get(server.Url("/later"));
+    ASSERT_TRUE(world.Await([&] { return later->IsDone(); }));
+    world.StepFrames(3);
+    EXPECT_EQ(InstalledRevision(*loader), 3);
+    EXPECT_EQ(Loaded(), 2);
+    EXPECT_EQ(Base::ReadFile(loader->CachedConfigPath()), three);
+
+    // Forced, the same answer is taken.
+    loader->DownloadTestData(2, false);
+    ASSERT_TRUE(AwaitRevision(*loader, 2));
+    EXPECT_EQ(Loaded(), 3);
+}
+
+TEST_P(ConfigurationFileLoaderOneFormTest, StartsFromTheCacheEvenWhenTheBuiltInCopyIsNewer) {
+    Build(Revision(1));
+    ServeRevision(2);
+    auto loader = MakeLoader();
+    loader->InitializeConfigurationFile();
+    backend.Announce("game", R"({"revision": 2})");
+    ASSERT_TRUE(AwaitRevision(*loader, 2));
+    loader.reset();
+
+    // An update of the app brings revision 5, but what was downloaded stays in force until the backend names another.
+    Build(Revision(5));
+    world.Restart();
+    loader = MakeLoader();
+    loader->InitializeConfigurationFile();
+    EXPECT_EQ(InstalledRevision(*loader), 2);
+    world.StepFrames(3);
+    EXPECT_EQ(server.Requests().size(), 1);
 }
 
 TEST_P(ConfigurationFileLoaderOneFormTest, HearsTheBackendFromAnyThread) {

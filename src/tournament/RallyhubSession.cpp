@@ -540,19 +540,22 @@ Base::Task RallyhubSession::RunCall(Base::Ref<RallyhubSession> session, std::sha
 std::shared_ptr<Response<>> RallyhubSession::Process(Base::Ref<RallyhubSession> session, Call& call,
                                                      std::shared_ptr<const Base::Bytes> data) {
     std::shared_ptr<Response<>> response;
-    std::vector<std::shared_ptr<Tournament>> ended;
+    std::optional<Reading> reading;
     try {
         // An answer that is not what the service sends must not count as a success.
         data = std::make_shared<const Base::Bytes>(Base::Gunzip(*data));
-        Reading reading(*session, std::move(data));
-        response = call.Process(reading);
-        ended = std::move(reading.Ended);
+        reading.emplace(*session, std::move(data));
+        response = call.Process(*reading);
     } catch (const std::exception& error) {
         Ondrel::LogError("Exception processing response: " + Base::ErrorText(error));
         Reading nothing(*session, Rallyhub::Error(ErrorType::BadResponse, error));
         response = call.Process(nothing);
     }
-    // Observers may drop the session.
+    // What was read before a failure stays read, and so a finished tournament that it listed is still announced. The
+    // announcements wait for the whole answer, since observers may drop the session.
+    std::vector<std::shared_ptr<Tournament>> ended;
+    if (reading)
+        ended = std::move(reading->Ended);
     for (const std::shared_ptr<Tournament>& tournament : ended) {
         ::Zarel::Util::NotificationCenter::DefaultCenter().PostNotification(Tournament::EndedNotification, tournament);
         if (!session)

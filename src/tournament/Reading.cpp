@@ -263,7 +263,8 @@ std::shared_ptr<ScoreList<PlayerScore>> Reading::ParseMVPRankings(const Util::Re
                                                                   std::uint64_t clanID) const {
     if (!tournament)
         throw Base::FormatError("Player rankings came without a tournament to rank");
-    const bool overall = clanID == 0;
+    // The kind of ranking, not the clan asked for, fixes the rows' fields: a clan's ranking may be asked for clan 0.
+    const bool overall = segment.Type() == RallyhubSession::OverallMVPRankings;
     Util::PayloadReader input = segment.OpenStream();
     const std::shared_ptr<ScoreList<PlayerScore>> list =
         session.PlayerScoreListFactory->GetCachedOrCreateNew({scheduleID, tournament->TournamentID, clanID});

@@ -55,6 +55,7 @@ public:
     std::shared_ptr<ScoreList<ClanScore>> ParseClanRankings(const Util::ResponseObject& segment,
                                                             const Response<>& response, std::int64_t scheduleID,
                                                             const std::shared_ptr<Tournament>& tournament) const;
+    /// The overall ranking, or the one of the clan given.
     std::shared_ptr<ScoreList<PlayerScore>> ParseMVPRankings(const Util::ResponseObject& segment,
                                                              const Response<>& response, std::int64_t scheduleID,
                                                              const std::shared_ptr<Tournament>& tournament,

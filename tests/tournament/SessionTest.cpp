@@ -6,6 +6,7 @@
 #include "backend/transport/TestServer.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/web/WebClient.h"
+#include "foundation/notifications/NotificationCenter.h"
 #include "foundation/time/TimeUtil.h"
 #include "platform/Settings.h"
 #include "support/engine/World.h"
@@ -473,6 +474,67 @@ TEST_F(RankingTest, AnEleventhListOfOneKindEvictsTheOldestOfThatKind) {
     EXPECT_FALSE(session->PlayerScoreListFactory->GetCached({1, 10, 0}));
     EXPECT_TRUE(session->PlayerScoreListFactory->GetCached({1, 10, 10}));
     EXPECT_EQ(session->ClanScoreListFactory->GetCached({1, 10, 0}), clans);
+}
+
+TEST_F(RankingTest, TheKindOfRankingFixesTheFieldsOfItsRows) {
+    // Asked for all kinds without a clan, the service may still answer a clan's ranking for clan 0.
+    Fields schedules;
+    schedules.Long(1).Int(1).Utf("{}").Tournament(10, 100).Long(0).Long(0);
+    Fields row;
+    row.Unsigned(7, 8).Int(2).Utf("Bo");
+    Fields clanPlayers = row;
+    clanPlayers.Byte(1).Byte(0).Long(0).Long(40).Int(-1).Byte(0).Unsigned(0, 8);
+    Fields overall = row;
+    overall.Unsigned(9, 8).Byte(0).Byte(0).Long(0).Long(30).Int(1).Byte(0).Unsigned(0, 8);
+    Answering({Fields().Segment(4, schedules).Segment(7, clanPlayers).Answer(),
+               Fields().Segment(4, schedules).Segment(6, overall).Answer()});
+    const auto rankedAs = [this](LeaderboardType kinds) {
+        Answer<ScoreList<>[]> ranked;
+        session->GetRankings("", 0, 1, {}, 10, 1, kinds, ranked.Callback());
+        EXPECT_EQ(ranked.Error(), ErrorType::NoError);
+        const auto list =
+            ranked.Value().empty() ? nullptr : std::dynamic_pointer_cast<ScoreList<PlayerScore>>(ranked.Value()[0]);
+        return list && !list->Scores.empty() ? list->Scores[0] : nullptr;
+    };
+
+    const std::shared_ptr<PlayerScore> inClan = rankedAs(LeaderboardType::OverallMVPs | LeaderboardType::ClanMVPs);
+    ASSERT_TRUE(inClan);
+    EXPECT_EQ(inClan->ClanRank, 2);
+    EXPECT_TRUE(inClan->DisplaySocialImage);
+    EXPECT_EQ(inClan->Value, 40);
+    EXPECT_EQ(inClan->ClanRankChange, -1);
+    EXPECT_EQ(inClan->OverallRank, 0);
+    const std::shared_ptr<PlayerScore> best = rankedAs(LeaderboardType::OverallMVPs);
+    ASSERT_TRUE(best);
+    EXPECT_EQ(best->ClanID, 9u);
+    EXPECT_EQ(best->OverallRank, 2);
+    EXPECT_EQ(best->Value, 30);
+}
+
+struct EndedSenders : Base::Trackable {
+    void Note(const ::Zarel::Util::Notification& note) { Senders.push_back(note.Sender.As<Tournament>()); }
+    std::vector<Tournament*> Senders;
+};
+
+TEST_F(RankingTest, AFinishedTournamentIsAnnouncedEvenWhenALaterSegmentFails) {
+    Fields schedules;
+    schedules.Long(1).Int(1).Utf("{}").Tournament(10, 171, true);
+    schedules.Unsigned(0, 8).Long(1).Long(7).Long(0).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Byte(0).Byte(0);
+    schedules.Long(0).Long(0);
+    Fields cutShort;
+    cutShort.Unsigned(7, 8).Int(1);
+    Answering({Fields().Segment(4, schedules).Segment(6, cutShort).Answer()});
+    EndedSenders ended;
+    ::Zarel::Util::NotificationCenter::DefaultCenter().AddObserver(&ended, &EndedSenders::Note,
+                                                                   Tournament::EndedNotification);
+    Answer<ScoreList<>[]> ranked;
+    session->GetRankings("", 0, 1, {}, 10, 1, LeaderboardType::OverallMVPs, ranked.Callback());
+
+    EXPECT_EQ(ranked.Calls, 1);
+    EXPECT_EQ(ranked.Error(), ErrorType::BadResponse);
+    EXPECT_EQ(tournament->RawState, 171) << "what was read stays read";
+    EXPECT_EQ(ended.Senders, std::vector{tournament.get()});
+    EXPECT_FALSE(world.TakeErrors().empty());
 }
 
 }  // namespace

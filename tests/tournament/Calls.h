@@ -1,9 +1,13 @@
 #pragma once
 
+#include "base/Ref.h"
+#include "foundation/notifications/Notification.h"
 #include "tournament/Response.h"
+#include "tournament/Tournament.h"
 
 #include <memory>
 #include <tuple>
+#include <vector>
 
 namespace Zarel::Ondrel::Rallyhub {
 
@@ -28,6 +32,12 @@ struct Answer {
     }
 
     ErrorType Error() const { return Envelope && Envelope->Error ? Envelope->Error->Type() : ErrorType::NoError; }
+};
+
+/// The tournaments announced as ended, in order.
+struct EndedCounter : Base::Trackable {
+    void Note(const ::Zarel::Util::Notification& note) { Senders.push_back(note.Sender.As<Tournament>()); }
+    std::vector<Tournament*> Senders;
 };
 
 }  // namespace Zarel::Ondrel::Rallyhub

@@ -25,11 +25,6 @@ std::int64_t Now() {
     return ::Zarel::Util::TimeUtil::BestGuessCurrentDateTime().ToUnixMilliseconds();
 }
 
-struct EndedCounter : Base::Trackable {
-    void Note(const ::Zarel::Util::Notification& note) { Senders.push_back(note.Sender.As<Tournament>()); }
-    std::vector<Tournament*> Senders;
-};
-
 class ServiceTest : public testing::Test {
 protected:
     ServiceTest() {

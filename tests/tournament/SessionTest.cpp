@@ -511,11 +511,6 @@ TEST_F(RankingTest, TheKindOfRankingFixesTheFieldsOfItsRows) {
     EXPECT_EQ(best->Value, 30);
 }
 
-struct EndedSenders : Base::Trackable {
-    void Note(const ::Zarel::Util::Notification& note) { Senders.push_back(note.Sender.As<Tournament>()); }
-    std::vector<Tournament*> Senders;
-};
-
 TEST_F(RankingTest, AFinishedTournamentIsAnnouncedEvenWhenALaterSegmentFails) {
     Fields schedules;
     schedules.Long(1).Int(1).Utf("{}").Tournament(10, 171, true);
@@ -524,8 +519,8 @@ TEST_F(RankingTest, AFinishedTournamentIsAnnouncedEvenWhenALaterSegmentFails) {
     Fields cutShort;
     cutShort.Unsigned(7, 8).Int(1);
     Answering({Fields().Segment(4, schedules).Segment(6, cutShort).Answer()});
-    EndedSenders ended;
-    ::Zarel::Util::NotificationCenter::DefaultCenter().AddObserver(&ended, &EndedSenders::Note,
+    EndedCounter ended;
+    ::Zarel::Util::NotificationCenter::DefaultCenter().AddObserver(&ended, &EndedCounter::Note,
                                                                    Tournament::EndedNotification);
     Answer<ScoreList<>[]> ranked;
     session->GetRankings("", 0, 1, {}, 10, 1, LeaderboardType::OverallMVPs, ranked.Callback());

@@ -1,6 +1,7 @@
 #include "tournament/RallyhubSession.h"
 
 #include "backend/Ondrel.h"
+#include "backend/client/RequestParameters.h"
 #include "backend/transport/OndrelRequest.h"
 #include "base/Errors.h"
 #include "base/Services.h"
@@ -13,7 +14,6 @@
 #include "foundation/threading/ThreadingUtil.h"
 #include "platform/Settings.h"
 #include "tournament/Reading.h"
-#include "tournament/identity/BackendUser.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -210,7 +210,7 @@ void RallyhubSession::Register(std::string playerKey, RallyhubCallback<Rallyhub:
         output.WriteBoolean(player->DisplaySocialImage);
         WriteSocialNetworks(output, player->SocialNetworks());
         output.WriteUTF(player->RawProfileData().value_or(""));
-        output.WriteUnsignedLong(BackendUserID());
+        output.WriteUnsignedLong(RequestParameters::Instance().UserID());
         output.WriteBoolean(player->TestPlayer);
     };
     const auto process = [playerKey](Reading& reading) -> std::shared_ptr<Response<>> {
@@ -240,7 +240,7 @@ void RallyhubSession::UpdateProfile(RallyhubCallback<Rallyhub::LocalPlayer> call
         output.WriteBoolean(player->DisplaySocialImage);
         WriteSocialNetworks(output, player->SocialNetworks());
         output.WriteUTF(player->RawProfileData().value_or(""));
-        output.WriteUnsignedLong(BackendUserID());
+        output.WriteUnsignedLong(RequestParameters::Instance().UserID());
     };
     const auto process = [](Reading& reading) -> std::shared_ptr<Response<>> {
         auto response = std::make_shared<Response<Rallyhub::LocalPlayer>>();

@@ -71,7 +71,7 @@ public:
     void GetParametersForServer(RequestType requestType, Parameters& parameters,
                                 const AppInstanceManager& manager) const;
     /// The pairs of texts, then an empty text. `manager` is the backend client's.
-    void WriteParametersToStream(Util::ExtendedDataOutputStream& output, RequestType requestType,
+    void WriteParametersToStream(::Zarel::Util::ExtendedDataOutputStream& output, RequestType requestType,
                                  const AppInstanceManager& manager) const;
 
     /// A tracked currency's new balance, after a change of `delta` (0 when it was loaded).
@@ -90,7 +90,7 @@ private:
     void Initialize();
     void LoadInfoFromFile();
     void SaveInfoToFile() const;
-    void ServerResponse(const Util::Notification& note);
+    void ServerResponse(const ::Zarel::Util::Notification& note);
     void SetParameters(Parameters& parameters, const AppInstance& appInstance) const;
     void AddIntegrityReport(Parameters& parameters) const;
     static void Record(std::optional<std::int32_t>& level, bool& mismatch, int delta, int amount);

@@ -376,7 +376,7 @@ TEST_P(ConfigurationFileLoaderOneFormTest, DropsWhatThisAppMayNotUse) {
                  {.Status = 200, .Body = Signed("json", R"({"revision": 2, "compatibility": "20000-"})")});
     backend.Announce("game", R"({"revision": 2})");
     ASSERT_TRUE(world.Await([&] { return !server.Requests().empty(); }));
-    ASSERT_TRUE(world.StepUntil([&] { return world.Logged("compatibility check failed: 20000-"); }));
+    ASSERT_TRUE(world.Await([&] { return world.Logged("compatibility check failed: 20000-"); }));
     EXPECT_EQ(InstalledRevision(*loader), 1);
 
     // Only a text is a rule, at the root as below it.

@@ -21,10 +21,8 @@
 #include "foundation/lifecycle/StartupHooks.h"
 #include "game/RegisterTypes.h"
 #include "game/console/ConsoleWiring.h"
-#include "game/menus/DialogController.h"
-#include "game/menus/profile/ProfileScreen.h"
+#include "game/menus/MenuWiring.h"
 #include "game/records/StatsRecorder.h"
-#include "game/services/GameServices.h"
 #include "saving/RegisterTypes.h"
 #include "saving/economy/CurrencyManager.h"
 #include "saving/economy/InventoryManager.h"
@@ -127,13 +125,6 @@ void Wiring::AwaitLastExchange(const std::function<void(float)>& runFrame) {
             return;
         runFrame(FrameSeconds);
     }
-}
-
-void Wiring::ConnectMenus() {
-    GameServices::Hooks::Instance().ShowMessage = [](Motor::SceneObject& owner, std::string_view text) {
-        DialogController::Show(std::string(text), owner);
-    };
-    ProfileScreen::ListenToProfile();
 }
 
 }  // namespace App

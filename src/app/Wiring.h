@@ -27,7 +27,6 @@ private:
     static void RegisterTypes();
     static void ConnectStartup();
     static void ConnectBackend();
-    static void ConnectMenus();
 };
 
 }  // namespace App

@@ -1,13 +1,10 @@
 #include "console/toggler/DesignConsoleToggler.h"
 #include "console/window/DesignConsoleDisplayer.h"
 #include "console/window/DesignConsoleScreen.h"
-#include "content/RegisterTypes.h"
 #include "engine/input/InputQueue.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/scene/Scene.h"
-#include "foundation/RegisterTypes.h"
 #include "foundation/lifecycle/StartupHooks.h"
-#include "game/RegisterTypes.h"
 #include "game/console/ConsoleWiring.h"
 #include "game/console/DesignConsoleHeartsScreen.h"
 #include "game/menus/DialogController.h"
@@ -19,11 +16,10 @@
 #include "game/startup/HeartsInit.h"
 #include "game/table/AvatarController.h"
 #include "game/table/GameController.h"
-#include "saving/RegisterTypes.h"
 #include "support/engine/ScriptedGui.h"
 #include "support/engine/World.h"
+#include "support/game/GameTypes.h"
 #include "support/ui/Finger.h"
-#include "ui/RegisterTypes.h"
 #include "ui/text/TextBox.h"
 
 #include <gmock/gmock.h>
@@ -119,11 +115,7 @@ protected:
     }
 
     Testing::World world{[] {
-        Zarel::Util::RegisterTypes();
-        Zarel::Content::RegisterTypes();
-        Zarel::Ui::RegisterTypes();
-        Zarel::Saving::RegisterTypes();
-        RegisterGameTypes();
+        Testing::RegisterGameTypes();
         ConnectDesignConsole();
     }};
     Testing::ScriptedGui& gui = Testing::ScriptedGui::Install();

@@ -1,18 +1,15 @@
 #include "backend/analytics/AnalyticsManager.h"
 #include "backend/analytics/CompoundAnalytics.h"
-#include "content/RegisterTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputQueue.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/scene/Scene.h"
-#include "foundation/RegisterTypes.h"
-#include "game/RegisterTypes.h"
 #include "game/menus/DialogController.h"
 #include "game/menus/GameServicesPopup.h"
 #include "game/menus/MenuController.h"
+#include "game/menus/MenuWiring.h"
 #include "game/menus/PauseMenuController.h"
 #include "game/menus/TapEnable.h"
-#include "game/menus/profile/ProfileScreen.h"
 #include "game/players/Player.h"
 #include "game/records/PersistentData.h"
 #include "game/records/Settings.h"
@@ -23,14 +20,13 @@
 #include "game/table/GameController.h"
 #include "game/table/IGameTable.h"
 #include "platform/Settings.h"
-#include "saving/RegisterTypes.h"
 #include "support/engine/RecordingAudio.h"
 #include "support/engine/World.h"
+#include "support/game/GameTypes.h"
 #include "support/game/Position.h"
 #include "support/platform/RecordingAnalytics.h"
 #include "support/platform/RecordingUrlOpener.h"
 #include "support/ui/Finger.h"
-#include "ui/RegisterTypes.h"
 #include "ui/actions/ActionRunner.h"
 #include "ui/controls/ValueSlider.h"
 #include "ui/scrolling/ScrollController.h"
@@ -106,15 +102,8 @@ public:
     static Motor::SceneObject& Menu() { return *Scene::Instance().Find("Stage/Screens")->Find("MainMenu"); }
 
     Testing::World world{[] {
-        Zarel::Util::RegisterTypes();
-        Zarel::Content::RegisterTypes();
-        Zarel::Ui::RegisterTypes();
-        Zarel::Saving::RegisterTypes();
-        RegisterGameTypes();
-        GameServices::Hooks::Instance().ShowMessage = [](Motor::SceneObject& owner, std::string_view text) {
-            DialogController::Show(std::string(text), owner);
-        };
-        ProfileScreen::ListenToProfile();
+        Testing::RegisterGameTypes();
+        ConnectMenus();
         StatsRecorder::Install();
     }};
 

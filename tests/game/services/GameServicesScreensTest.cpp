@@ -1,21 +1,17 @@
-#include "content/RegisterTypes.h"
 #include "engine/scene/Scene.h"
-#include "foundation/RegisterTypes.h"
-#include "game/RegisterTypes.h"
 #include "game/menus/DialogController.h"
 #include "game/menus/GameServicesPopup.h"
 #include "game/menus/MenuController.h"
+#include "game/menus/MenuWiring.h"
 #include "game/menus/profile/ProfileRow.h"
-#include "game/menus/profile/ProfileScreen.h"
 #include "game/services/Achievements.h"
 #include "game/services/GameServices.h"
 #include "game/services/Leaderboards.h"
 #include "platform/Network.h"
-#include "saving/RegisterTypes.h"
 #include "support/engine/World.h"
+#include "support/game/GameTypes.h"
 #include "support/platform/ScriptedGameServices.h"
 #include "support/ui/Finger.h"
-#include "ui/RegisterTypes.h"
 #include "ui/text/TextBox.h"
 
 #include <gmock/gmock.h>
@@ -84,15 +80,8 @@ protected:
     }
 
     Testing::World world{[] {
-        Zarel::Util::RegisterTypes();
-        Zarel::Content::RegisterTypes();
-        Zarel::Ui::RegisterTypes();
-        Zarel::Saving::RegisterTypes();
-        RegisterGameTypes();
-        GameServices::Hooks::Instance().ShowMessage = [](Motor::SceneObject& owner, std::string_view text) {
-            DialogController::Show(std::string(text), owner);
-        };
-        ProfileScreen::ListenToProfile();
+        Testing::RegisterGameTypes();
+        ConnectMenus();
     }};
 };
 

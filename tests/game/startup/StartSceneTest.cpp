@@ -1,13 +1,10 @@
 #include "backend/RegisterTypes.h"
-#include "content/RegisterTypes.h"
 #include "content/startup/LoadMainScreen.h"
 #include "engine/core/Time.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/scene/Scene.h"
-#include "foundation/RegisterTypes.h"
 #include "foundation/constants/GameplayConfigurationConstantsManager.h"
 #include "foundation/lifecycle/StartupHooks.h"
-#include "game/RegisterTypes.h"
 #include "game/menus/DialogController.h"
 #include "game/menus/TapEnable.h"
 #include "game/startup/GameplayConfigurationConstants.h"
@@ -19,11 +16,10 @@
 #include "platform/NextFrameCalls.h"
 #include "platform/NotificationPackage.h"
 #include "platform/Settings.h"
-#include "saving/RegisterTypes.h"
 #include "support/engine/World.h"
+#include "support/game/GameTypes.h"
 #include "support/platform/ScriptedDeviceIdentifier.h"
 #include "support/ui/Finger.h"
-#include "ui/RegisterTypes.h"
 #include "ui/controls/Button.h"
 
 #include <gmock/gmock.h>
@@ -193,12 +189,8 @@ protected:
     }
 
     void Install() {
-        Zarel::Util::RegisterTypes();
-        Zarel::Content::RegisterTypes();
-        Zarel::Ui::RegisterTypes();
-        Zarel::Saving::RegisterTypes();
+        Testing::RegisterGameTypes();
         Zarel::Ondrel::RegisterTypes();
-        RegisterGameTypes();
 
         Base::Services::Emplace<Platform::GameServicesClient, JournalingGameServices>(journal);
         Base::Services::Emplace<Platform::Consent, JournalingConsent>(journal);

@@ -1,12 +1,9 @@
 #include "base/Errors.h"
 #include "base/text/Format.h"
-#include "content/RegisterTypes.h"
 #include "engine/RegisterTypes.h"
 #include "engine/core/Random.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
-#include "foundation/RegisterTypes.h"
-#include "game/RegisterTypes.h"
 #include "game/menus/DialogController.h"
 #include "game/menus/MainMenuController.h"
 #include "game/menus/PauseMenuController.h"
@@ -22,11 +19,10 @@
 #include "game/table/cards/CardView.h"
 #include "game/table/locations/CardLocation.h"
 #include "game/table/locations/PlayLocation.h"
-#include "saving/RegisterTypes.h"
+#include "support/game/GameTypes.h"
 #include "support/game/Position.h"
 #include "support/game/ScriptedPlayer.h"
 #include "support/platform/ScriptedAdMediation.h"
-#include "ui/RegisterTypes.h"
 #include "ui/actions/ActionRunner.h"
 #include "ui/text/TextBox.h"
 
@@ -111,11 +107,7 @@ protected:
 
     World world{[] {
         Motor::RegisterTypes();
-        Zarel::Util::RegisterTypes();
-        Zarel::Content::RegisterTypes();
-        Zarel::Ui::RegisterTypes();
-        Zarel::Saving::RegisterTypes();
-        RegisterGameTypes();
+        Testing::RegisterGameTypes();
         StatsRecorder::Install();
     }};
     ScriptedPlayer player{world};

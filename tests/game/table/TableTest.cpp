@@ -1,13 +1,10 @@
 #include "base/io/Files.h"
-#include "content/RegisterTypes.h"
 #include "engine/RegisterTypes.h"
 #include "engine/core/Random.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/Scene.h"
-#include "foundation/RegisterTypes.h"
-#include "game/RegisterTypes.h"
 #include "game/menus/PauseMenuController.h"
 #include "game/players/EasyPlayer.h"
 #include "game/players/HardPlayer.h"
@@ -23,12 +20,11 @@
 #include "game/table/input/AnimationSkipper.h"
 #include "game/table/input/CardLocationInputHandler.h"
 #include "game/table/locations/HumanPlayerHandLocation.h"
-#include "saving/RegisterTypes.h"
 #include "support/engine/RecordingAudio.h"
+#include "support/game/GameTypes.h"
 #include "support/game/Position.h"
 #include "support/game/ScriptedPlayer.h"
 #include "support/platform/ScriptedAdMediation.h"
-#include "ui/RegisterTypes.h"
 #include "ui/controls/Button.h"
 #include "ui/tweens/Tweens.h"
 
@@ -72,11 +68,7 @@ protected:
 
     World world{[] {
         Motor::RegisterTypes();
-        Zarel::Util::RegisterTypes();
-        Zarel::Content::RegisterTypes();
-        Zarel::Ui::RegisterTypes();
-        Zarel::Saving::RegisterTypes();
-        RegisterGameTypes();
+        Testing::RegisterGameTypes();
     }};
     RecordingAudio& audio = RecordingAudio::Install();
     ScriptedAdMediation& ads = ScriptedAdMediation::Install();

@@ -66,7 +66,12 @@ void GameController::OnCreate() {
         GameRunner().AddWait(PauseBeforeDealing);
         NewGame();
     }
-    GameRunner().AddAction([this] { OnScreen = true; });
+    // A table that slides in is put on screen by the end of its slide, which keeps its runner disabled until then; a
+    // tap that skips the game ahead must not let it take orders sooner.
+    GameRunner().AddAction([this] {
+        if (GameRunner().Enabled())
+            OnScreen = true;
+    });
     CreateAvatars();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/RegisterTypes.h"
 #include "engine/core/Random.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/input/InputQueue.h"
 #include "engine/scene/Scene.h"
 #include "game/menus/DialogController.h"
 #include "game/menus/MainMenuController.h"
@@ -414,6 +415,31 @@ TEST_P(BackFromThePause, TheFirstTouchReachesTheCards) {
     finger.Tap(Part(*Find<PauseMenuController>(), "Paused/Resume"));
     ASSERT_TRUE(world.StepUntil([this] { return player.Table().OnScreen; }));
     EXPECT_NO_THROW(player.Play(player.Table().Human->GetHintCards().value().First()));
+}
+
+// A tap on the felt while a saved game slides in skips ahead, but the table takes no orders before it has arrived:
+// an Escape then would send it back while the main menu's slide to it still runs.
+TEST_P(BackFromThePause, ASavedGameThatIsStillSlidingInCannotBeSentBack) {
+    Settings::SetAnimation(GetParam());
+    OpenMainMenu();
+    StartFromMainMenu("Play");
+    ASSERT_EQ(player.AwaitMove(), Move::Pass);
+    player.Tap("Pause");
+    Settle();
+    finger.Tap(Part(*Find<PauseMenuController>(), "Paused/MainMenu"));
+    Settle();
+
+    finger.Tap(Part(*Find<MainMenuController>(), "Saved/Resume"));
+    world.StepFrames(10);
+    for (int tap = 0; tap < 3; ++tap)
+        finger.Tap(*player.Table().Object().Find("Skipper"));
+    EXPECT_FALSE(player.Table().OnScreen);
+    Motor::InputQueue::Instance().KeyDown(Motor::Key::Escape);
+    Motor::InputQueue::Instance().KeyUp(Motor::Key::Escape);
+    Settle();
+    ASSERT_TRUE(Find<GameController>());
+    EXPECT_TRUE(player.Table().OnScreen);
+    EXPECT_FALSE(Find<MainMenuController>()) << "it has gone behind the table";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BackFromThePause, testing::Bool(),

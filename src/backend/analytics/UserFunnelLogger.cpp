@@ -17,6 +17,14 @@ std::filesystem::path FunnelPath() {
     return Util::ApplicationUtils::PersistentDataPath() / UserFunnelLogger::FunnelFile;
 }
 
+/// A line ends at a line feed, a carriage return or both; an empty line between two others counts.
+std::vector<std::string> LinesOf(std::string_view text) {
+    std::string lines = Base::Replace(Base::Replace(text, "\r\n", "\n"), "\r", "\n");
+    if (lines.ends_with('\n'))
+        lines.pop_back();
+    return text.empty() ? std::vector<std::string>() : Base::Split(lines, '\n');
+}
+
 EventParameters DefaultParameters(std::string_view name) {
     return {AnalyticsTarget::MotorFacebook, name};
 }
@@ -128,7 +136,7 @@ void UserFunnelLogger::LoadSentEvents() {
     sentEvents.emplace();
     Motor::Log::Guard([this] {
         if (const auto contents = Base::ReadFileIfExists(FunnelPath()))
-            sentEvents = Base::Split(Base::Replace(Base::AsText(*contents), "\r", "\n"), '\n', Base::EmptyPieces::Drop);
+            sentEvents = LinesOf(Base::AsText(*contents));
     });
     complete = sentEvents->size() == 1 && sentEvents->front() == CompleteToken;
 }

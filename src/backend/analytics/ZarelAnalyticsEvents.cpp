@@ -1,9 +1,10 @@
 #include "backend/analytics/ZarelAnalyticsEvents.h"
 
 #include "backend/analytics/AnalyticsManager.h"
-#include "backend/analytics/EconomyHooks.h"
 #include "backend/identity/TestDevice.h"
-#include "base/Arithmetic.h"
+#include "base/Reflection.h"
+#include "config/store/StoreItem.h"
+#include "saving/economy/CurrencyConfiguration.h"
 
 #include <fmt/core.h>
 
@@ -40,7 +41,8 @@ EventParameters CreateGoogleLikeEventParameters(AnalyticsTarget target, std::str
     EventParameters event(target, eventName, std::string(action), label, amount, Base::Dictionary());
     if (!action.empty())
         event.Add("action", action);
-    event.Add("label", label);
+    if (!label.empty())
+        event.Add("label", label);
     event.Add("amount", amount);
     return event;
 }
@@ -52,6 +54,13 @@ std::string CurrencyEventName(CurrencyType type, std::string_view what) {
 void LogCurrencyChange(CurrencyType type, std::string_view what, std::string_view source, int amount) {
     AnalyticsManager::LogEvent(CreateGoogleLikeEventParameters(AnalyticsTarget::All, CurrencyEventName(type, what),
                                                                source, ProductionOrTest(), amount));
+}
+
+/// An event may wait for the back end, so the item goes with it only where it can be kept alive until then.
+Base::Variant ItemValue(const Config::Item& item) {
+    if (const std::shared_ptr<const Config::Item> owner = item.weak_from_this().lock())
+        return Base::ObjectRef::To(item, owner);
+    return item.ID;
 }
 
 }  // namespace
@@ -126,19 +135,19 @@ void PromoCodeRedeemed(std::string_view code, std::string_view category) {
                                 std::string(code), 1, Base::Dictionary{{"code", code}, {"category", category}}});
 }
 
-void StoreItemPurchased(const PurchasedItem& storeItem, int quantity) {
+void StoreItemPurchased(const Config::StoreItem& storeItem, int quantity) {
     EventParameters event(AnalyticsTarget::All, "Store Item Purchased", storeItem.ID, ProductionOrTest(), quantity,
-                          Base::Dictionary{{"storeItemID", storeItem.ID}});
+                          Base::Dictionary{{"storeItemID", ItemValue(storeItem)}});
     if (storeItem.VirtualCurrency) {
         event.Add("currency", NameOf(*storeItem.VirtualCurrency));
-        event.Add("price", Base::TruncateSaturating(storeItem.Price.value_or(-1)));
+        event.Add("price", storeItem.Price());
     }
     AnalyticsManager::LogEvent(event);
 }
 
 std::optional<CurrencyType> GetTapjoyCurrency() {
     for (const CurrencyType type : Saving::CurrencyTypes)
-        if (EconomyHooks::Instance().IsOfferWallCurrency(type))
+        if (Saving::CurrencyTypeExtensions::GetConfiguration(type).Tapjoy)
             return type;
     return std::nullopt;
 }

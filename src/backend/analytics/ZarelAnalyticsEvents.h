@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+namespace Zarel::Config {
+class StoreItem;
+}
+
 /// The framework's analytics events. Main thread only.
 namespace Zarel::Analytics::ZarelAnalyticsEvents {
 
@@ -17,12 +21,6 @@ struct Impression {
     std::string AdUnit;
     double Revenue = 0;  ///< In US dollars.
     std::string InstanceId;
-};
-
-struct PurchasedItem {
-    std::string ID;
-    std::optional<Saving::CurrencyType> VirtualCurrency;
-    std::optional<double> Price;  ///< None for an item without a price function.
 };
 
 /// The full referrer, unless it is empty, makes a second event.
@@ -47,7 +45,8 @@ void CurrencySpent(Saving::CurrencyType type, std::string_view source, int amoun
 
 /// The code is the identifier of the transaction that was claimed.
 void PromoCodeRedeemed(std::string_view code, std::string_view category);
-void StoreItemPurchased(const PurchasedItem& storeItem, int quantity);
+/// The item itself goes with the event, which the SDK's back end sends by its ID.
+void StoreItemPurchased(const Config::StoreItem& storeItem, int quantity);
 
 /// The first currency that the offer wall pays in.
 std::optional<Saving::CurrencyType> GetTapjoyCurrency();

@@ -222,6 +222,16 @@ TEST_F(Funnel, AStepBringsTheSkippedOnesWithIt) {
     EXPECT_EQ(Base::ReadTextFile(FunnelFile()), "--complete");
 }
 
+TEST_F(Funnel, OnceCompleteItSendsNoStepNotEvenOneThatWaitedForTheOrder) {
+    Base::WriteFileAtomically(FunnelFile(), "--complete");
+    UserFunnelLogger::ActivateFunnelEvent("Two");
+    UserFunnelLogger::SetUserFunnelOrder(Steps());
+    UserFunnelLogger::ActivateFunnelEvent("Three");
+    UserFunnelLogger::ExitFunnel();
+    EXPECT_THAT(Sent(), IsEmpty());
+    EXPECT_EQ(Base::ReadTextFile(FunnelFile()), "--complete");
+}
+
 TEST_F(Funnel, GoesOnWhenItsFileCannotBeWritten) {
     Testing::FailingWrites::AtStep(1);
     UserFunnelLogger::AppLaunch();

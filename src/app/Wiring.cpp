@@ -3,8 +3,10 @@
 #include "backend/Ondrel.h"
 #include "backend/OndrelHooks.h"
 #include "backend/RegisterTypes.h"
+#include "backend/analytics/EconomyAnalytics.h"
 #include "backend/analytics/UserFunnelLogger.h"
 #include "backend/client/AppInstanceManager.h"
+#include "backend/client/RequestParameters.h"
 #include "backend/identity/DeviceUID.h"
 #include "backend/inbox/InboxManager.h"
 #include "backend/session/OndrelTimer.h"
@@ -25,6 +27,7 @@
 #include "game/records/StatsRecorder.h"
 #include "saving/RegisterTypes.h"
 #include "saving/economy/CurrencyManager.h"
+#include "saving/economy/EconomyReports.h"
 #include "saving/economy/InventoryManager.h"
 #include "saving/recovery/RecoveryHooks.h"
 #include "ui/RegisterTypes.h"
@@ -99,6 +102,16 @@ Zarel::Saving::TransferError ToSaving(const Zarel::Ondrel::GameDataTransfer::Err
 void Wiring::ConnectBackend() {
     using namespace Zarel::Ondrel;
     OndrelHooks::Instance().CheckForMailNow = [] { InboxManager::Instance().CheckForMailNow(); };
+
+    // The economy's events go to analytics, and its two currency levels travel with every request.
+    Zarel::Analytics::EconomyAnalytics::Connect();
+    Zarel::Saving::EconomyReports& economy = Zarel::Saving::EconomyReports::Instance();
+    economy.UpdatePrimaryValue = [](int delta, int balance) {
+        RequestParameters::Instance().UpdatePrimaryValue(delta, balance);
+    };
+    economy.UpdateSecondaryValue = [](int delta, int balance) {
+        RequestParameters::Instance().UpdateSecondaryValue(delta, balance);
+    };
 
     // A recovery link downloads through the backend, and one for a newer version sends the player to the store.
     Zarel::Saving::RecoveryHooks& recovery = Zarel::Saving::RecoveryHooks::Instance();

@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 #include "backend/Ondrel.h"
+#include "backend/client/RequestParameters.h"
 #include "backend/inbox/InboxDisplayer.h"
 #include "backend/session/OndrelTimer.h"
 #include "base/io/Files.h"
@@ -15,6 +16,7 @@
 #include "engine/web/WebClient.h"
 #include "foundation/lifecycle/Oskarn.h"
 #include "game/menus/MainMenuController.h"
+#include "saving/economy/EconomyReports.h"
 #include "support/backend/BackendServer.h"
 #include "support/engine/Archive.h"
 #include "support/engine/World.h"
@@ -154,6 +156,22 @@ TEST_F(ProgramStart, AQuittingAppWaitsForTheLastExchangeNoLongerThanItsTimeOut) 
     EXPECT_NEAR(Motor::Time::RealTimeSinceStartup() - quitAt, Zarel::Ondrel::OndrelTimer::FinalExchangeTimeout, 0.05);
     EXPECT_TRUE(Zarel::Ondrel::Ondrel::Instance()->Timer().ExchangeUnderWay()) << "the server never answered";
     world.TakeErrors();
+}
+
+TEST_F(ProgramStart, TheEconomyReportsToAnalyticsAndToTheBackendsRequests) {
+    App::Wiring::Start();
+    ASSERT_TRUE(world.StepUntil([&] { return world.Logged("Showing scene MainMenu"); }));
+    Zarel::Saving::EconomyReports& economy = Zarel::Saving::EconomyReports::Instance();
+    economy.CurrencyGained(Zarel::Saving::CurrencyType::Basic, "Won a game",
+                           Zarel::Saving::CurrencySourceType::EarnedInGame, 5);
+    world.Step();
+    EXPECT_TRUE(world.Logged("Won a game"));
+
+    economy.UpdatePrimaryValue(0, 250);
+    economy.UpdateSecondaryValue(0, 7);
+    const Zarel::Ondrel::RequestParameters& parameters = Zarel::Ondrel::RequestParameters::Instance();
+    EXPECT_EQ(parameters.PrimaryCurrencyLevel, 250);
+    EXPECT_EQ(parameters.SecondaryCurrencyLevel, 7);
 }
 
 }  // namespace

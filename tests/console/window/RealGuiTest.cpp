@@ -1,3 +1,6 @@
+#include "console/backend/DesignConsoleAdsScreen.h"
+#include "console/backend/DesignConsoleOndrelScreen.h"
+#include "console/backend/DesignConsoleRemoteCacheScreen.h"
 #include "console/browser/DesignConsoleSceneBrowser.h"
 #include "console/screens/DesignConsoleFontsScreen.h"
 #include "console/screens/DesignConsoleGraphicsScreen.h"
@@ -157,6 +160,10 @@ TEST_F(RealGui, EveryScreenOfTheConsoleDrawsThroughTheRealGui) {
         std::make_shared<DesignConsoleBrowseGameObjectsScreen>("All"),
         std::make_shared<DesignConsoleBrowseComponentsScreen>(tree),
         std::make_shared<DesignConsoleEditComponentScreen>(tree.GetTransform()),
+        std::make_shared<DesignConsoleOndrelScreen>(),
+        std::make_shared<DesignConsoleAdsScreen>(),
+        std::make_shared<DesignConsoleAdPointScreen>("%s##<b>"),
+        std::make_shared<DesignConsoleRemoteCacheScreen>(),
     };
     world.StepFrames(3);
     for (const auto& screen : screens) {

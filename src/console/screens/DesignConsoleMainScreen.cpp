@@ -3,6 +3,8 @@
 #include "backend/Ondrel.h"
 #include "backend/client/RequestParameters.h"
 #include "backend/identity/DeviceUID.h"
+#include "console/backend/DesignConsoleOndrelScreen.h"
+#include "console/backend/DesignConsoleRemoteCacheScreen.h"
 #include "console/files/DesignConsoleFilesScreen.h"
 #include "console/screens/DesignConsoleFontsScreen.h"
 #include "console/screens/DesignConsoleGraphicsScreen.h"
@@ -55,8 +57,10 @@ void DesignConsoleMainScreen::AddSupplementaryScreens() {
     AddPlayerSettings();
     AddFiles();
     AddLogging();
+    AddRemoteContentCache();
     AddFonts();
     AddGraphics();
+    AddOndrel();
 }
 
 void DesignConsoleMainScreen::AddPlayerSettings() {
@@ -71,6 +75,10 @@ void DesignConsoleMainScreen::AddLogging() {
     AddButton("Logging", PushNew<DesignConsoleLoggingScreen>());
 }
 
+void DesignConsoleMainScreen::AddRemoteContentCache() {
+    AddButton("Remote Content Cache", PushNew<DesignConsoleRemoteCacheScreen>());
+}
+
 void DesignConsoleMainScreen::AddFonts() {
     AddButton("Fonts", PushNew<DesignConsoleFontsScreen>());
 }
@@ -79,6 +87,10 @@ void DesignConsoleMainScreen::AddGraphics() {
     AddButton("Graphics", [](const Click& click) {
         click.Displayer->PushScreen(std::make_shared<DesignConsoleGraphicsScreen>(click.Displayer));
     });
+}
+
+void DesignConsoleMainScreen::AddOndrel() {
+    AddButton("Ondrel", PushNew<DesignConsoleOndrelScreen>());
 }
 
 DesignConsoleVersionScreen::DesignConsoleVersionScreen() : DesignConsoleScreen("Version Information") {

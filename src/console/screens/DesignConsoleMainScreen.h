@@ -20,8 +20,10 @@ public:
     void AddPlayerSettings();
     void AddFiles();
     void AddLogging();
+    void AddRemoteContentCache();
     void AddFonts();
     void AddGraphics();
+    void AddOndrel();
 
 private:
     std::shared_ptr<DesignConsoleButtonControl> saveButton;

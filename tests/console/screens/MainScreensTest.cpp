@@ -140,7 +140,7 @@ TEST_F(MainScreens, ClearingTheSettingsDisarmsTheNextStartAndGoesBack) {
     Open(root);
     EXPECT_THAT(gui.Texts(Kind::Button),
                 ElementsAre("Save: Writing to slot 2", "Version Info (build 574)", "Player Settings", "Files",
-                            "Logging", "Fonts", "Graphics", "Dismiss"));
+                            "Logging", "Remote Content Cache", "Fonts", "Graphics", "Ondrel", "Dismiss"));
     Press("Player Settings");
     Press("Clear Settings");
     EXPECT_FALSE(Motor::Preferences::HasKey("DesignConsole"));

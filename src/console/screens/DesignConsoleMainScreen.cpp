@@ -24,11 +24,6 @@ namespace {
 namespace Constants = GameplayConfigurationConstantsManager;
 using Click = DesignConsoleButtonControl::ButtonClickParameters;
 
-template <class Screen>
-DesignConsoleButtonControl::ClickWithParameters PushNew() {
-    return [](const Click& click) { click.Displayer->PushScreen(std::make_shared<Screen>()); };
-}
-
 }  // namespace
 
 int SaveSlotInUse() {

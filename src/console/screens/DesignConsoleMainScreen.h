@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/window/DesignConsoleDisplayer.h"
 #include "console/window/DesignConsoleScreen.h"
 
 #include <memory>
@@ -24,6 +25,15 @@ public:
     void AddFonts();
     void AddGraphics();
     void AddOndrel();
+
+protected:
+    /// A click that pushes a new screen of that class.
+    template <class Screen>
+    static DesignConsoleButtonControl::ClickWithParameters PushNew() {
+        return [](const DesignConsoleButtonControl::ButtonClickParameters& click) {
+            click.Displayer->PushScreen(std::make_shared<Screen>());
+        };
+    }
 
 private:
     std::shared_ptr<DesignConsoleButtonControl> saveButton;

@@ -3,6 +3,9 @@
 #include "base/Arithmetic.h"
 #include "console/window/DesignConsoleDisplayer.h"
 #include "engine/scene/Scene.h"
+#include "game/console/AdsScreen.h"
+#include "game/console/DesignConsoleFirebaseScreen.h"
+#include "game/console/DesignConsoleNotificationsScreen.h"
 #include "game/players/Player.h"
 #include "game/records/Stats.h"
 #include "game/rules/HeartsGame.h"
@@ -28,10 +31,12 @@ DesignConsoleHeartsScreen::DesignConsoleHeartsScreen() {
     AddPlayerSettings();
     AddFiles();
     AddButton("Reset Player Stats", [] { Stats::Instance().Reset(); });
-    AddButton("Game scores", [](const DesignConsoleButtonControl::ButtonClickParameters& click) {
-        click.Displayer->PushScreen(std::make_shared<DesignConsoleGameScoresScreen>());
-    });
+    AddButton("Game scores", PushNew<DesignConsoleGameScoresScreen>());
+    AddButton("Firebase", PushNew<Zarel::DesignConsole::DesignConsoleFirebaseScreen>());
+    AddButton("IronSource", PushNew<Zarel::DesignConsole::AdsScreen>());
+    AddButton("Notifications", PushNew<Zarel::DesignConsole::DesignConsoleNotificationsScreen>());
     AddGraphics();
+    AddOndrel();
     AddLogging();
 }
 

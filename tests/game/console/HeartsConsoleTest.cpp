@@ -78,12 +78,13 @@ protected:
 
     std::string Title() const { return gui.Texts(Kind::Window).at(0); }
 
-    /// What can be pressed on the screen shown, but for the window's own buttons.
+    /// What can be pressed on the screen shown, but for the window's own buttons and the forced crash, which a test of
+    /// its own presses in a child process.
     std::vector<std::string> Pressable() const {
         std::vector<std::string> titles;
         for (const auto& widget : gui.Widgets())
             if ((widget.Kind == Kind::Button || widget.Kind == Kind::Toggle) && widget.Text != "Back" &&
-                widget.Text != "Dismiss")
+                widget.Text != "Dismiss" && widget.Text != "Trigger Motor Crash")
                 titles.push_back(widget.Text);
         return titles;
     }
@@ -91,7 +92,12 @@ protected:
     /// Presses everything on the screen shown, and on every screen that this leads to.
     void Walk(int depth) {
         const std::string here = Title() + "@" + std::to_string(depth);
-        if (!walked.insert(here).second || depth > 4)
+        // Screens may share a title; what they offer tells them apart.
+        std::string offered = here;
+        for (const std::string& title : Pressable())
+            offered += "|" + title;
+        walked.insert(here);
+        if (!visited.insert(offered).second || depth > 4)
             return;
         const std::size_t below = DesignConsoleDisplayer::ScreensBelow();
         for (std::size_t k = 0;; ++k) {
@@ -120,6 +126,7 @@ protected:
     }};
     Testing::ScriptedGui& gui = Testing::ScriptedGui::Install();
     std::set<std::string> walked;
+    std::set<std::string> visited;
     std::set<std::string> pressed;
 };
 
@@ -141,7 +148,8 @@ TEST_F(HeartsConsole, ATestDeviceOpensItByTheLogoAndAShiftClickAndStaysArmed) {
     ASSERT_TRUE(ConsoleOpen());
     EXPECT_THAT(gui.Texts(Kind::Button),
                 testing::ElementsAre("Save: Not Saving Changes", "Version Info (build 574)", "Player Settings", "Files",
-                                     "Reset Player Stats", "Game scores", "Graphics", "Logging", "Dismiss"));
+                                     "Reset Player Stats", "Game scores", "Firebase", "IronSource", "Notifications",
+                                     "Graphics", "Ondrel", "Logging", "Dismiss"));
     Press("Dismiss");
 
     world.Restart();
@@ -159,13 +167,15 @@ TEST_F(HeartsConsole, EveryScreenAndButtonCanBeWalkedFromTheMenus) {
     ASSERT_TRUE(ConsoleOpen());
     // Clearing the settings ends the walk of its screen: it goes back by itself.
     Walk(0);
-    for (const char* screen :
-         {"Save Design Console@1", "Save Slot 0@2", "Save Slot 4@2", "Version Information@1", "Player Settings@1",
-          "Files@1", "@2", "Design Console@1", "Graphics Settings@1", "Logging@1"})
+    for (const char* screen : {"Save Design Console@1", "Save Slot 0@2", "Save Slot 4@2", "Version Information@1",
+                               "Player Settings@1", "Files@1", "@2", "Design Console@1", "Graphics Settings@1",
+                               "Logging@1", "Crashlytics@2", "Ads@1", "Ondrel@1", "Ads@2"})
         EXPECT_TRUE(walked.contains(screen)) << screen;
     for (const char* button :
          {"Save Slot 3/Use slot", "Graphics Settings/Custom", "Graphics Settings/8X", "Logging/Clear Logs",
-          "Logging/Log Custom Message", "Player Settings/Clear Settings", "Design Console/Reset Player Stats"})
+          "Logging/Log Custom Message", "Player Settings/Clear Settings", "Design Console/Reset Player Stats",
+          "Crashlytics/Throw uncaught exception", "Ads/Load Interstitial", "Ondrel/Use Test Hostname",
+          "Ads/Show Ratings Prompt", "Design Console/Log Notifications This Session"})
         EXPECT_TRUE(pressed.contains(button)) << button;
     // The scores screen from the menus says why it has nothing to set.
     Press("Game scores");

@@ -9,8 +9,8 @@ namespace Motor {
 std::string_view NameOf(ForcedCrashCategory category) {
     switch (category) {
     case ForcedCrashCategory::Abort: return "Abort";
-    case ForcedCrashCategory::SegmentationFault: return "SegmentationFault";
-    case ForcedCrashCategory::IllegalInstruction: return "IllegalInstruction";
+    case ForcedCrashCategory::SegmentationFault: return "Segmentation Fault";
+    case ForcedCrashCategory::IllegalInstruction: return "Illegal Instruction";
     case ForcedCrashCategory::Terminate: return "Terminate";
     }
     return "Unknown";

@@ -82,6 +82,11 @@ void Desktop::Click(Point point) {
     Run({"xdotool", "click", "1"});
 }
 
+void Desktop::ShiftClick(Point point) {
+    MoveTo(point);
+    Run({"xdotool", "keydown", "shift", "click", "1", "keyup", "shift"});
+}
+
 void Desktop::Drag(Point from, Point to) {
     constexpr int Steps = 4;
     MoveTo(from);

@@ -44,6 +44,8 @@ public:
 
     void MoveTo(Point point);
     void Click(Point point);
+    /// With Shift held.
+    void ShiftClick(Point point);
     void Drag(Point from, Point to);
     /// A drag that takes next to no time.
     void Flick(Point from, Point to);

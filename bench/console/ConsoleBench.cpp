@@ -3,9 +3,15 @@
 //     ClosedConsole   frames with the console armed but closed, against frames with it switched off
 //     LogScreen       frames showing the logging screen with its list full, against frames with the console closed;
 //                     "changing" has a new message in every frame, so that the list is built again each time
+//     AdPointScreen   frames showing an ad point of a dozen networks, which the screen asks the ad manager about in
+//                     every frame, against frames with the console closed
 //
 // Frames are drawn offscreen with the real renderer and GUI, in blocks that take turns so that drift falls on both.
 
+#include "ads/AdManager.h"
+#include "backend/Ondrel.h"
+#include "backend/OndrelHooks.h"
+#include "console/backend/DesignConsoleAdsScreen.h"
 #include "console/screens/DesignConsoleLoggingScreen.h"
 #include "console/toggler/DesignConsoleToggler.h"
 #include "console/window/DesignConsoleDisplayer.h"
@@ -17,6 +23,10 @@
 #include "engine/preferences/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "platform/Settings.h"
+#include "saving/RegisterTypes.h"
+#include "support/ads/ScriptedAdapter.h"
+#include "support/backend/BackendFakes.h"
 #include "support/engine/Offscreen.h"
 #include "support/engine/World.h"
 
@@ -38,7 +48,7 @@ constexpr double FrameBudgetMilliseconds = 1000.0 / 60;
 /// A world drawn offscreen with the real GUI and a test device. Its scene has a few hundred objects, and forty lines of
 /// text of which one changes in every frame, so that each frame is drawn.
 struct Stage {
-    Stage() {
+    explicit Stage(std::function<void()> setUp = {}) : world(std::move(setUp)) {
         Base::Services::Emplace<Motor::Gui, Motor::Im::ImGuiBackend>(Base::Services::Get<Window>().Offscreen.Display());
         for (int i = 0; i < 300; ++i)
             Motor::SceneObject::Create("Object " + std::to_string(i));
@@ -136,6 +146,47 @@ void LogScreen(benchmark::State& state) {
     state.counters["lines"] = static_cast<double>(DesignConsoleLoggingScreen::CollectedLogs().size());
 }
 BENCHMARK(LogScreen)->ArgName("changing")->Arg(0)->Arg(1)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+Base::Variant Dictionary(Base::Dictionary entries) {
+    return std::make_shared<Base::Dictionary>(std::move(entries));
+}
+
+constexpr char Passphrase[] = "p";
+
+void AdPointScreen(benchmark::State& state) {
+    Stage stage([] {
+        Saving::RegisterTypes();
+        Platform::Settings::Instance().Set("backendPassphrase", Passphrase);
+        Ondrel::OndrelHooks::Instance().InitializeAdManager = &Ondrel::AdManager::Initialize;
+    });
+    Base::Dictionary networks;
+    for (int i = 0; i < 12; ++i)
+        networks.Set("network " + std::to_string(i), Dictionary({{"type", "A"}, {"frequency", 100 - i}}));
+    const Base::Dictionary config{
+        {"adPoints", Dictionary({{"level", Dictionary({{"configs", Dictionary(networks)}})}})}};
+    Ondrel::Ondrel::Initialize(Passphrase,
+                               Testing::DefaultAppConfigAsset(Testing::EncipheredAppConfig(config, Passphrase)), "", "",
+                               "hearts", "release", Ondrel::AppStore::Google, 1);
+    // A network that never answers, so that the point stays loading.
+    Ondrel::AdManager::Instance()->RegisterAdapterType("A", [](const Base::DictionaryPtr& adapterConfig, auto*) {
+        return std::make_unique<Testing::ScriptedAdapter>("A", adapterConfig);
+    });
+    Ondrel::AdManager::Instance()->EnsureInterstitialLoading("level");
+    Motor::SceneObject& holder = Motor::SceneObject::Create("Design Console");
+    double floor = 0;
+    double shown = 0;
+    int blocks = 0;
+    for ([[maybe_unused]] const auto iteration : state) {
+        floor += stage.Block();
+        auto& window = DesignConsoleDisplayer::ShowDesignConsole(holder, std::make_shared<DesignConsoleScreen>());
+        window.PushScreen(std::make_shared<DesignConsoleAdPointScreen>("level"));
+        shown += stage.Block();
+        window.CloseConsole();
+        ++blocks;
+    }
+    Report(state, floor, shown, blocks);
+}
+BENCHMARK(AdPointScreen)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Zarel::Util::DesignConsole

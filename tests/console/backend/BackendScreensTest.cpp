@@ -203,6 +203,8 @@ TEST_F(BackendScreens, TheCacheScreenShowsItsFiguresClearsAndTestsWhereFilesCanB
     EXPECT_THAT(failure, testing::StartsWith("Caught exception: "));
     EXPECT_THAT(failure, HasSubstr("\nWhile writing to path: " + (file / "testFile").string()));
     EXPECT_FALSE(world.TakeErrors().empty()) << "the failure is logged too";
+    Press("Test Write Access (persistentDataPath)");
+    EXPECT_THAT(Labels().back(), testing::StartsWith("Success! Wrote to "));
     Press("Test Write Access (AppUtils)");
     const auto written = ApplicationUtils::PersistentDataPath() / "testFile";
     EXPECT_EQ(Labels().back(), "Success! Wrote to " + written.string());

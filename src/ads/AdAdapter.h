@@ -3,13 +3,28 @@
 #include "backend/analytics/AnalyticsAdCategory.h"
 #include "base/Delegate.h"
 #include "base/Ref.h"
+#include "base/Task.h"
+#include "base/Variant.h"
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+
+namespace Zarel::Saving {
+class AwardData;
+}
 
 namespace Zarel::Ondrel {
 
-/// One ad network as the ad points see it: it loads when asked and tells of everything else through notifications
-/// whose sender is the adapter. Only what the ad points and the ad manager use is here; the networks fill it in.
+/// The kind of a failed load, as a network tells it. Only the networks' own reports use it.
+enum class AdLoadFailureType { NotFilled = 0, MiscFail = 1, AdditionalFail = 2 };
+
+/// One ad network as the ad points see it, made from one of a point's network configurations. It loads when asked,
+/// gives the network a time-out, and tells of everything else through notifications whose sender is the adapter.
+///
+/// A load failure is posted on the calling thread, which is the main one; a network may report anything else from any
+/// thread, and the observers hear it on the main thread.
 class AdAdapter : public Base::Trackable {
 public:
     static constexpr char AdapterLoadedNotification[] = "AdapterLoadedNotification";
@@ -27,32 +42,119 @@ public:
     static constexpr char DontRetryKey[] = "DontRetry";
     static constexpr char FailureReasonKey[] = "FailureReason";
 
-    virtual ~AdAdapter() = default;
+    /// The reason a load that ran out of time gives.
+    static constexpr char TimedOutReason[] = "Failed to load an ad in a timely manner.";
 
+    /// Reads the time-outs ("timeout", "disconnectedTimeout") of the configuration, which may be null.
+    explicit AdAdapter(const Base::DictionaryPtr& configuration);
+    virtual ~AdAdapter();
+    AdAdapter(const AdAdapter&) = delete;
+    AdAdapter& operator=(const AdAdapter&) = delete;
+
+    bool AdLoading = false;  ///< A load is under way.
+    bool AdReady = false;    ///< An ad is loaded and has not been shown, expired or failed.
+
+    virtual float DefaultTimeout() const { return 40; }
+    virtual float DefaultDisconnectedTimeout() const { return 3; }
     /// The configuration's "type" that makes this adapter.
     virtual std::string Type() const = 0;
     virtual AnalyticsAdCategory CurrentAdCategory() const = 0;
-    /// An ad is loaded and has not been shown, expired or failed.
-    virtual bool AdReady() const = 0;
-    /// Starts a load unless one is under way or an ad is ready. Interstitials are given -1 for both sizes.
-    virtual void EnsureAdLoading(int maxBannerWidth, int maxBannerHeight) = 0;
-
+    virtual bool RequiresNetworkConnection() const { return true; }
+    virtual bool ShouldLogAdNotFilled() const { return true; }
+    /// What the house ad on show is called and its id; none and 0 for every other network.
+    virtual std::optional<std::string> AdContentName() const { return std::nullopt; }
+    virtual int AdContentID() const { return 0; }
     virtual std::string ToString() const { return Type(); }
+
+    /// The seconds a load is given while the network is known to be reachable, and while it is not.
+    float Timeout() const;
+    float DisconnectedTimeout() const;
+
+    /// Starts a load unless one is under way or an ad is ready. Interstitials are given -1 for both sizes.
+    void EnsureAdLoading(int maxBannerWidth, int maxBannerHeight);
+
+    // What the network reports.
+    virtual void LoadedAd();
+    /// `dontRetry` asks the ad point to drop this network until it is configured again. The reason may be none.
+    void FailedToLoadAd(Base::Variant error, bool dontRetry, AdLoadFailureType type = AdLoadFailureType::MiscFail);
+    void AdClicked();
+    void AdExpired();
+    void IncentivizedActionCompleted(std::shared_ptr<Saving::AwardData> extraReward);
+    virtual void WillShowModalView();
+    virtual void DidShowModalView();
+    virtual void WillHideModalView();
+    virtual void DidHideModalView();
+
+    void ScheduleTimeout();
+    void UnscheduleTimeout();
+
+    /// The text under `key` + "Android" when there is one, else under `key`, else the default.
+    static std::string GetConfigValue(const Base::DictionaryPtr& config, std::string_view key,
+                                      std::string_view defaultValue);
+
+protected:
+    /// Hands the load to the network, as the kind of adapter loads.
+    virtual void StartLoad(int maxBannerWidth, int maxBannerHeight) = 0;
+
+    void Post(std::string_view name, Base::DictionaryPtr userInfo = {});
+
+private:
+    void TimeoutAdapterLoad();
+
+    std::optional<float> timeout;
+    std::optional<float> disconnectedTimeout;
+    Base::Task timeoutCallbackReceipt;
 };
 
-/// An adapter whose ads fill the screen.
-class InterstitialAdAdapter : public AdAdapter {
-public:
-    AnalyticsAdCategory CurrentAdCategory() const override { return AnalyticsAdCategory::Interstitial; }
-    /// Shows the ready ad and runs the action once it has closed; without an ad, runs the action at once.
-    virtual void DoShowInterstitial(Base::Action runWhenDone) = 0;
-};
-
-/// An adapter whose ads are banners.
+/// An adapter whose ads are banners. It counts the loads it reports between two requests for a fresh banner, since a
+/// banner that has refreshed itself meanwhile need not be loaded again.
 class BannerAdAdapter : public AdAdapter {
 public:
+    using AdAdapter::AdAdapter;
+
     AnalyticsAdCategory CurrentAdCategory() const override { return AnalyticsAdCategory::Banner; }
-    virtual void DoLoadFreshBannerAd(int maxBannerWidth, int maxBannerHeight) = 0;
+    void LoadedAd() override;
+
+    /// A fresh banner, or the one the network refreshed on its own since the last request.
+    void DoLoadFreshBannerAd(int maxBannerWidth, int maxBannerHeight);
+    void DoUnloadAd();
+
+    virtual void LoadAd(int maxBannerWidth, int maxBannerHeight) = 0;
+    virtual void UnloadAd() = 0;
+    virtual void LoadFreshBannerAd(int maxBannerWidth, int maxBannerHeight) = 0;
+    /// Puts the loaded banner on screen.
+    virtual void InstallAdToScreen(int adAlignment, int maxBannerWidth, int maxBannerHeight) = 0;
+    /// Shows or hides the banner on screen.
+    virtual void UpdateViewOnScreen(bool viewOnScreen) = 0;
+
+    int AdRefreshes() const { return adRefreshes; }
+
+private:
+    void StartLoad(int maxBannerWidth, int maxBannerHeight) final { LoadAd(maxBannerWidth, maxBannerHeight); }
+
+    int adRefreshes = 0;
+};
+
+/// An adapter whose ads fill the screen. The action given with a show runs once the ad has closed; a resume of the
+/// application while it waits counts as the close, since some networks never report one after leaving the app.
+class InterstitialAdAdapter : public AdAdapter {
+public:
+    explicit InterstitialAdAdapter(const Base::DictionaryPtr& configuration);
+
+    AnalyticsAdCategory CurrentAdCategory() const override { return AnalyticsAdCategory::Interstitial; }
+    void DidHideModalView() override;
+
+    /// Shows the ready ad; without one, runs the action at once.
+    void DoShowInterstitial(Base::Action runWhenDone);
+
+    virtual void LoadAd() = 0;
+    /// Shows the loaded ad full screen.
+    virtual void ShowInterstitial() = 0;
+
+private:
+    void StartLoad(int /*maxBannerWidth*/, int /*maxBannerHeight*/) final { LoadAd(); }
+
+    Base::Action runOnClose;
 };
 
 }  // namespace Zarel::Ondrel

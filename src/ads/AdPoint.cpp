@@ -33,9 +33,13 @@ Util::NotificationCenter& Center() {
 }
 
 constexpr std::array UseNotifications{
-    AdAdapter::AdapterClickedNotification,       AdAdapter::IncentivizedActionCompletedNotification,
-    AdAdapter::AdapterWillShowModalNotification, AdAdapter::AdapterDidShowModalNotification,
-    AdAdapter::AdapterWillHideModalNotification, AdAdapter::AdapterDidHideModalNotification,
+    AdAdapter::AdapterClickedNotification,
+    AdAdapter::AdapterExpiredNotification,
+    AdAdapter::IncentivizedActionCompletedNotification,
+    AdAdapter::AdapterWillShowModalNotification,
+    AdAdapter::AdapterDidShowModalNotification,
+    AdAdapter::AdapterWillHideModalNotification,
+    AdAdapter::AdapterDidHideModalNotification,
 };
 
 }  // namespace
@@ -52,6 +56,14 @@ void AdPoint::LoadConfigurationIfPresent() {
     const Ondrel* const ondrel = Ondrel::Instance();
     if (ondrel && ondrel->GetConfig(false))
         FinishLoading();
+}
+
+std::optional<std::string> AdPoint::AdContentName() const {
+    return currentAdapter ? currentAdapter->AdContentName() : std::nullopt;
+}
+
+int AdPoint::AdContentID() const {
+    return currentAdapter ? currentAdapter->AdContentID() : 0;
 }
 
 AnalyticsAdCategory AdPoint::CurrentAdCategory() const {
@@ -212,7 +224,7 @@ bool AdPoint::TryNextAdapter() {
     }
     loadingAdapter = adapter;
     loadingConfig = config;
-    if (adapter->AdReady()) {
+    if (adapter->AdReady) {
         if (dynamic_cast<BannerAdAdapter*>(adapter)) {
             ObserveLoading(*adapter);
             AskAdapaterToLoadFreshAd();
@@ -363,6 +375,7 @@ void AdPoint::ForgetLoading(AdAdapter& adapter) {
 
 void AdPoint::ObserveUse(AdAdapter& adapter) {
     Center().AddObserver(this, &AdPoint::AdapterAdClicked, AdAdapter::AdapterClickedNotification, &adapter);
+    Center().AddObserver(this, &AdPoint::AdapterAdExpired, AdAdapter::AdapterExpiredNotification, &adapter);
     Center().AddObserver(this, &AdPoint::AdapterAdIncentivizedActionCompleted,
                          AdAdapter::IncentivizedActionCompletedNotification, &adapter);
     Center().AddObserver(this, &AdPoint::AdapterWillShowModal, AdAdapter::AdapterWillShowModalNotification, &adapter);

@@ -6,6 +6,7 @@
 #include "base/Variant.h"
 #include "base/threads/Timer.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ public:
     AdPoint& operator=(const AdPoint&) = delete;
 
     const std::string& AdPointName() const { return adPointName; }
+    /// The house ad on show, when a house-ad network holds the point's ad: its content name and its id.
+    std::optional<std::string> AdContentName() const;
+    int AdContentID() const;
     virtual AnalyticsAdCategory CurrentAdCategory() const;
 
     /// Retries after all networks have failed, instead of telling the ad manager.
@@ -97,6 +101,7 @@ private:
     void ObserveUse(AdAdapter& adapter);
     void ForgetAll(AdAdapter& adapter);
     void AdapterLoadedAd(const Util::Notification& note);
+    void AdapterAdExpired() {}
     void AdapterFailedToLoadAd(const Util::Notification& note);
 
     AdAdapter* currentAdapter = nullptr;

@@ -28,12 +28,12 @@ void InterstitialAdPoint::RequestInterstitialAd() {
 }
 
 bool InterstitialAdPoint::IsInterstitialAdReady() const {
-    return CurrentAdapter() && CurrentAdapter()->AdReady();
+    return CurrentAdapter() && CurrentAdapter()->AdReady;
 }
 
 bool InterstitialAdPoint::ShowInterstitialAd(Base::Action runWhenDone) {
     auto* const adapter = dynamic_cast<InterstitialAdAdapter*>(CurrentAdapter());
-    if (!adapter || !adapter->AdReady()) {
+    if (!adapter || !adapter->AdReady) {
         if (runWhenDone)
             Util::ThreadingUtil::Instance().RunOnMotorMainThread(std::move(runWhenDone));
         return false;

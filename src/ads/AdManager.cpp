@@ -3,6 +3,7 @@
 #include "ads/AdAdapter.h"
 #include "ads/BannerAdPoint.h"
 #include "ads/InterstitialAdPoint.h"
+#include "ads/bridges/AmazonInterstitialAdapter.h"
 #include "backend/Ondrel.h"
 #include "backend/PublishedInstance.h"
 #include "backend/analytics/ZarelAnalyticsEvents.h"
@@ -58,7 +59,11 @@ AdManager* AdManager::Instance() {
 }
 
 AdManager::AdManager()
-    : creationRules{{"AdMobInterstitial", CreationRule::OnePerAdPoint},
+    : adapterFactories{
+          {"AmazonInterstitial",
+           [](const Base::DictionaryPtr& config, AdPoint*) { return std::make_unique<AmazonInterstitialAdapter>(config); }},
+      },
+      creationRules{{"AdMobInterstitial", CreationRule::OnePerAdPoint},
                     {"TapjoyInterstitial", CreationRule::OnePerAdPoint}} {}
 
 AdManager::~AdManager() {

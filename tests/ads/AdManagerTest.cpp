@@ -11,6 +11,7 @@
 #include "platform/Settings.h"
 #include "saving/RegisterTypes.h"
 #include "saving/awards/AwardData.h"
+#include "support/ads/AdManagerFixture.h"
 #include "support/ads/ScriptedAdapter.h"
 #include "support/backend/BackendFakes.h"
 #include "support/engine/World.h"
@@ -26,72 +27,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Answer = Testing::ScriptedAdapter::Answer;
 using Result = IncentivizedAdResult;
-
-constexpr char Passphrase[] = "p";
-
-Base::Variant Dictionary(Base::Dictionary entries) {
-    return std::make_shared<Base::Dictionary>(std::move(entries));
-}
-
-/// A network configuration of a scripted type.
-Base::Variant Network(std::string type, int frequency) {
-    return Dictionary({{"type", std::move(type)}, {"frequency", frequency}});
-}
-
-Base::Variant Point(Base::Dictionary configs, bool weightsAreOrder = true) {
-    return Dictionary({{"configs", Dictionary(std::move(configs))},
-                       {"settings", Dictionary({{"weightsAreOrder", weightsAreOrder}})}});
-}
-
-/// The backend client without a host, whose configuration is the one given, and the ad manager it makes. Every
-/// adapter type but "Missing" is scripted; the test reaches the adapters by type, and by point for per-point types.
-class AdManagerTest : public testing::Test {
-protected:
-    static void Configure() {
-        Saving::RegisterTypes();
-        Platform::Settings::Instance().Set("backendPassphrase", Passphrase);
-        OndrelHooks::Instance().InitializeAdManager = &AdManager::Initialize;
-    }
-
-    void StartWith(Base::Dictionary config) {
-        Ondrel::Initialize(Passphrase, Testing::DefaultAppConfigAsset(Testing::EncipheredAppConfig(config, Passphrase)),
-                           "", "", "hearts", "release", AppStore::Google, 1);
-        ASSERT_NE(AdManager::Instance(), nullptr) << "the backend client makes the ad manager";
-        for (const char* type : {"A", "B", "C", "AdMobInterstitial"})
-            Manager().RegisterAdapterType(type, [this, type](const Base::DictionaryPtr& config, AdPoint* point) {
-                auto adapter = std::make_unique<Testing::ScriptedAdapter>(type, config);
-                adapters[std::string(type) +
-                         (point && std::string(type) == "AdMobInterstitial" ? "@" + point->AdPointName() : "")] =
-                    adapter.get();
-                adapter->Script = scripts[type];
-                adapter->LoadLog = &loadLog;
-                return adapter;
-            });
-    }
-
-    static AdManager& Manager() { return *AdManager::Instance(); }
-    Testing::ScriptedAdapter& Adapter(const std::string& key) { return *adapters.at(key); }
-    int Loads(const std::string& key) { return adapters.contains(key) ? adapters.at(key)->Loads : 0; }
-
-    /// Enough frames for queued work and the network check to settle.
-    void Settle() { world.StepFrames(5); }
-
-    /// A rewarded request whose outcomes the test collects.
-    void Request(const std::string& point) {
-        Manager().LoadAndShowIncentivizedInterstitial(Saving::CurrencyType::Basic, point,
-                                                      [this](Result result, std::shared_ptr<Saving::AwardData> award) {
-                                                          results.push_back(result);
-                                                          awards.push_back(std::move(award));
-                                                      });
-    }
-
-    Testing::World world{&AdManagerTest::Configure};
-    std::map<std::string, std::deque<Answer>> scripts;  ///< What the adapters made from now on answer.
-    std::map<std::string, Testing::ScriptedAdapter*> adapters;
-    std::vector<std::string> loadLog;  ///< The type of each load, in order.
-    std::vector<Result> results;
-    std::vector<std::shared_ptr<Saving::AwardData>> awards;
-};
+using AdManagerTest = AdManagerFixture;
+using namespace AdConfigs;
 
 TEST_F(AdManagerTest, TriesTheNetworksByFrequencyAndWaitsLongerAfterEachFailedRound) {
     scripts = {{"A", std::deque(10, Answer::Fail)}, {"B", std::deque(20, Answer::Fail)}};

@@ -8,6 +8,7 @@
 #include "platform/Network.h"
 #include "saving/RegisterTypes.h"
 #include "saving/awards/AwardData.h"
+#include "support/ads/AdapterNotes.h"
 #include "support/ads/ScriptedAdapter.h"
 #include "support/engine/World.h"
 
@@ -21,24 +22,6 @@ using testing::ElementsAre;
 class OfflineNetwork final : public Platform::Network {
 public:
     Platform::NetworkReachability Reachability() const override { return Platform::NetworkReachability::NotReachable; }
-};
-
-/// The notifications of one adapter, in order.
-struct Notes : Base::Trackable {
-    explicit Notes(const AdAdapter& adapter) {
-        Util::NotificationCenter::DefaultCenter().AddObserver(this, &Notes::Record, std::nullopt, &adapter);
-    }
-    ~Notes() { Util::NotificationCenter::DefaultCenter().RemoveObserver(this); }
-
-    void Record(const Util::Notification& note) { Seen.push_back(note); }
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const Util::Notification& note : Seen)
-            names.push_back(note.Name);
-        return names;
-    }
-
-    std::vector<Util::Notification> Seen;
 };
 
 Base::DictionaryPtr Config(Base::Dictionary entries) {
@@ -61,7 +44,7 @@ TEST_F(AdAdapterTest, ReadsItsTimeOutsAndKeepsTheConnectedOneAtASecondOrMore) {
 
 TEST_F(AdAdapterTest, GivesALoadTheShortTimeOutUnlessTheNetworkIsKnownToBeThere) {
     Testing::ScriptedAdapter adapter("A", Config({{"timeout", 20}}));
-    Notes notes(adapter);
+    Testing::AdapterNotes notes(adapter);
     Util::ReachabilityChecker::Instance().IsReachable = true;
     adapter.EnsureAdLoading(-1, -1);
     adapter.EnsureAdLoading(-1, -1);
@@ -97,7 +80,7 @@ TEST_F(AdAdapterTest, GivesALoadTheShortTimeOutUnlessTheNetworkIsKnownToBeThere)
 
 TEST_F(AdAdapterTest, ReportsEachEventWithItsUserInfo) {
     Testing::ScriptedAdapter adapter("A", nullptr);
-    Notes notes(adapter);
+    Testing::AdapterNotes notes(adapter);
     adapter.FailedToLoadAd({}, true);
     adapter.AdClicked();
     adapter.AdExpired();
@@ -128,7 +111,7 @@ TEST_F(AdAdapterTest, ALoadThatRaisesIsLoggedAndReportedAsAFailure) {
         void LoadAd() override { throw Base::InvalidOperationError("no SDK"); }
         void ShowInterstitial() override {}
     } adapter;
-    Notes notes(adapter);
+    Testing::AdapterNotes notes(adapter);
     adapter.EnsureAdLoading(-1, -1);
     EXPECT_TRUE(world.Logged("Exception thrown while trying to load ad Raising. no SDK"));
     ASSERT_THAT(notes.Names(), ElementsAre(AdAdapter::AdapterFailedToLoadNotification));
@@ -141,7 +124,7 @@ TEST_F(AdAdapterTest, ALoadThatRaisesIsLoggedAndReportedAsAFailure) {
 
 TEST_F(AdAdapterTest, ABannerThatRefreshedItselfIsTakenAsTheFreshOne) {
     Testing::ScriptedBannerAdapter banner("Banner");
-    Notes notes(banner);
+    Testing::AdapterNotes notes(banner);
     banner.EnsureAdLoading(320, 50);
     EXPECT_THAT(banner.Loads, ElementsAre(std::pair{320, 50}));
     banner.Fill();

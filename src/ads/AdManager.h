@@ -64,8 +64,8 @@ public:
     AdManager(const AdManager&) = delete;
     AdManager& operator=(const AdManager&) = delete;
 
-    /// Where the adapters of one type come from; a type without a factory has no adapter. The networks register
-    /// theirs as they start.
+    /// Where the adapters of one type come from; a type without a factory has no adapter. The networks that this app
+    /// carries are known from the start; another may be added, or one replaced, before its first use.
     void RegisterAdapterType(std::string type, AdapterFactory factory);
 
     /// The point of that name, made with the given sizes unless it exists.

@@ -115,8 +115,10 @@ void BannerAdPoint::AskAdapaterToLoadFreshAd() {
 void BannerAdPoint::AdReady(AdAdapter& adapter) {
     auto* const banner = dynamic_cast<BannerAdAdapter*>(&adapter);
     if (!banner) {
+        // A configuration mistake; taking the ad all the same keeps the point from waiting for ever.
         Ondrel::LogWarning("The banner ad point " + AdPointName() + " was given an ad by " + adapter.ToString() +
                            ", which is no banner network");
+        AdPoint::AdReady(adapter);
         return;
     }
     Ondrel::LogVerbose("Adapter reports banner ad ready: " + adapter.ToString());

@@ -4,10 +4,12 @@
 #include "backend/Ondrel.h"
 #include "backend/OndrelHooks.h"
 #include "base/Errors.h"
+#include "base/Services.h"
 #include "engine/core/Time.h"
 #include "engine/preferences/Preferences.h"
 #include "foundation/collections/DictionaryExtensions.h"
 #include "foundation/lifecycle/Oskarn.h"
+#include "platform/Network.h"
 #include "platform/Settings.h"
 #include "saving/RegisterTypes.h"
 #include "saving/awards/AwardData.h"
@@ -18,6 +20,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 
 namespace Zarel::Ondrel {
@@ -135,6 +139,52 @@ TEST_P(WeightedPickTest, DrawsNetworksInProportionToTheirFrequency) {
 
 INSTANTIATE_TEST_SUITE_P(Weights, WeightedPickTest, testing::Values(std::pair{3, 1}, std::pair{1, 1}, std::pair{1, 3}));
 
+/// Fails every load at once, noting how deep in the stack each load was asked for.
+class ShallowFailingAdapter final : public InterstitialAdAdapter {
+public:
+    ShallowFailingAdapter() : InterstitialAdAdapter(nullptr) {}
+
+    std::string Type() const override { return "Failing"; }
+    void LoadAd() override {
+        const auto frame = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+        Deepest = std::min(Deepest, frame);
+        Shallowest = std::max(Shallowest, frame);
+        ++Loads;
+        FailedToLoadAd(std::string("no fill"), false);
+    }
+    void ShowInterstitial() override {}
+
+    std::uintptr_t Deepest = UINTPTR_MAX;
+    std::uintptr_t Shallowest = 0;
+    int Loads = 0;
+};
+
+class OfflineNetwork final : public Platform::Network {
+public:
+    Platform::NetworkReachability Reachability() const override { return Platform::NetworkReachability::NotReachable; }
+};
+
+TEST_F(AdManagerTest, WalksALongListOfNetworksThatFailAtOnceWithoutGoingDeeperForEach) {
+    // Offline, each network is asked at once, so that every failure comes back inside the rollover that asked.
+    Base::Services::Emplace<Platform::Network, OfflineNetwork>();
+    constexpr int Networks = 3000;
+    Base::Dictionary configs;
+    for (int index = 0; index < Networks; ++index)
+        configs["n" + std::to_string(index)] = Network("Failing", 100);
+    StartWith({{"adPoints", Dictionary({{"level", Point(std::move(configs))}})}});
+    ShallowFailingAdapter* failing = nullptr;
+    Manager().RegisterAdapterType("Failing", [&](const Base::DictionaryPtr&, AdPoint*) {
+        auto adapter = std::make_unique<ShallowFailingAdapter>();
+        failing = adapter.get();
+        return adapter;
+    });
+    const InterstitialAdPoint& point = Manager().GetOrCreateInterstitialAdPoint("level", false);
+    ASSERT_NE(failing, nullptr);
+    EXPECT_EQ(failing->Loads, Networks);
+    EXPECT_TRUE(point.WaitingForRollover()) << "all tried, in one call";
+    EXPECT_LT(failing->Shallowest - failing->Deepest, 16u * 1024) << "the stack did not grow with the networks";
+}
+
 TEST_F(AdManagerTest, TwoRequestsForAFreshAdInOneFrameStartOneRollover) {
     scripts = {{"A", {Answer::Fail}}, {"B", {Answer::Fail}}};
     StartWith({{"adPoints", Dictionary({{"level", Point({{"a", Network("A", 200)}, {"b", Network("B", 100)}})}})}});
@@ -182,6 +232,27 @@ TEST_F(AdManagerTest, APauseHoldsTheRetryWaitAndAResumeWaitsTenSeconds) {
     EXPECT_EQ(Loads("A"), 4);
     world.StepFor(1);
     EXPECT_EQ(Loads("A"), 5) << "10 s after the resume";
+}
+
+TEST_F(AdManagerTest, AnInterstitialAskedForWhileOneIsOnScreenLoadsOnceItCloses) {
+    scripts = {{"A", {Answer::Fill}}};
+    StartWith({{"adPoints", Dictionary({{"level", Point({{"a", Network("A", 100)}})}})}});
+    InterstitialAdPoint& point = Manager().GetOrCreateInterstitialAdPoint("level", false);
+    Settle();
+    ASSERT_TRUE(point.ShowInterstitialAd(nullptr));
+    ASSERT_EQ(Adapter("A").Shows, 1);
+    point.RequestInterstitialAd();
+    point.RequestInterstitialAd();
+    Settle();
+    EXPECT_EQ(Loads("A"), 1) << "not while it is on screen";
+    Adapter("A").Close(false);
+    Settle();
+    EXPECT_EQ(Loads("A"), 2) << "once, when it closes";
+    Adapter("A").Fill();
+    ASSERT_TRUE(point.ShowInterstitialAd(nullptr));
+    Adapter("A").Close(false);
+    Settle();
+    EXPECT_EQ(Loads("A"), 2) << "a close with nothing asked for loads nothing";
 }
 
 TEST_F(AdManagerTest, KeepsInterstitialsApartAsTheConfigurationSays) {

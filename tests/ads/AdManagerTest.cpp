@@ -403,6 +403,13 @@ TEST_F(AdManagerTest, AFirstRewardedRequestWithoutConfigurationIsAnsweredUnavail
         world.StepFor(30);
         EXPECT_THAT(results, ElementsAre(Result::ContentUnavailable, Result::ContentUnavailable))
             << point << ", second request";
+
+        const std::optional<InterstitialAdPointStatus> status = Manager().GetAdPointStatus(point);
+        ASSERT_TRUE(status);
+        EXPECT_TRUE(status->Incentivized);
+        EXPECT_THAT(status->Configurations, IsEmpty());
+        EXPECT_THAT(status->ValidConfigurations, IsEmpty());
+        EXPECT_FALSE(status->CurrentAdAdapter || status->LoadingAdAdapter || status->HasAd);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "app/Wiring.h"
 
+#include "ads/AdManager.h"
+#include "ads/RegisterTypes.h"
 #include "backend/Ondrel.h"
 #include "backend/OndrelHooks.h"
 #include "backend/RegisterTypes.h"
@@ -67,6 +69,7 @@ void Wiring::RegisterTypes() {
     Zarel::Ui::RegisterTypes();
     Zarel::Saving::RegisterTypes();
     Zarel::Ondrel::RegisterTypes();
+    Zarel::Ondrel::RegisterAdTypes();
     RegisterGameTypes();
 }
 
@@ -102,6 +105,7 @@ Zarel::Saving::TransferError ToSaving(const Zarel::Ondrel::GameDataTransfer::Err
 void Wiring::ConnectBackend() {
     using namespace Zarel::Ondrel;
     OndrelHooks::Instance().CheckForMailNow = [] { InboxManager::Instance().CheckForMailNow(); };
+    OndrelHooks::Instance().InitializeAdManager = &AdManager::Initialize;
 
     // The economy's events go to analytics, and its two currency levels travel with every request.
     Zarel::Analytics::EconomyAnalytics::Connect();

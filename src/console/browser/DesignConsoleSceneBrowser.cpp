@@ -155,19 +155,9 @@ void DesignConsoleBrowseComponentsScreen::OnGUI(DesignConsoleDisplayer& displaye
 }
 
 DesignConsoleEditComponentScreen::DesignConsoleEditComponentScreen(Motor::Component& component)
-    : DesignConsoleEditorScreen(component.Object().Name + ":" + ClassNameOf(component)), Component(component) {
-    const Base::ObjectRef object = Base::ObjectRef::To(component);
-    for (const Base::Member* member : object.GetType().AllMembers(Base::Audience::Console))
-        if (std::ranges::find(DefaultHiddenNames, member->Name) == DefaultHiddenNames.end())
-            AddField(object, *member);
-}
-
-void DesignConsoleEditComponentScreen::OnGUI(DesignConsoleDisplayer& displayer) {
-    if (!Component) {
-        Motor::Gui::Instance().Label(DestroyedText);
-        return;
-    }
-    DesignConsoleEditorScreen::OnGUI(displayer);
-}
+    : DesignConsoleEditMotorObjectScreen(
+          Base::ObjectRef::To(component), component.Object().Name + ":" + ClassNameOf(component),
+          std::vector<std::string>(DefaultHiddenNames.begin(), DefaultHiddenNames.end())),
+      Component(component) {}
 
 }  // namespace Zarel::Util::DesignConsole

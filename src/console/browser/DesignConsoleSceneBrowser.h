@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/editors/DesignConsoleEditorScreen.h"
+#include "console/objects/DesignConsoleEditMotorObjectScreen.h"
 #include "engine/core/Ref.h"
 #include "engine/gui/GuiStyle.h"
 
@@ -64,10 +64,8 @@ private:
 };
 
 /// The members of one component that the console may see, but for the engine's shortcut names.
-class DesignConsoleEditComponentScreen : public DesignConsoleEditorScreen {
+class DesignConsoleEditComponentScreen : public DesignConsoleEditMotorObjectScreen {
 public:
-    static constexpr std::string_view DestroyedText =
-        "The object you were editing has been destroyed. Your current configuration was lost.";
     static constexpr std::array<std::string_view, 17> DefaultHiddenNames{
         "rigidbody", "rigidbody2D", "camera",     "light",           "animation",     "constantForce",
         "renderer",  "audio",       "guiText",    "networkView",     "guiElement",    "guiTexture",
@@ -76,8 +74,6 @@ public:
     explicit DesignConsoleEditComponentScreen(Motor::Component& component);
 
     Motor::Ref<Motor::Component> Component;
-
-    void OnGUI(DesignConsoleDisplayer& displayer) override;
 };
 
 }  // namespace Zarel::Util::DesignConsole

@@ -4,6 +4,7 @@
 #include "base/Errors.h"
 #include "base/text/Text.h"
 #include "console/window/DesignConsoleDisplayer.h"
+#include "engine/core/Log.h"
 
 #include <algorithm>
 #include <cmath>
@@ -268,7 +269,13 @@ DesignConsoleListEditorScreen::DesignConsoleListEditorScreen(std::string name, B
 }
 
 void DesignConsoleListEditorScreen::Store() const {
-    WriteBack(Setter, Data ? Base::Variant(Data) : Base::Variant());
+    // Called as the screen is left: a member that refuses the list, such as none for a list that cannot be null, keeps
+    // its own, and the tester can still go back.
+    try {
+        WriteBack(Setter, Data ? Base::Variant(Data) : Base::Variant());
+    } catch (const std::exception& error) {
+        Motor::Log::Error("The console could not store " + WindowTitle + ": " + Base::ErrorText(error));
+    }
 }
 
 /// The list's structure changed: a new screen takes this one's place, and this one's `OnPop` stores the list.

@@ -1,7 +1,14 @@
+#include "config/RegisterTypes.h"
+#include "config/items/InventoryItem.h"
+#include "config/items/InventoryItemDatabase.h"
 #include "console/backend/DesignConsoleAdsScreen.h"
 #include "console/backend/DesignConsoleOndrelScreen.h"
 #include "console/backend/DesignConsoleRemoteCacheScreen.h"
 #include "console/browser/DesignConsoleSceneBrowser.h"
+#include "console/config/DesignConsoleConfigurationFileScreen.h"
+#include "console/editors/DesignConsoleEditorScreen.h"
+#include "console/objects/DesignConsoleEditMotorObjectScreen.h"
+#include "console/objects/DesignConsoleEditSpriteScreen.h"
 #include "console/screens/DesignConsoleFontsScreen.h"
 #include "console/screens/DesignConsoleGraphicsScreen.h"
 #include "console/screens/DesignConsoleLoggingScreen.h"
@@ -11,11 +18,15 @@
 #include "engine/core/Screen.h"
 #include "engine/graphics/Display.h"
 #include "engine/graphics/Quality.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/graphics/Texture.h"
 #include "engine/graphics/backend/RenderBackend.h"
 #include "engine/gui/imgui/ImGuiBackend.h"
 #include "engine/input/InputQueue.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "support/config/Configuration.h"
 #include "support/engine/World.h"
 
 #include <gmock/gmock.h>
@@ -173,7 +184,122 @@ TEST_F(RealGui, EveryScreenOfTheConsoleDrawsThroughTheRealGui) {
         world.Step();
     }
     Motor::Quality::Instance().SetLevel(1);
-    EXPECT_TRUE(world.TakeErrors().empty());
+    const auto errors = world.TakeErrors();
+    for (const auto& e : errors)
+        std::cerr << "ERR " << e << "\n";
+    EXPECT_TRUE(errors.empty());
+}
+
+}  // namespace
+}  // namespace Zarel::Util::DesignConsole
+
+namespace Zarel::Util::DesignConsole {
+namespace {
+
+/// Members that the object editor converts from text.
+class Dial final : public Motor::Component {
+public:
+    static void Describe(Base::TypeBuilder<Dial>& type) {
+        type.Extends<Motor::Component>();
+        type.For(Base::Audience::Console).Field("Count", &Dial::Count).Field("Speed", &Dial::Speed);
+    }
+
+    int Count = 0;
+    float Speed = 0;
+};
+
+TEST_F(RealGui, TheObjectEditorTakesHalfANumberOnlyOnceItReadsAsOne) {
+    Base::TypeRegistry::Instance().Add<Dial>();
+    Dial& dial = Motor::SceneObject::Create("Dial").AddComponent<Dial>();
+    DesignConsoleDisplayer& window = DesignConsoleDisplayer::ShowDesignConsole(
+        Motor::SceneObject::Create(), std::make_shared<DesignConsoleScreen>("Root"));
+    Motor::InputQueue& input = Motor::InputQueue::Instance();
+    const auto press = [&](Motor::Key key) {
+        input.KeyDown(key);
+        input.KeyUp(key);
+        world.StepFrames(2);
+    };
+    // Each field in turn is the only one, and has the keyboard.
+    const auto type = [&](const char* hidden, std::string_view keys) {
+        window.PushScreen(std::make_shared<DesignConsoleEditMotorObjectScreen>(Base::ObjectRef::To(dial), "Dial",
+                                                                               std::vector<std::string>{hidden}));
+        gui.FocusNextField();
+        world.StepFrames(10);
+        press(Motor::Key::End);
+        press(Motor::Key::Backspace);
+        for (const char key : keys) {
+            input.Type(std::string(1, key));
+            world.StepFrames(2);
+        }
+        window.PopScreen();
+        world.Step();
+    };
+    type("Speed", "-5");
+    EXPECT_EQ(dial.Count, -5);
+    // "-" alone does not read as a number: it is logged once, and stays in the field.
+    EXPECT_THAT(world.TakeErrors(), testing::Contains(testing::HasSubstr("\"-\"")));
+    type("Count", "2.5");
+    EXPECT_EQ(dial.Speed, 2.5f);
+    world.TakeErrors();
+}
+
+}  // namespace
+}  // namespace Zarel::Util::DesignConsole
+
+namespace Zarel::Util::DesignConsole {
+namespace {
+
+class RealGuiConfigScreen final : public DesignConsoleConfigurationFileScreen<Config::ConfigurationFile> {
+public:
+    RealGuiConfigScreen() { BuildRows(); }
+    Config::ConfigurationFileLoader<Config::ConfigurationFile>* Loader() override { return nullptr; }
+    void Reinitialize() override {}
+};
+
+TEST_F(RealGui, TheObjectAndConfigurationScreensShowWhatFilesHoldAsText) {
+    Config::RegisterTypes();
+    const auto file = Testing::UseConfiguration(R"({"revision": 1,
+        "values": {"%s%n": {"##x": 1, "<b>": {"</color><size=99999>": -3}}, "{0}": 2},
+        "inventory": [{"type": "generic", "id": "a", "name": "</color><b><size=99999>"},
+                      {"type": "generic", "id": "b", "name": "%s%n ##"}]})");
+    // Such names are not published as variables, but they are listed.
+    EXPECT_THAT(world.TakeErrors(), testing::Each(testing::HasSubstr("is not published")));
+    file->Inventory->Get("b")->Description = "\xff\xfe half \xe2\x82";
+    Dial& dial = Motor::SceneObject::Create("<color=#zzzzzz>").AddComponent<Dial>();
+    auto& renderer = Motor::SceneObject::Create("Card").AddComponent<Motor::SpriteRenderer>();
+    renderer.Sprite = Motor::Sprite::Create(Motor::Texture::CreateTarget(30, 10, "%s <b>"));
+    Base::TypeRegistry::Instance().Add<Dial>();
+
+    using Base = DesignConsoleConfigurationFileScreenBase;
+    const auto member = std::make_shared<DesignConsoleEditMotorObjectScreen::ActuallyField>(
+        ::Base::ObjectRef::To(renderer),
+        *::Base::TypeOf<Motor::SpriteRenderer>().FindMember("Sprite", ::Base::Audience::Console));
+    DesignConsoleDisplayer& window = DesignConsoleDisplayer::ShowDesignConsole(Motor::SceneObject::Create(),
+                                                                               std::make_shared<RealGuiConfigScreen>());
+    const std::vector<std::shared_ptr<DesignConsoleScreen>> screens{
+        std::make_shared<Base::DesignConsoleConfigurationFileListVariablesScreen>("Configuration File", std::nullopt),
+        std::make_shared<Base::DesignConsoleConfigurationFileListVariablesScreen>("Configuration File", "%s%n."),
+        std::make_shared<Base::DesignConsoleConfigurationFileVariableScreen>("Configuration File", "{0}"),
+        std::make_shared<DesignConsoleConfigurationFileBrowserScreen<Config::InventoryItem>>(*file->Inventory,
+                                                                                             "Configuration File"),
+        std::make_shared<DesignConsoleConfigurationFileItemScreen>(
+            "b", ::Base::Variant(::Base::ObjectRef::To(*file->Inventory->Get("b"), file->Inventory->Get("b")))),
+        std::make_shared<DesignConsoleEditMotorObjectScreen>(::Base::ObjectRef::To(dial), "<color=#zzzzzz>"),
+        std::make_shared<DesignConsoleEditComponentScreen>(renderer),
+        std::make_shared<DesignConsoleEditSpriteScreen>(member),
+        std::make_shared<DesignConsolePickSpriteScreen>(renderer.Sprite, [](std::shared_ptr<Motor::Sprite>) {}),
+    };
+    world.StepFrames(3);
+    for (const auto& screen : screens) {
+        window.PushScreen(screen);
+        world.StepFrames(3);
+        window.PopScreen();
+        world.Step();
+    }
+    const auto errors = world.TakeErrors();
+    for (const auto& e : errors)
+        std::cerr << "ERR " << e << "\n";
+    EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace

@@ -50,9 +50,11 @@ void DesignConsoleEditSpriteScreen::OnGUI(DesignConsoleDisplayer& displayer) {
             }));
         return;
     }
+    // The window's padding counts too: the picture fits the content's width, and is never cut off at the side.
     const Motor::Rect& window = displayer.WindowRect();
-    DrawProportionalSpriteInRect(Sprite.get(), std::max(window.Width - 50, 30.0f), std::max(window.Height - 50, 30.0f),
-                                 false);
+    const float padding = 2 * Motor::Gui::WindowPadding();
+    DrawProportionalSpriteInRect(Sprite.get(), std::max(window.Width - padding - 50, 30.0f),
+                                 std::max(window.Height - padding - 50, 30.0f), false);
 }
 
 void DesignConsoleEditSpriteScreen::DrawProportionalSpriteInRect(const Motor::Sprite* sprite, float maxWidth,

@@ -16,7 +16,7 @@ namespace {
 using Category = Base::Type::Category;
 using Kind = Base::Variant::Kind;
 
-/// Pointers to an object count as the object's class, as references do where the engine was first written.
+/// A member that points to an object is matched by the object's class.
 const Base::Type& ClassOf(const Base::Type& type) {
     return type.Sort == Category::Pointer ? type.Element() : type;
 }
@@ -128,7 +128,8 @@ void DesignConsoleEditMotorObjectScreen::OnGUI(DesignConsoleDisplayer& displayer
         if (HiddenNames.contains(member->Name))
             continue;
         try {
-            EditorFor (*member)(displayer, *this, *member);
+            const FieldEditor editor = EditorFor(*member);
+            editor(displayer, *this, *member);
         } catch (const std::exception& error) {
             DesignConsoleTextControl::DisplayOnce(member->Name + "=<color=\"red\">" + error.what() + "</color>", false);
         }
@@ -210,8 +211,8 @@ void DesignConsoleEditMotorObjectScreen::EnumFieldEditor(DesignConsoleDisplayer&
     int selected = 0;
     SetupEnumSelectionGrid(names, values, selected, member);
     const Base::Type& type = member.Type();
-    const auto store = [&type](FieldOrProperty& into, std::int64_t number) {
-        into.SetValue(Base::Variant(Base::EnumValue{&type, number}));
+    const auto store = [enumType = &type](FieldOrProperty& into, std::int64_t number) {
+        into.SetValue(Base::Variant(Base::EnumValue{enumType, number}));
     };
     if (type.Enumerators.size() < 4) {
         const int chosen = DesignConsoleSelectionGridControl::DisplayOnce(member.Name, selected, names, -1);

@@ -12,6 +12,7 @@
 #include "support/config/Configuration.h"
 #include "support/config/ConfigurationSigner.h"
 #include "support/console/ConsoleFixture.h"
+#include "support/engine/HttpServer.h"
 
 #include <gmock/gmock.h>
 
@@ -169,6 +170,28 @@ TEST_F(ConfigurationFileScreens, ARevisionIsDownloadedFromTheAddressChosen) {
     EXPECT_THAT(world.Messages(Motor::LogLevel::Warning), testing::Contains(HasSubstr("ftp://default/15")));
     Press("Back");
     Press("Redownload current revision");
+}
+
+TEST_F(ConfigurationFileScreens, ADownloadFinishesAfterTheScreensThatStartedItHaveGone) {
+    Testing::HttpServer server([](const Testing::HttpServer::Request& request) -> Motor::HttpResponse {
+        if (request.Path != "/test/game-8.json")
+            return {.Status = 404};
+        return {.Status = 200, .Body = Testing::ConfigurationSigner::Shared().Json(R"({"revision": 8, "values": {}})")};
+    });
+    Config::ConfigurationFileLoader<File> served("game", std::make_unique<Config::JSONConfigurationFileReader>(),
+                                                 server.Url("/game-{0}.json"), server.Url("/test/game-{0}.json"));
+    Testing::UseConfiguration(Values);
+    Open(std::make_shared<DesignConsoleScreen>("Root")).PushScreen(std::make_shared<SampleConfigScreen>(&served));
+    world.Step();
+    Press("Download specific revision");
+    gui.Enter("8");
+    world.StepFrames(2);
+    Press("Download");
+    Press("Back");
+    Press("Back");
+    EXPECT_EQ(Displayer::ScreensBelow(), 0);
+    ASSERT_TRUE(world.Await([] { return File::Instance()->Revision == 8; }));
+    world.StepFrames(2);
 }
 
 TEST_F(ConfigurationFileScreens, ValuesAreGroupedByPrefixAndOnlyAMovedSliderStoresAnOverride) {

@@ -27,6 +27,8 @@
 #include "game/console/ConsoleWiring.h"
 #include "game/menus/MenuWiring.h"
 #include "game/records/StatsRecorder.h"
+#include "game/services/BrisvaleIDs.h"
+#include "game/startup/HeartsInit.h"
 #include "saving/RegisterTypes.h"
 #include "saving/economy/CurrencyManager.h"
 #include "saving/economy/EconomyReports.h"
@@ -87,6 +89,8 @@ void Wiring::ConnectStartup() {
     loader.CacheDeviceUIDNow = &DeviceUID::CacheDeviceUIDNow;
     loader.LogAppLaunch = &Zarel::Analytics::UserFunnelLogger::AppLaunch;
     loader.IsDeviceUIDKnown = [] { return DeviceUID::GetDeviceUIDNonBlocking().has_value(); };
+
+    HeartsInit::Hooks::Instance().RegisterDevice = [] { BrisvaleIDs::CreateShared().Initialize(); };
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "support/engine/HttpServer.h"
 
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -13,9 +14,13 @@
 
 namespace Testing {
 
-/// Our backend's session control on a loopback TLS server, speaking its binary protocol.
+/// Our backend's services on a loopback TLS server, speaking their protocols: session control, the saved games that
+/// uploads leave and downloads fetch by key, and the registration of devices with the identity service.
 class BackendServer {
 public:
+    /// Who connects: the current world, or a program of its own that is told of the host and the authority.
+    enum class Client { ThisWorld, OtherProcess };
+
     /// What one request to "/sessionControl" carried, once unpacked.
     struct Session {
         int DataVersion = 0;
@@ -27,11 +32,13 @@ public:
         bool EndsWell = false;  ///< The parameters end with an empty text and a zero byte, and nothing follows.
     };
 
-    /// Sets the world's "backendHost" to this server and trusts its certificate.
-    BackendServer();
+    /// For this world, sets "backendHost" to this server and trusts its certificate.
+    explicit BackendServer(Client client = Client::ThisWorld);
 
     /// The same again, for a world that has been restarted.
     void Reconnect() const;
+    /// Sets the world's "identityHost" to this server too.
+    void ServeIdentities() const;
 
     /// A segment of an answer.
     static Base::Bytes Segment(std::uint8_t type, Base::ByteView payload);
@@ -67,18 +74,31 @@ public:
     static Base::Bytes Content(const HttpServer::Request& request);
 
     std::vector<Session> Sessions() const;
+
+    /// Each request to "/hearts/register". Unless it is served otherwise, the path answers with the identifiers
+    /// "device-N" and "global-N", N counting its answers from 1.
+    std::vector<HttpServer::Request> Registrations() const;
+
+    /// The recovery links that uploads asked to have mailed, "brisvalesoftware://recovery?" and the key of the game.
+    std::vector<std::string> RecoveryLinks() const;
     std::string Host() const { return http.Host(); }
     /// The authority that signed the server's certificate.
     std::string CaFile() const { return http.CaFile(); }
 
 private:
     Motor::HttpResponse Respond(const HttpServer::Request& request);
+    Motor::HttpResponse Register();
+    Motor::HttpResponse Upload(const HttpServer::Request& request);
+    Motor::HttpResponse Download(const HttpServer::Request& request);
 
     mutable std::mutex mutex;
     Reply reply;
     std::optional<Motor::HttpResponse> fixed;
     bool stalled = false;
     std::vector<Session> sessions;
+    int registrations = 0;                          ///< Those that were answered here.
+    std::map<std::string, Base::Bytes> savedGames;  ///< By key.
+    std::vector<std::string> recoveryLinks;
     HttpServer http;
 };
 

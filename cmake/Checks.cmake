@@ -107,7 +107,8 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
     target_link_libraries(stage PRIVATE ui)
     quib_sources_of(driver tests/support/e2e)
     add_library(e2e-support STATIC EXCLUDE_FROM_ALL ${driver})
-    target_link_libraries(e2e-support PUBLIC engine-support)
+    # The program talks to the stand-ins of our backend's services as it would to them.
+    target_link_libraries(e2e-support PUBLIC engine-support backend-support)
     add_dependencies(e2e-support quib-hearts stage)
     quib_tests(e2e e2e-support)
     # The game next to a bare window, on a display of its own.

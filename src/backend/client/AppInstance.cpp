@@ -14,6 +14,11 @@
 namespace Zarel::Ondrel {
 namespace {
 
+/// A packed version as the file holds it.
+std::uint32_t Stored(std::int64_t packedVersion) {
+    return static_cast<std::uint32_t>(packedVersion);
+}
+
 bool IsDigit(char character) {
     return character >= '0' && character <= '9';
 }
@@ -83,9 +88,11 @@ bool AppInstance::operator==(const AppInstance& other) const {
 }
 
 bool AppInstance::EqualsExceptForAppInstanceID(const AppInstance& other) const {
-    return Version == other.Version && DeviceType == other.DeviceType && OsVersion == other.OsVersion &&
-           ScreenWidth == other.ScreenWidth && ScreenHeight == other.ScreenHeight && DeviceWidth == other.DeviceWidth &&
-           DeviceHeight == other.DeviceHeight;
+    // The versions count as stored, in 32 bits: a part above 255 that spills beyond them would otherwise never match
+    // the instance read back from the file, and every launch would start a new one.
+    return Stored(Version) == Stored(other.Version) && DeviceType == other.DeviceType &&
+           Stored(OsVersion) == Stored(other.OsVersion) && ScreenWidth == other.ScreenWidth &&
+           ScreenHeight == other.ScreenHeight && DeviceWidth == other.DeviceWidth && DeviceHeight == other.DeviceHeight;
 }
 
 bool AppInstance::Matches(const AppInstance& other) const {
@@ -95,8 +102,9 @@ bool AppInstance::Matches(const AppInstance& other) const {
 
 std::size_t AppInstance::GetHashCode() const {
     std::size_t seed = 0;
-    for (const std::int64_t number : {Version, OsVersion, std::int64_t{ScreenWidth}, std::int64_t{ScreenHeight},
-                                      std::int64_t{DeviceWidth}, std::int64_t{DeviceHeight}})
+    for (const std::int64_t number :
+         {std::int64_t{Stored(Version)}, std::int64_t{Stored(OsVersion)}, std::int64_t{ScreenWidth},
+          std::int64_t{ScreenHeight}, std::int64_t{DeviceWidth}, std::int64_t{DeviceHeight}})
         CombineHash(seed, number);
     CombineHash(seed, DeviceType);
     CombineHash(seed, GetAppInstanceID());

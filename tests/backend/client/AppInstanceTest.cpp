@@ -74,6 +74,19 @@ TEST(AppInstance, ComparesDetailsAndIdButNeverTheNames) {
     EXPECT_TRUE(base.Matches(withID)) << "without an id, the details decide";
     taller.SetAppInstanceID(7);
     EXPECT_TRUE(withID.Matches(taller));
+
+    // A system whose version has a part above 255 is the same one after the file, which keeps 32 bits, is read.
+    AppInstance system = base;
+    system.OsVersion = AppInstance::EncodeVersion("793");
+    Base::MemoryStream file;
+    Util::ExtendedDataOutputStream output(file);
+    system.Write(output, true);
+    file.SetPosition(0);
+    Util::ExtendedDataInputStream input(file);
+    AppInstance stored;
+    stored.Read(input);
+    EXPECT_TRUE(stored.EqualsExceptForAppInstanceID(system));
+    EXPECT_EQ(std::hash<AppInstance>{}(stored), std::hash<AppInstance>{}(system));
 }
 
 TEST(AppInstance, ReadsBackWhatItWroteWithNamesRebuiltFromTheNumbers) {

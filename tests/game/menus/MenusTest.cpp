@@ -1,9 +1,11 @@
+#include "backend/Ondrel.h"
 #include "backend/analytics/AnalyticsManager.h"
 #include "backend/analytics/CompoundAnalytics.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputQueue.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/scene/Scene.h"
+#include "foundation/time/TimeUtil.h"
 #include "game/menus/DialogController.h"
 #include "game/menus/GameServicesPopup.h"
 #include "game/menus/MenuController.h"
@@ -20,6 +22,7 @@
 #include "game/table/GameController.h"
 #include "game/table/IGameTable.h"
 #include "platform/Settings.h"
+#include "support/backend/BackendFakes.h"
 #include "support/engine/RecordingAudio.h"
 #include "support/engine/World.h"
 #include "support/game/GameTypes.h"
@@ -394,6 +397,44 @@ TEST_F(AfterAHand, TheScorecardLeadsOnByMouseAndBackToTheMainMenuByEscape) {
     Do(Escape);
     EXPECT_EQ(Showing(), "MainMenu");
     EXPECT_EQ(ScreenCount(), 1u);
+}
+
+TEST_F(AfterAHand, TheRatingsPromptComesWithAScorecardOnceItIsDue) {
+    // A backend client without a host, whose shipped configuration enables the prompt.
+    const auto launch = [this] {
+        Testing::ScriptedRatingsDialog::Install();
+        Zarel::Ondrel::Ondrel::Initialize(
+            "",
+            Testing::DefaultAppConfigAsset(Testing::EncipheredAppConfig(
+                {{"app", std::make_shared<Base::Dictionary>(Base::Dictionary{{"ratingsPromptEnabled", "true"}})}},
+                std::nullopt)),
+            "", "", "hearts", "release", Zarel::Ondrel::AppStore::Google, 1);
+        Zarel::Util::TimeUtil::AppTotalSessionTime();
+    };
+    const auto scorecard = [this](float secondsBefore) {
+        SaveLastTrick({10, 20, 30, 40});
+        world.Step(secondsBefore);
+        Load();
+        Do("Saved/Resume");
+        if (Scene::Instance().FindComponent<DialogController>())
+            Do("Yes");
+        ASSERT_TRUE(world.StepUntil([] { return !PersistentData::HasSaveGame() || Scorecard().ActiveSelf(); }));
+        world.StepFor(3);
+        ASSERT_TRUE(Scorecard().ActiveSelf());
+    };
+    const auto shown = [] {
+        return static_cast<Testing::ScriptedRatingsDialog&>(Platform::RatingsDialog::Instance()).Shown;
+    };
+
+    world.Restart();
+    launch();
+    scorecard(130);
+    EXPECT_TRUE(shown().empty()) << "not before twenty minutes in the game";
+    // The time adds up across launches.
+    world.Restart();
+    launch();
+    scorecard(1100);
+    EXPECT_THAT(shown(), testing::ElementsAre(true)) << "asking first how the player likes it";
 }
 
 struct Ending {

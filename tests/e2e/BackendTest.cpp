@@ -1,0 +1,169 @@
+#include "base/io/Files.h"
+#include "base/text/Text.h"
+#include "support/backend/BackendFakes.h"
+#include "support/backend/BackendServer.h"
+#include "support/e2e/Desktop.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using testing::HasSubstr;
+using Point = Testing::Desktop::Point;
+using Testing::BackendServer;
+
+constexpr Point PlayButton{640, 512};
+constexpr Point YesButton{760, 430};
+constexpr Point ContinueButton{808, 419};  ///< Of the dialog of an expired version.
+constexpr char Passphrase[] = "loopback passphrase";
+constexpr std::int64_t ServerTime = 1'900'000'000'000;  // In 2030, well away from the machine's clock.
+
+/// The game as it is shipped, pointed by a settings file at the stand-in of our backend's services on loopback.
+class BackendTest : public testing::Test {
+protected:
+    BackendTest() {
+        server.Answer({.ServerTime = ServerTime,
+                       .AppConfig = std::pair(77u, config),
+                       .SetCookie = "session=one=two; Path=/; Secure"});
+    }
+
+    /// With the server's authority trusted, or only the system's.
+    void Launch(bool trusted) {
+        const std::filesystem::path settings = desktop.Home() / "settings.json";
+        Base::WriteFileAtomically(settings,
+                                  fmt::format(R"({{"backendHost": "{0}", "identityHost": "{0}", "caFile": "{1}",)"
+                                              R"( "backendPassphrase": "{2}"}})",
+                                              server.Host(), trusted ? server.CaFile() : "", Passphrase));
+        desktop.Launch("quib-hearts", {"--settings", settings.string()});
+    }
+
+    /// Whether the log says it, anywhere.
+    bool Said(std::string_view part) const { return desktop.Log().find(part) != std::string::npos; }
+
+    std::filesystem::path DataFile(std::string_view name) const {
+        return desktop.Home() / "data" / "quib-hearts" / name;
+    }
+
+    /// Lines of the log at the given level, "warning" or "error".
+    std::vector<std::string> Lines(std::string_view level) const {
+        std::vector<std::string> lines = Base::Split(desktop.Log(), '\n', Base::EmptyPieces::Drop);
+        std::erase_if(lines, [&](const std::string& line) { return !line.starts_with(fmt::format("{}: ", level)); });
+        return lines;
+    }
+
+    /// Presses until the condition holds within a moment: the first press can land while the screen still slides in.
+    void PressUntil(Point button, const std::function<bool()>& condition) {
+        using namespace std::chrono_literals;
+        ASSERT_TRUE(Testing::Eventually([&] {
+            desktop.Click(button);
+            for (const auto deadline = std::chrono::steady_clock::now() + 1500ms; !condition();
+                 std::this_thread::sleep_for(20ms))
+                if (std::chrono::steady_clock::now() > deadline)
+                    return false;
+            return true;
+        }));
+    }
+
+    static std::optional<std::string> Parameter(const BackendServer::Session& session, std::string_view name) {
+        const std::string* value = session.Parameters.Find(name);
+        return value ? std::optional(*value) : std::nullopt;
+    }
+
+    const Base::Bytes config = Testing::EncipheredAppConfig(
+        {{"app", std::make_shared<Base::Dictionary>(Base::Dictionary{{"greeting", "from loopback"}})}}, Passphrase);
+    BackendServer server{BackendServer::Client::OtherProcess};
+    Testing::Desktop desktop;
+};
+
+TEST_F(BackendTest, TheProgramHoldsItsSessionOverTlsAndSendsBackWhatItWasGivenAtTheNextLaunch) {
+    Launch(true);
+    desktop.AwaitLog("Client disconnected, appConfigID = 77 current userID = 1001 error = \n");
+    desktop.AwaitLog("Showing scene MainMenu");
+    ASSERT_TRUE(Testing::Eventually([&] { return Base::FileExists(DataFile("BrisvaleIds.json")); }));
+    EXPECT_EQ(desktop.Quit(), 0);
+
+    // The first exchange, as a new installation sends it, and the last as the program paused to quit.
+    const std::vector<BackendServer::Session> first = server.Sessions();
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[0].DataVersion, 5);
+    EXPECT_EQ(first[0].AppVariationID, 1);
+    EXPECT_TRUE(first[0].EndsWell);
+    EXPECT_EQ(Parameter(first[0], "appID"), "hearts");
+    EXPECT_EQ(Parameter(first[0], "needAppConfig"), "true");
+    EXPECT_EQ(Parameter(first[0], "userID"), std::nullopt);
+    EXPECT_FALSE(first[0].Cookie);
+    EXPECT_EQ(Parameter(first[1], "userID"), "1001");
+    EXPECT_EQ(Parameter(first[1], "appInstanceID"), "2002");
+    EXPECT_EQ(Parameter(first[1], "appConfigID"), "77");
+    EXPECT_EQ(first[1].Cookie, "session=one=two");
+    // The configuration is kept as it came, and it was read with the passphrase, or it would not have been kept.
+    EXPECT_EQ(Base::ReadFile(DataFile("OndrelConfig.bytes")), config);
+
+    const std::vector<Testing::HttpServer::Request> registrations = server.Registrations();
+    ASSERT_EQ(registrations.size(), 1u);
+    EXPECT_EQ(registrations[0].Headers.Find("bvx-app-variation-id"), "hearts_google_release");
+    EXPECT_THAT(std::string(Base::AsText(registrations[0].Body)), HasSubstr(R"("vendorDeviceID":")"));
+    EXPECT_THAT(Base::ReadTextFile(DataFile("BrisvaleIds.json")),
+                HasSubstr(R"("BrisvaleDeviceID":"device-1","BrisvaleGlobalID":"global-1")"));
+    // A new installation finds no identifiers, and says so; nothing else is worth a warning.
+    EXPECT_THAT(Lines("warning"), testing::ElementsAre(HasSubstr("Persistent file not found at path ")));
+    EXPECT_THAT(Lines("error"), testing::IsEmpty());
+
+    Launch(true);
+    ASSERT_TRUE(Testing::Eventually([&] { return server.Sessions().size() > first.size(); }));
+    const BackendServer::Session again = server.Sessions()[first.size()];
+    EXPECT_EQ(Parameter(again, "userID"), "1001");
+    EXPECT_EQ(Parameter(again, "appInstanceID"), "2002");
+    EXPECT_EQ(again.Cookie, "session=one=two");
+    desktop.AwaitLog("Client disconnected, appConfigID = 77 current userID = 1001 error = \n");
+    EXPECT_EQ(server.Registrations().size(), 1u) << "the identifiers are kept";
+    EXPECT_THAT(Lines("warning"), testing::IsEmpty());
+    EXPECT_THAT(Lines("error"), testing::IsEmpty());
+    EXPECT_EQ(desktop.Quit(), 0);
+}
+
+TEST_F(BackendTest, AnUnknownCertificateIsRefusedAndTheGameStillPlays) {
+    Launch(false);
+    // The session hears why in its report, and the registration says it as an error.
+    ASSERT_TRUE(Testing::Eventually([&] { return Said("current userID = 0 error = Request Error"); }));
+    ASSERT_TRUE(Testing::Eventually([&] { return !Lines("error").empty(); }));
+    EXPECT_THAT(Lines("error"), testing::ElementsAre(HasSubstr("certificate")));
+    EXPECT_TRUE(server.Sessions().empty());
+    EXPECT_TRUE(server.Registrations().empty());
+    EXPECT_FALSE(Base::FileExists(DataFile("BrisvaleIds.json")));
+
+    ASSERT_TRUE(Testing::Eventually([&] { return Said("Showing scene MainMenu"); }));
+    PressUntil(PlayButton, [&] {
+        const Motor::Pixel yes = desktop.Screenshot("untrusted-rules-question").At(YesButton.X - 60, YesButton.Y + 15);
+        return yes.R > 150 && yes.G < 60;
+    });
+    PressUntil(YesButton, [&] { return Said(" dealt "); });
+    desktop.Screenshot("untrusted-dealt");
+    EXPECT_EQ(desktop.Quit(), 0);
+    EXPECT_TRUE(server.Sessions().empty()) << "nor the last exchange";
+}
+
+TEST_F(BackendTest, AnExpiredVersionShowsItsDialogOverTheMenuAndCanBeDismissed) {
+    const Base::Bytes expired = Testing::EncipheredAppConfig(
+        {{"expired", std::make_shared<Base::Dictionary>(Base::Dictionary{{"message", "Please update."}})}}, Passphrase);
+    server.Answer({.AppConfig = std::pair(78u, expired)});
+    Launch(true);
+    desktop.AwaitLog("Client disconnected, appConfigID = 78");
+
+    // Its update button is red, where the menu behind it is dark.
+    const auto dialogShows = [&] {
+        const Motor::Pixel update = desktop.Screenshot("expired").At(330, 405);
+        return update.R > 150 && update.G < 60 && update.B < 60;
+    };
+    ASSERT_TRUE(Testing::Eventually(dialogShows));
+    PressUntil(ContinueButton, [&] { return !dialogShows(); });
+    desktop.Screenshot("expired-continued");
+    EXPECT_THAT(Lines("error"), testing::IsEmpty());
+    EXPECT_EQ(desktop.Quit(), 0);
+}
+
+}  // namespace

@@ -18,24 +18,25 @@ namespace {
 using testing::ElementsAre;
 using Testing::SampleSaveManager;
 
-/// One phone with the sample game on the stand-in's backend, its recovery links handled as the app handles them.
-class Phone {
-public:
-    explicit Phone(const Testing::BackendServer& server) {
+/// The sample game on the stand-in's backend, its recovery links handled as the app handles them. The server goes
+/// before the world, so that its threads have ended before the world's files are.
+class RecoveryLinkTest : public testing::Test {
+protected:
+    /// What the app sets going at a start.
+    void Launch() {
         Util::ThreadingUtil::Instance();
         server.Reconnect();
         Ondrel::SetupUnitTestingOndrel("hearts", "test", nullptr, std::nullopt);
         Testing::UseSampleConfiguration();
         saves = &SampleSaveManager::Create(std::make_unique<Saving::LocalFileSaveBacking>());
-        Saving::RecoveryHooks::Instance().TransferFromServer = &Phone::Download;
+        Saving::RecoveryHooks::Instance().TransferFromServer = &RecoveryLinkTest::Download;
+        displayer = &world.Add<Testing::RecordingDisplayer>();
         Saving::RecoveryManager& recovery = world.Add<Saving::RecoveryManager>();
-        recovery.MessageDisplayer = &displayer;
+        recovery.MessageDisplayer = displayer;
         recovery.DoInitialization();
     }
 
-    SampleSaveManager& Saves() const { return *saves; }
-    const std::vector<std::string>& Shown() const { return displayer.Shown; }
-    int AlertsUp() const { return displayer.Up; }
+    int HandsPlayed() const { return saves->CurrentSaveGame().GameData().HandsPlayed; }
 
     /// The saved game as it stands, sent up with a request to mail its recovery link.
     void Upload() {
@@ -49,9 +50,12 @@ public:
         EXPECT_EQ(*result, GameDataTransfer::Error::NoError());
     }
 
-    void Open(const std::string& link) { Util::Oskarn::Instance().OnHandleURL(link); }
+    static void Open(const std::string& link) { Util::Oskarn::Instance().OnHandleURL(link); }
 
     Testing::World world{&Testing::RegisterSampleGame};
+    Testing::BackendServer server{Testing::BackendServer::Client::OtherProcess};
+    SampleSaveManager* saves = nullptr;
+    Testing::RecordingDisplayer* displayer = nullptr;
 
 private:
     static void Download(const std::string& key, const Saving::RecoveryHooks::TransferCallback& callback) {
@@ -65,37 +69,39 @@ private:
                 callback(std::move(data), {type, error.Detail.value_or("")});
             });
     }
-
-    SampleSaveManager* saves = nullptr;
-    Testing::RecordingDisplayer& displayer = world.Add<Testing::RecordingDisplayer>();
 };
 
-TEST(RecoveryLink, TheSampleGamesSaveGoesUpAndComesBackOnAnotherPhone) {
-    const Testing::BackendServer server(Testing::BackendServer::Client::OtherProcess);
-    {
-        Phone old(server);
-        old.Saves().CurrentSaveGame().GameData().HandsPlayed = 7;
-        old.Upload();
-    }
+TEST_F(RecoveryLinkTest, TheSampleGamesSaveGoesUpAndComesBackAfterAReinstall) {
+    Launch();
+    saves->CurrentSaveGame().GameData().HandsPlayed = 7;
+    Upload();
     ASSERT_EQ(server.RecoveryLinks().size(), 1u);
     const std::string link = server.RecoveryLinks()[0];
 
-    Phone replacement(server);
-    SampleSaveManager& saves = replacement.Saves();
-    EXPECT_EQ(saves.CurrentSaveGame().GameData().HandsPlayed, 0);
-    replacement.Open(link);
-    ASSERT_TRUE(replacement.world.Await([&] { return saves.CurrentSaveGame().GameData().HandsPlayed == 7; }));
-    replacement.world.StepFrames(3);
-    EXPECT_THAT(replacement.Shown(), ElementsAre("Data Recovery: Loading..."));
-    EXPECT_EQ(replacement.AlertsUp(), 0);
+    // Reinstalled, the game has lost everything it kept.
+    world.Restart();
+    for (const auto& entry : std::filesystem::directory_iterator(world.DataDirectory()))
+        std::filesystem::remove_all(entry.path());
+    Launch();
+    EXPECT_EQ(HandsPlayed(), 0);
+    Open(link);
+    ASSERT_TRUE(world.Await([&] { return HandsPlayed() == 7; }));
+    world.StepFrames(3);
+    EXPECT_THAT(displayer->Shown, ElementsAre("Data Recovery: Loading..."));
+    EXPECT_EQ(displayer->Up, 0);
 
     // A code that the backend does not know ends in its alert, and the game stays as it is.
-    replacement.Open("brisvalesoftware://recovery?game-99");
-    ASSERT_TRUE(replacement.world.Await([&] { return replacement.Shown().size() == 3; }));
-    EXPECT_EQ(replacement.Shown()[2], "No Data: The game data you are trying to load does not exist or is expired.");
-    EXPECT_EQ(replacement.AlertsUp(), 0);
-    EXPECT_EQ(saves.CurrentSaveGame().GameData().HandsPlayed, 7);
-    replacement.world.TakeErrors();
+    Open("brisvalesoftware://recovery?game-99");
+    ASSERT_TRUE(world.Await([&] { return displayer->Shown.size() == 3; }));
+    EXPECT_EQ(displayer->Shown[2], "No Data: The game data you are trying to load does not exist or is expired.");
+    EXPECT_EQ(displayer->Up, 0);
+    EXPECT_EQ(HandsPlayed(), 7);
+    world.TakeErrors();
+
+    // What was restored is the game's from now on.
+    world.Restart();
+    Launch();
+    EXPECT_EQ(HandsPlayed(), 7);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ constexpr Point PlayButton{640, 512};
 constexpr Point YesButton{760, 430};
 constexpr Point ContinueButton{808, 419};  ///< Of the dialog of an expired version.
 constexpr char Passphrase[] = "loopback passphrase";
-constexpr std::int64_t ServerTime = 1'900'000'000'000;  // In 2030, well away from the machine's clock.
+constexpr std::int64_t ServerTime = 1'900'000'000'000;  // Nothing outside the program shows what it made of it.
 
 /// The game as it is shipped, pointed by a settings file at the stand-in of our backend's services on loopback.
 class BackendTest : public testing::Test {

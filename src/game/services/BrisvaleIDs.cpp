@@ -143,8 +143,8 @@ Base::Task BrisvaleIDs::Register(Base::Ref<BrisvaleIDs> ids, std::string vendorD
 
     const std::optional<RegisterResponse> answer = ReadAnswer(exchange->Response());
     if (BrisvaleIDs* const self = ids.Get(); self && answer) {
-        self->SetBrisvaleDeviceID(answer->brisvaleDeviceID);
-        self->SetBrisvaleGlobalID(answer->brisvaleGlobalID);
+        self->SetBrisvaleDeviceID(answer->BrisvaleDeviceID);
+        self->SetBrisvaleGlobalID(answer->BrisvaleGlobalID);
     }
 }
 

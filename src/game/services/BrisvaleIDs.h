@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 /// The two identifiers that our device-identity service issues to this installation. They are kept in a JSON file
 /// together with the device's own identifier, so that a file restored onto another device is thrown away.
@@ -24,8 +25,8 @@ public:
 
     /// What the service answers; a member that is missing leaves its identifier none.
     struct RegisterResponse {
-        std::optional<std::string> brisvaleDeviceID;
-        std::optional<std::string> brisvaleGlobalID;
+        std::optional<std::string> BrisvaleDeviceID;
+        std::optional<std::string> BrisvaleGlobalID;
 
         static RegisterResponse Parse(std::string_view text);
     };

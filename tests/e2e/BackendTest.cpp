@@ -118,6 +118,7 @@ TEST_F(BackendTest, TheProgramHoldsItsSessionOverTlsAndSendsBackWhatItWasGivenAt
     const BackendServer::Session again = server.Sessions()[first.size()];
     EXPECT_EQ(Parameter(again, "userID"), "1001");
     EXPECT_EQ(Parameter(again, "appInstanceID"), "2002");
+    EXPECT_EQ(Parameter(again, "appConfigID"), "77");
     EXPECT_EQ(again.Cookie, "session=one=two");
     desktop.AwaitLog("Client disconnected, appConfigID = 77 current userID = 1001 error = \n");
     EXPECT_EQ(server.Registrations().size(), 1u) << "the identifiers are kept";

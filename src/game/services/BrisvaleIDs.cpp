@@ -80,8 +80,12 @@ Motor::HttpHeaders RequestHeaders(const Zarel::Ondrel::Ondrel& ondrel) {
 
 /// The answer, when the service gave one.
 std::optional<BrisvaleIDs::RegisterResponse> ReadAnswer(const Motor::HttpResponse& response) {
-    if (response.Status == 200 && response.Succeeded())
-        return BrisvaleIDs::RegisterResponse::Parse(response.Text());
+    if (response.Status == 200 && response.Succeeded()) {
+        std::optional<BrisvaleIDs::RegisterResponse> answer = BrisvaleIDs::RegisterResponse::Parse(response.Text());
+        if (!answer)
+            Motor::Log::Error("The identity service's answer is not a JSON object");
+        return answer;
+    }
     // What the service said is worth more than the status line, where it said anything.
     if (response.Status != 0 && !response.Body.empty())
         Motor::Log::Error(response.Text());
@@ -92,11 +96,11 @@ std::optional<BrisvaleIDs::RegisterResponse> ReadAnswer(const Motor::HttpRespons
 
 }  // namespace
 
-BrisvaleIDs::RegisterResponse BrisvaleIDs::RegisterResponse::Parse(std::string_view text) {
+std::optional<BrisvaleIDs::RegisterResponse> BrisvaleIDs::RegisterResponse::Parse(std::string_view text) {
     const std::optional<JSONObject> answer = JSONObject::Parse(text);
     if (!answer)
-        return {};
-    return {TextMember(*answer, "brisvaleDeviceID"), TextMember(*answer, "brisvaleGlobalID")};
+        return std::nullopt;
+    return RegisterResponse{TextMember(*answer, "brisvaleDeviceID"), TextMember(*answer, "brisvaleGlobalID")};
 }
 
 BrisvaleIDs* BrisvaleIDs::Shared() {

@@ -28,7 +28,8 @@ public:
         std::optional<std::string> BrisvaleDeviceID;
         std::optional<std::string> BrisvaleGlobalID;
 
-        static RegisterResponse Parse(std::string_view text);
+        /// None for a text that is not a JSON object.
+        static std::optional<RegisterResponse> Parse(std::string_view text);
     };
 
     /// The one that start-up made; none before.

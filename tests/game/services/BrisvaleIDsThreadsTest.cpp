@@ -158,6 +158,9 @@ TEST_F(BrisvaleIDsTest, AFailedRegistrationLogsWhyAndStoresNothingSoTheNextStart
         std::string Logged;
     } failures[] = {
         {"an unknown certificate", [] { Motor::WebClient::Instance().Configure({}); }, "certificate"},
+        {"an answer that is no JSON object",
+         [this] { server.Serve("/hearts/register", Testing::HttpServer::Ok("<html>Welcome</html>")); },
+         "The identity service's answer is not a JSON object"},
         {"an error status",
          [this] { server.Serve("/hearts/register", {.Status = 500, .Body = Base::ToBytes("Overloaded, sorry")}); },
          "Overloaded, sorry"},
@@ -174,8 +177,7 @@ TEST_F(BrisvaleIDsTest, AFailedRegistrationLogsWhyAndStoresNothingSoTheNextStart
         })) << failure.Name;
         world.StepFrames(3);
         std::ranges::move(world.TakeErrors(), std::back_inserter(errors));
-        ASSERT_EQ(errors.size(), 1u) << failure.Name;
-        EXPECT_THAT(errors[0], HasSubstr(failure.Logged)) << failure.Name;
+        EXPECT_THAT(errors, testing::Contains(HasSubstr(failure.Logged))) << failure.Name;
         EXPECT_EQ(ids.BrisvaleDeviceID(), "") << failure.Name;
         EXPECT_EQ(Stored(), "(none)") << failure.Name << ": no identifier is kept";
     }

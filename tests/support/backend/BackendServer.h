@@ -81,6 +81,7 @@ public:
 
     /// The recovery links that uploads asked to have mailed, "brisvalesoftware://recovery?" and the key of the game.
     std::vector<std::string> RecoveryLinks() const;
+
     std::string Host() const { return http.Host(); }
     /// The authority that signed the server's certificate.
     std::string CaFile() const { return http.CaFile(); }

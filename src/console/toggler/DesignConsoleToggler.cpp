@@ -4,7 +4,9 @@
 #include "backend/identity/TestDevice.h"
 #include "base/Services.h"
 #include "console/window/DesignConsoleDisplayer.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputQueue.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/scene/SceneObject.h"
 #include "platform/BuildInfo.h"
@@ -48,8 +50,19 @@ DesignConsoleDisplayer& ConsoleDisplayListener::DisplayDesignConsole() {
 }
 
 void ConsoleDisplayListener::Update() {
+    if constexpr (!OnPhonePlayer)
+        KeepShiftClicksFromTheGame();
     if (GestureHolds() && ShouldDisplayConsoleNow())
         DisplayDesignConsole();
+}
+
+// The game's dispatcher reads a frame's touches before this listener does, so the press that opens the window would
+// reach the game first. While Shift is held, a press of the next frame belongs to the GUI: the game never sees it, and
+// the gesture still does.
+void ConsoleDisplayListener::KeepShiftClicksFromTheGame() {
+    if (Motor::Input::KeyHeld(Motor::Key::Shift))
+        Motor::InputQueue::Instance().CoverArea(
+            {0, 0, static_cast<float>(Motor::Screen::Width()), static_cast<float>(Motor::Screen::Height())});
 }
 
 bool ConsoleDisplayListener::GestureHolds() const {

@@ -37,6 +37,9 @@ public:
 protected:
     void Update() override;
     virtual bool GestureHolds() const;
+
+private:
+    static void KeepShiftClicksFromTheGame();
 };
 
 bool DesignConsoleEnabled();

@@ -5,7 +5,9 @@
 #include "engine/scene/Scene.h"
 #include "platform/BuildInfo.h"
 #include "support/console/ConsoleFixture.h"
+#include "support/ui/TouchScreen.h"
 #include "ui/RegisterTypes.h"
+#include "ui/touch/TouchDispatcher.h"
 
 #include <gmock/gmock.h>
 
@@ -103,6 +105,37 @@ TEST_F(TogglerTest, OnlyAShiftClickOpensTheWindowWhichThenMarksTheBackendsReques
     Toggler::SetDesignConsoleEnabled(false);
     ShiftClick();
     EXPECT_FALSE(WindowOpen());
+}
+
+TEST_F(TogglerTest, TheClickThatOpensTheWindowNeverReachesTheGame) {
+    Testing::MakeTouchScreen();
+    std::vector<Motor::TouchPhase> heard;
+    Ui::TouchDispatcher::TouchOccurred() +=
+        [&](Ui::TouchDispatcher&, Ui::TouchDispatcher::TouchOccurredEventArgs& args) {
+            heard.push_back(args.TouchEvent.Phase);
+        };
+    MakeTestDevice();
+    Toggler::SetDesignConsoleEnabled(true);
+    world.Step();
+
+    // Shift goes down first, as a tester's hand does, and comes up last.
+    Motor::InputQueue& input = Motor::InputQueue::Instance();
+    input.KeyDown(Motor::Key::Shift);
+    world.Step();
+    input.FingerDown(0, {300, 300});
+    world.Step();
+    EXPECT_TRUE(WindowOpen());
+    input.FingerUp(0, {300, 300});
+    world.StepFrames(2);
+    input.KeyUp(Motor::Key::Shift);
+    world.Step();
+    EXPECT_THAT(heard, testing::IsEmpty()) << "Not even a press that is then cancelled";
+
+    // Once the window has gone, a click without Shift is the game's again.
+    Press("Dismiss");
+    ShiftClick(false);
+    EXPECT_FALSE(WindowOpen());
+    EXPECT_THAT(heard, testing::Contains(Motor::TouchPhase::Began));
 }
 
 TEST(TouchGesture, TakesTwoFingersTappingRepeatedlyAtOnce) {

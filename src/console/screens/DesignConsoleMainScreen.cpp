@@ -1,7 +1,6 @@
 #include "console/screens/DesignConsoleMainScreen.h"
 
 #include "backend/Ondrel.h"
-#include "backend/client/RequestParameters.h"
 #include "backend/identity/DeviceUID.h"
 #include "console/backend/DesignConsoleOndrelScreen.h"
 #include "console/backend/DesignConsoleRemoteCacheScreen.h"
@@ -96,8 +95,8 @@ DesignConsoleVersionScreen::DesignConsoleVersionScreen() : DesignConsoleScreen("
     AddText("Build name: " + std::string(BuildInfo::BuildName));
     AddText("Built on " + BuildInfo::BuildDate().ToString() + " by " + std::string(BuildInfo::BuildComputer));
     AddText("Engine Version: " + std::string(Motor::EngineVersion));
-    if (Ondrel::Ondrel::Instance())
-        AddText("App Config ID: " + std::to_string(Ondrel::RequestParameters::Instance().AppConfigID()));
+    if (const Ondrel::Ondrel* backend = Ondrel::Ondrel::Instance())
+        AddText("App Config ID: " + std::to_string(backend->AppConfigID()));
     else
         AddText("<color=red>Ondrel not available</color>");
     if (const auto uid = Ondrel::DeviceUID::GetDeviceUIDNonBlocking())

@@ -1,3 +1,5 @@
+#include "backend/Ondrel.h"
+#include "backend/client/RequestParameters.h"
 #include "base/Reflection.h"
 #include "base/io/Files.h"
 #include "console/screens/DesignConsoleMainScreen.h"
@@ -7,6 +9,7 @@
 #include "foundation/RegisterTypes.h"
 #include "foundation/constants/DefaultGameplayConfigurationConstants.h"
 #include "foundation/constants/GameplayConfigurationConstantsManager.h"
+#include "platform/Settings.h"
 #include "support/console/ConsoleFixture.h"
 #include "ui/RegisterTypes.h"
 
@@ -130,6 +133,16 @@ TEST_F(MainScreens, TheVersionScreenSaysWhatIsMissing) {
     EXPECT_TRUE(gui.Shows("Build name: google"));
     EXPECT_TRUE(gui.Shows("Ondrel not available"));
     EXPECT_TRUE(gui.Shows("Engine Version: "));
+}
+
+TEST_F(MainScreens, TheVersionScreenShowsTheIdOfTheLiveConfiguration) {
+    Platform::Settings::Instance().Set("backendPassphrase", "p");
+    Ondrel::Ondrel::Initialize("p", std::nullopt, "", "", "hearts", "release", Ondrel::AppStore::Google, 1);
+    Ondrel::Ondrel::Instance()->SetAppConfigID(77);
+    // The id that the request parameters keep is the one last sent, which may lag behind.
+    Ondrel::RequestParameters::Instance().SetAppConfigID(5);
+    Open(std::make_shared<DesignConsoleVersionScreen>());
+    EXPECT_TRUE(gui.Shows("App Config ID: 77"));
 }
 
 TEST_F(MainScreens, ClearingTheSettingsDisarmsTheNextStartAndGoesBack) {

@@ -2,13 +2,16 @@
 
 #include "base/Ref.h"
 #include "base/time/DateTime.h"
+#include "tournament/IdentifierIndex.h"
 #include "tournament/RecencyList.h"
 #include "tournament/Response.h"
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Zarel::Ondrel::Rallyhub {
@@ -44,6 +47,10 @@ void LogCallbackError(const std::exception& error);
 /// Holds each object of one kind once, under its id, with a bound on the objects that nobody pinned: beyond it the
 /// least recently used goes. A factory that lets go of an object only drops its own share of it.
 ///
+/// The entries lie in one array, found through an open-addressed index and ordered by a list of links in a third; no
+/// operation allocates a node of its own. So the cache's own memory stays small and close-packed however many it
+/// holds, and the object that goes is the only memory an eviction reaches that was not touched lately.
+///
 /// Main thread only. A fetch may answer before `Get` returns, and its callbacks may call the factory again.
 template <class TID, class TValue, class TFetchHint = NoHint>
 class CachingObjectFactory : public IRallyhubObjectFactory<TID, TValue, TFetchHint>, public Base::Trackable {
@@ -51,12 +58,12 @@ public:
     RallyhubSession& Session() const { return session; }
 
     std::shared_ptr<TValue> GetCached(const TID& id) override {
-        const auto found = cache.find(id);
-        if (found == cache.end())
+        const std::uint32_t entry = Find(id);
+        if (entry == None)
             return nullptr;
-        if (!found->second.Retained)
-            recency.Touch(found->second);
-        return found->second.Value;
+        if (!entries[entry].Retained)
+            recency.Touch(entry);
+        return entries[entry].Value;
     }
 
     void Get(const TID& id, Base::DateTime timeRequirement, const TFetchHint& fetchHint,
@@ -96,19 +103,21 @@ public:
     }
 
     void Retain(const TID& id, std::shared_ptr<TValue> value) override {
-        Entry& entry = cache.try_emplace(id, id).first->second;
-        entry.Value = std::move(value);
+        std::uint32_t entry = Find(id);
+        if (entry == None)
+            entry = Add(id);
+        const std::shared_ptr<TValue> replaced = std::exchange(entries[entry].Value, std::move(value));
         recency.Unlink(entry);
-        entry.Retained = true;
+        entries[entry].Retained = true;
     }
 
     bool Release(const TID& id) override {
-        const auto found = cache.find(id);
-        if (found == cache.end())
+        const std::uint32_t entry = Find(id);
+        if (entry == None)
             return false;
-        if (found->second.Retained) {
-            found->second.Retained = false;
-            recency.Touch(found->second);
+        if (entries[entry].Retained) {
+            entries[entry].Retained = false;
+            recency.Touch(entry);
             ShrinkToCapacity();
         }
         return true;
@@ -117,13 +126,14 @@ public:
     /// Every object held, pinned or not, as they are now.
     std::vector<std::shared_ptr<TValue>> Values() const {
         std::vector<std::shared_ptr<TValue>> values;
-        values.reserve(cache.size());
-        for (const auto& [id, entry] : cache)
-            values.push_back(entry.Value);
+        values.reserve(Count());
+        for (const Entry& entry : entries)
+            if (entry.Held)
+                values.push_back(entry.Value);
         return values;
     }
 
-    std::size_t Count() const { return cache.size(); }
+    std::size_t Count() const { return entries.size() - freeEntries.size(); }
     std::size_t UnpinnedCount() const { return recency.Count(); }
 
 protected:
@@ -136,26 +146,64 @@ protected:
 
     /// Drops the entry, pinned or not.
     void Forget(const TID& id) {
-        if (const auto found = cache.find(id); found != cache.end()) {
-            recency.Unlink(found->second);
-            cache.erase(found);
+        if (const std::uint32_t entry = Find(id); entry != None) {
+            const std::shared_ptr<TValue> forgotten = Remove(entry);
         }
     }
 
 private:
-    struct Entry : RecencyList::Link {
-        explicit Entry(TID id) : ID(std::move(id)) {}
+    static constexpr std::uint32_t None = IdentifierIndex::None;
 
-        TID ID;
+    /// An entry number in use, or one free for the next identifier (`Held` false, no value).
+    struct Entry {
+        TID ID{};
         std::shared_ptr<TValue> Value;
         bool Retained = false;
+        bool Held = false;
     };
 
+    static std::uint32_t Hash(const TID& id) { return IdentifierIndex::Spread(std::hash<TID>()(id)); }
+
+    std::uint32_t Find(const TID& id) const {
+        return index.Find(Hash(id), [this, &id](std::uint32_t entry) { return entries[entry].ID == id; });
+    }
+
+    /// The entry of an identifier that has none, unpinned and not yet in the recency list.
+    std::uint32_t Add(const TID& id) {
+        std::uint32_t entry = 0;
+        if (freeEntries.empty()) {
+            entry = static_cast<std::uint32_t>(entries.size());
+            entries.emplace_back();
+            recency.Resize(entries.size());
+        } else {
+            entry = freeEntries.back();
+            freeEntries.pop_back();
+        }
+        entries[entry].ID = id;
+        entries[entry].Held = true;
+        index.Add(Hash(id), entry);
+        return entry;
+    }
+
+    /// Takes the entry out of every table and hands back the factory's share of its object. The caller lets go of it
+    /// last, since the object's destruction may run any code, with the tables consistent.
+    [[nodiscard]] std::shared_ptr<TValue> Remove(std::uint32_t entry) {
+        recency.Unlink(entry);
+        index.Remove(Hash(entries[entry].ID), entry);
+        freeEntries.push_back(entry);
+        Entry& removed = entries[entry];
+        removed.Retained = false;
+        removed.Held = false;
+        return std::exchange(removed.Value, nullptr);
+    }
+
     void InsertIntoCache(const TID& id, std::shared_ptr<TValue> value) {
-        const auto [found, added] = cache.try_emplace(id, id);
-        Entry& entry = found->second;
-        entry.Value = std::move(value);
-        if (entry.Retained)
+        std::uint32_t entry = Find(id);
+        const bool added = entry == None;
+        if (added)
+            entry = Add(id);
+        const std::shared_ptr<TValue> replaced = std::exchange(entries[entry].Value, std::move(value));
+        if (entries[entry].Retained)
             return;
         recency.Touch(entry);
         if (added)
@@ -164,9 +212,7 @@ private:
 
     void ShrinkToCapacity() {
         while (recency.Count() > static_cast<std::size_t>(capacity)) {
-            auto& oldest = static_cast<Entry&>(*recency.Oldest());
-            recency.Unlink(oldest);
-            cache.erase(oldest.ID);
+            const std::shared_ptr<TValue> evicted = Remove(recency.Oldest());
         }
     }
 
@@ -191,7 +237,9 @@ private:
 
     RallyhubSession& session;
     std::int32_t capacity;
-    std::unordered_map<TID, Entry> cache;
+    std::vector<Entry> entries;
+    std::vector<std::uint32_t> freeEntries;
+    IdentifierIndex index;
     RecencyList recency;
     std::unordered_map<TID, std::vector<RallyhubCallback<TValue>>> callbacks;
 };

@@ -2,25 +2,23 @@
 
 namespace Zarel::Ondrel::Rallyhub {
 
-void RecencyList::Touch(Link& link) {
-    if (&link == newest)
+void RecencyList::Touch(std::uint32_t entry) {
+    if (entry == newest)
         return;
-    if (link.Linked)
-        Unlink(link);
-    link.Previous = newest;
-    link.Next = nullptr;
-    link.Linked = true;
-    (newest ? newest->Next : oldest) = &link;
-    newest = &link;
+    Unlink(entry);
+    links[entry] = {.Next = None, .Previous = newest};
+    (newest != None ? links[newest].Next : oldest) = entry;
+    newest = entry;
     ++count;
 }
 
-void RecencyList::Unlink(Link& link) {
-    if (!link.Linked)
+void RecencyList::Unlink(std::uint32_t entry) {
+    if (!Contains(entry))
         return;
-    (link.Previous ? link.Previous->Next : oldest) = link.Next;
-    (link.Next ? link.Next->Previous : newest) = link.Previous;
-    link = {};
+    const Link link = links[entry];
+    (link.Previous != None ? links[link.Previous].Next : oldest) = link.Next;
+    (link.Next != None ? links[link.Next].Previous : newest) = link.Previous;
+    links[entry] = {};
     --count;
 }
 

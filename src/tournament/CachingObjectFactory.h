@@ -168,20 +168,25 @@ private:
         return index.Find(Hash(id), [this, &id](std::uint32_t entry) { return entries[entry].ID == id; });
     }
 
-    /// The entry of an identifier that has none, unpinned and not yet in the recency list.
+    /// The entry of an identifier that has none, unpinned and not yet in the recency list. When memory runs out the
+    /// tables stay as they were, and a later removal never needs any.
     std::uint32_t Add(const TID& id) {
-        std::uint32_t entry = 0;
         if (freeEntries.empty()) {
-            entry = static_cast<std::uint32_t>(entries.size());
             entries.emplace_back();
-            recency.Resize(entries.size());
-        } else {
-            entry = freeEntries.back();
-            freeEntries.pop_back();
+            try {
+                recency.Resize(entries.size());
+                freeEntries.reserve(entries.capacity());
+            } catch (...) {
+                entries.pop_back();
+                throw;
+            }
+            freeEntries.push_back(static_cast<std::uint32_t>(entries.size() - 1));
         }
+        const std::uint32_t entry = freeEntries.back();
+        index.Add(Hash(id), entry);
+        freeEntries.pop_back();
         entries[entry].ID = id;
         entries[entry].Held = true;
-        index.Add(Hash(id), entry);
         return entry;
     }
 

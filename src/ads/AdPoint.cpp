@@ -4,6 +4,7 @@
 #include "ads/AdManager.h"
 #include "backend/Ondrel.h"
 #include "base/Reflection.h"
+#include "base/ScopeExit.h"
 #include "content/ReachabilityChecker.h"
 #include "foundation/collections/DictionaryExtensions.h"
 #include "foundation/notifications/NotificationCenter.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <fmt/format.h>
 
 namespace Zarel::Ondrel {
@@ -160,14 +162,16 @@ AdPoint::Configuration AdPoint::NextConfigIgnoringFrequency() {
 AdPoint::Configuration AdPoint::NextRandomConfigBasedOnFrequency() {
     if (validConfigurations.empty())
         return nullptr;
-    int total = 0;
+    // The frequencies come from the server, so their sum is taken in 64 bits; each is positive and 32 bits at most.
+    std::uint64_t total = 0;
     for (const Configuration& config : validConfigurations)
-        total += Frequency(config);
+        total += static_cast<std::uint64_t>(Frequency(config));
     // Each configuration owns as many of the draws as its frequency: the first whose running total passes the draw.
-    const int draw = random.Next(total);
-    int runningTotal = 0;
+    // The remainder's bias is below one in four billion.
+    const std::uint64_t draw = random() % total;
+    std::uint64_t runningTotal = 0;
     auto chosen = std::ranges::find_if(validConfigurations, [&](const Configuration& config) {
-        runningTotal += Frequency(config);
+        runningTotal += static_cast<std::uint64_t>(Frequency(config));
         return runningTotal > draw;
     });
     if (chosen == validConfigurations.end())
@@ -185,12 +189,13 @@ void AdPoint::RolloverAds() {
         return;
     }
     rollingOver = true;
+    // A network or a callback that raises ends this pass, not every later one.
+    const Base::ScopeExit settled([this] { rollingOver = false; });
     do {
         rolloverAgain = false;
         while (TryNextAdapter()) {
         }
     } while (rolloverAgain);
-    rollingOver = false;
 }
 
 bool AdPoint::TryNextAdapter() {

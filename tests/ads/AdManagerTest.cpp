@@ -134,10 +134,14 @@ TEST_P(WeightedPickTest, DrawsNetworksInProportionToTheirFrequency) {
         EXPECT_NE(loadLog[2 * round], loadLog[2 * round + 1]);
         firstsOfA += loadLog[2 * round] == "A";
     }
-    EXPECT_NEAR(static_cast<double>(firstsOfA) / Rounds, static_cast<double>(first) / (first + second), 0.08);
+    EXPECT_NEAR(static_cast<double>(firstsOfA) / Rounds,
+                static_cast<double>(first) / (static_cast<double>(first) + second), 0.08);
 }
 
-INSTANTIATE_TEST_SUITE_P(Weights, WeightedPickTest, testing::Values(std::pair{3, 1}, std::pair{1, 1}, std::pair{1, 3}));
+// Weights that the server may send, whose sum no 32-bit number holds, are drawn as well.
+INSTANTIATE_TEST_SUITE_P(Weights, WeightedPickTest,
+                         testing::Values(std::pair{3, 1}, std::pair{1, 1}, std::pair{1, 3},
+                                         std::pair{2'000'000'000, 2'000'000'000}));
 
 /// Fails every load at once, noting how deep in the stack each load was asked for.
 class ShallowFailingAdapter final : public InterstitialAdAdapter {

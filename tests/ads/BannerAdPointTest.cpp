@@ -148,5 +148,23 @@ TEST_F(BannerAdPointTest, EachLoadedBannerFollowsThePointsVisibility) {
     EXPECT_THAT(Banner().Views, testing::ElementsAre(true, false, false)) << "and a hidden point keeps it hidden";
 }
 
+TEST_F(BannerAdPointTest, ANetworkThatRaisesEndsOnlyTheRolloverItRaisedIn) {
+    StartWithBanners({{"adPoints", Dictionary({{"top", BannerPoint({{"b", Network("Banner", 100)}}, 0)}})}});
+    BannerAdPoint& point = Manager().GetBannerAdPoint("top", 320, 50);
+    Settle();
+    Banner().Fill();
+    Banner().RaiseOnFreshLoad = true;
+    point.SetViewOnScreen(true);
+    Settle();
+    EXPECT_THAT(world.TakeErrors(), testing::ElementsAre(testing::HasSubstr("The banner network has gone")));
+
+    // The network sends a banner all the same, and comes back.
+    Banner().Fill();
+    Banner().RaiseOnFreshLoad = false;
+    point.RequestFreshAd();
+    Settle();
+    EXPECT_EQ(FreshLoads(), 1u) << "the point still rolls over";
+}
+
 }  // namespace
 }  // namespace Zarel::Ondrel

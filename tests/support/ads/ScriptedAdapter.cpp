@@ -1,5 +1,6 @@
 #include "support/ads/ScriptedAdapter.h"
 
+#include "base/Errors.h"
 #include "saving/awards/AwardData.h"
 
 namespace Testing {
@@ -23,6 +24,12 @@ void ScriptedAdapter::Close(bool completed, std::shared_ptr<Zarel::Saving::Award
         IncentivizedActionCompleted(std::move(reward));
     WillHideModalView();
     DidHideModalView();
+}
+
+void ScriptedBannerAdapter::LoadFreshBannerAd(int maxBannerWidth, int maxBannerHeight) {
+    if (RaiseOnFreshLoad)
+        throw Base::InvalidOperationError("The banner network has gone");
+    FreshLoads.emplace_back(maxBannerWidth, maxBannerHeight);
 }
 
 }  // namespace Testing

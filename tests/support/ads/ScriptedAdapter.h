@@ -54,7 +54,8 @@ public:
     std::vector<std::pair<int, int>> FreshLoads;  ///< The sizes of each request for a fresh banner.
     int Unloads = 0;
     int Installs = 0;
-    std::vector<bool> Views;  ///< Each time it was shown or hidden.
+    std::vector<bool> Views;        ///< Each time it was shown or hidden.
+    bool RaiseOnFreshLoad = false;  ///< A request for a fresh banner raises, as a broken network would.
 
     /// Shown last, and not unloaded since.
     bool OnScreen() const { return Installs > 0 && !Views.empty() && Views.back(); }
@@ -64,9 +65,7 @@ public:
         Loads.emplace_back(maxBannerWidth, maxBannerHeight);
     }
     void UnloadAd() override { ++Unloads; }
-    void LoadFreshBannerAd(int maxBannerWidth, int maxBannerHeight) override {
-        FreshLoads.emplace_back(maxBannerWidth, maxBannerHeight);
-    }
+    void LoadFreshBannerAd(int maxBannerWidth, int maxBannerHeight) override;
     void InstallAdToScreen(int /*adAlignment*/, int /*maxBannerWidth*/, int /*maxBannerHeight*/) override {
         ++Installs;
     }

@@ -75,13 +75,17 @@ void AdAdapter::TimeoutAdapterLoad() {
 }
 
 void AdAdapter::LoadedAd() {
+    if (QueuedForMainThread({this, [this] { LoadedAd(); }}))
+        return;
     UnscheduleTimeout();
     AdLoading = false;
     AdReady = true;
     Post(AdapterLoadedNotification);
 }
 
-void AdAdapter::FailedToLoadAd(Base::Variant error, bool dontRetry, AdLoadFailureType /*type*/) {
+void AdAdapter::FailedToLoadAd(Base::Variant error, bool dontRetry, AdLoadFailureType type) {
+    if (QueuedForMainThread({this, [this, error, dontRetry, type] { FailedToLoadAd(error, dontRetry, type); }}))
+        return;
     UnscheduleTimeout();
     AdLoading = false;
     AdReady = false;
@@ -96,6 +100,8 @@ void AdAdapter::AdClicked() {
 }
 
 void AdAdapter::AdExpired() {
+    if (QueuedForMainThread({this, [this] { AdExpired(); }}))
+        return;
     AdReady = false;
     Post(AdapterExpiredNotification);
 }
@@ -128,6 +134,14 @@ void AdAdapter::Post(std::string_view name, Base::DictionaryPtr userInfo) {
     Util::NotificationCenter::DefaultCenter().PostNotificationOnMainThread(name, this, std::move(userInfo));
 }
 
+bool AdAdapter::QueuedForMainThread(Base::Action report) {
+    Util::ThreadingUtil& threading = Util::ThreadingUtil::Instance();
+    if (threading.IsMainThread())
+        return false;
+    threading.RunOnMotorMainThread(std::move(report));
+    return true;
+}
+
 std::string AdAdapter::GetConfigValue(const Base::DictionaryPtr& config, std::string_view key,
                                       std::string_view defaultValue) {
     if (config) {
@@ -142,6 +156,8 @@ std::string AdAdapter::GetConfigValue(const Base::DictionaryPtr& config, std::st
 }
 
 void BannerAdAdapter::LoadedAd() {
+    if (QueuedForMainThread({this, [this] { LoadedAd(); }}))
+        return;
     ++adRefreshes;
     AdAdapter::LoadedAd();
 }
@@ -184,6 +200,8 @@ void InterstitialAdAdapter::DoShowInterstitial(Base::Action runWhenDone) {
 }
 
 void InterstitialAdAdapter::DidHideModalView() {
+    if (QueuedForMainThread({this, [this] { DidHideModalView(); }}))
+        return;
     if (runOnClose)
         Util::ThreadingUtil::Instance().RunOnMotorMainThread(std::exchange(runOnClose, nullptr));
     AdAdapter::DidHideModalView();

@@ -23,8 +23,8 @@ enum class AdLoadFailureType { NotFilled = 0, MiscFail = 1, AdditionalFail = 2 }
 /// One ad network as the ad points see it, made from one of a point's network configurations. It loads when asked,
 /// gives the network a time-out, and tells of everything else through notifications whose sender is the adapter.
 ///
-/// A load failure is posted on the calling thread, which is the main one; a network may report anything else from any
-/// thread, and the observers hear it on the main thread.
+/// A network may report from any thread. What it reports changes the adapter, and reaches the observers, on the main
+/// thread: at once when it is reported there (a load failure before the report returns), else in the next pump.
 class AdAdapter : public Base::Trackable {
 public:
     static constexpr char AdapterLoadedNotification[] = "AdapterLoadedNotification";
@@ -97,6 +97,8 @@ protected:
     virtual void StartLoad(int maxBannerWidth, int maxBannerHeight) = 0;
 
     void Post(std::string_view name, Base::DictionaryPtr userInfo = {});
+    /// Off the main thread, queues the report for it and answers true.
+    bool QueuedForMainThread(Base::Action report);
 
 private:
     void TimeoutAdapterLoad();

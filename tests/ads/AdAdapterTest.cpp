@@ -5,10 +5,10 @@
 #include "content/ReachabilityChecker.h"
 #include "foundation/lifecycle/Oskarn.h"
 #include "foundation/notifications/NotificationCenter.h"
-#include "platform/Network.h"
 #include "saving/RegisterTypes.h"
 #include "saving/awards/AwardData.h"
 #include "support/ads/AdapterNotes.h"
+#include "support/ads/OfflineNetwork.h"
 #include "support/ads/ScriptedAdapter.h"
 #include "support/engine/World.h"
 
@@ -18,11 +18,6 @@ namespace Zarel::Ondrel {
 namespace {
 
 using testing::ElementsAre;
-
-class OfflineNetwork final : public Platform::Network {
-public:
-    Platform::NetworkReachability Reachability() const override { return Platform::NetworkReachability::NotReachable; }
-};
 
 Base::DictionaryPtr Config(Base::Dictionary entries) {
     return std::make_shared<Base::Dictionary>(std::move(entries));
@@ -59,7 +54,7 @@ TEST_F(AdAdapterTest, GivesALoadTheShortTimeOutUnlessTheNetworkIsKnownToBeThere)
     EXPECT_FALSE(adapter.AdLoading);
 
     // Offline, the short one applies, but the log names the long one.
-    Base::Services::Emplace<Platform::Network, OfflineNetwork>();
+    Testing::OfflineNetwork::Install();
     adapter.EnsureAdLoading(-1, -1);
     world.StepFor(3.5f);
     EXPECT_EQ(notes.Seen.size(), 2u);

@@ -9,11 +9,11 @@
 #include "engine/preferences/Preferences.h"
 #include "foundation/collections/DictionaryExtensions.h"
 #include "foundation/lifecycle/Oskarn.h"
-#include "platform/Network.h"
 #include "platform/Settings.h"
 #include "saving/RegisterTypes.h"
 #include "saving/awards/AwardData.h"
 #include "support/ads/AdManagerFixture.h"
+#include "support/ads/OfflineNetwork.h"
 #include "support/ads/ScriptedAdapter.h"
 #include "support/backend/BackendFakes.h"
 #include "support/engine/World.h"
@@ -163,14 +163,9 @@ public:
     int Loads = 0;
 };
 
-class OfflineNetwork final : public Platform::Network {
-public:
-    Platform::NetworkReachability Reachability() const override { return Platform::NetworkReachability::NotReachable; }
-};
-
 TEST_F(AdManagerTest, WalksALongListOfNetworksThatFailAtOnceWithoutGoingDeeperForEach) {
     // Offline, each network is asked at once, so that every failure comes back inside the rollover that asked.
-    Base::Services::Emplace<Platform::Network, OfflineNetwork>();
+    Testing::OfflineNetwork::Install();
     constexpr int Networks = 3000;
     Base::Dictionary configs;
     for (int index = 0; index < Networks; ++index)

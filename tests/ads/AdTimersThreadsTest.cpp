@@ -2,9 +2,11 @@
 #include "ads/InterstitialAdPoint.h"
 #include "base/time/ManualClock.h"
 #include "support/ads/AdManagerFixture.h"
+#include "support/ads/AdapterNotes.h"
+#include "support/ads/OfflineNetwork.h"
 #include "support/ads/ScriptedAdapter.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <atomic>
 #include <thread>
@@ -54,6 +56,58 @@ TEST_F(AdTimersThreads, ExpireOnAnotherThreadAndActOnTheMainOne) {
     Settle();
     EXPECT_EQ(Loads("A"), 2) << "retried after 10 s";
     EXPECT_EQ(banner->FreshLoads.size(), 2u) << "refreshed after 20 s";
+}
+
+/// A network may report from a thread of its own; the adapter changes, and the ad point hears, on the main thread.
+TEST_F(AdTimersThreads, ANetworkReportsFromItsOwnThread) {
+    Testing::OfflineNetwork::Install();
+    StartWith({{"adPoints", Dictionary({{"level", Point({{"a", Network("A", 200)}, {"b", Network("B", 100)}})}})}});
+    InterstitialAdPoint& level = Manager().GetOrCreateInterstitialAdPoint("level", false);
+    ASSERT_EQ(level.LoadingAdapter(), &Adapter("A"));
+
+    int loadsOfBThere = -1;
+    std::jthread([&] {
+        Adapter("A").Fail();
+        loadsOfBThere = Loads("B");
+    }).join();
+    EXPECT_EQ(loadsOfBThere, 0) << "the point moved on on the network's thread";
+    Settle();
+    EXPECT_EQ(Loads("B"), 1) << "but on the main one";
+    Testing::AdapterNotes notes(Adapter("B"));
+
+    // Reports while the game goes on running frames, and asks in each whether an ad is ready.
+    const auto network = [&](const auto& report) {
+        std::atomic<bool> stepping = false;
+        std::atomic<bool> reported = false;
+        std::jthread thread([&] {
+            while (!stepping)
+                std::this_thread::yield();
+            report();
+            reported = true;
+        });
+        do {
+            stepping = true;
+            world.Step(0);
+            static_cast<void>(Manager().IsInterstitialReady("level"));
+        } while (!reported);
+    };
+    network([&] {
+        Adapter("B").AdClicked();
+        Adapter("B").Fill();
+    });
+    Settle();
+    EXPECT_TRUE(Manager().IsInterstitialReady("level"));
+    world.StepFor(60);
+    EXPECT_THAT(notes.Names(),
+                testing::ElementsAre(AdAdapter::AdapterClickedNotification, AdAdapter::AdapterLoadedNotification))
+        << "in order, and the time-out was called off";
+
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::thread::id closedOn;
+    ASSERT_TRUE(level.ShowInterstitialAd([&] { closedOn = std::this_thread::get_id(); }));
+    network([&] { Adapter("B").Close(false); });
+    Settle();
+    EXPECT_EQ(closedOn, mainThread);
 }
 
 }  // namespace

@@ -295,6 +295,21 @@ TEST_F(AdManagerTest, KeepsInterstitialsApartAsTheConfigurationSays) {
     EXPECT_EQ(Adapter("A").Shows, 3);
 }
 
+TEST_F(AdManagerTest, AsksForTheNextInterstitialNoSoonerThanTenSecondsAfterAShow) {
+    scripts = {{"A", std::deque(2, Answer::Fill)}};
+    StartWith({{"app", Dictionary({{"adInfo", Dictionary({{"timeInterval", 50}})}})},
+               {"adPoints", Dictionary({{"level", Point({{"a", Network("A", 100)}})}})}});
+    Manager().EnsureInterstitialLoading("level");
+    world.StepFor(51);
+    Manager().ShowInterstitial("level", nullptr);
+    ASSERT_EQ(Adapter("A").Shows, 1);
+    Adapter("A").Close(false);
+    world.StepFor(9.5f);
+    EXPECT_EQ(Loads("A"), 1);
+    world.StepFor(1);
+    EXPECT_EQ(Loads("A"), 2) << "50 s less a minute would be no wait at all";
+}
+
 TEST_F(AdManagerTest, ReadsTheIntervalWithFallbacks) {
     StartWith({{"app", Dictionary({{"adInfo", Dictionary({{"timeInterval", 300}})}})}});
     struct Case {

@@ -6,7 +6,7 @@
 
 namespace Zarel::Ondrel::AppStoreExtensions {
 
-std::string_view GetStoreName(AppStore store) {
+std::optional<std::string_view> GetStoreName(AppStore store) {
     switch (store) {
     case AppStore::Google: return "google";
     case AppStore::Amazon: return "amazon";
@@ -14,7 +14,7 @@ std::string_view GetStoreName(AppStore store) {
     case AppStore::Fuhu: return "fuhu";
     case AppStore::Apple: return "apple";
     }
-    return "generic";
+    return std::nullopt;
 }
 
 std::optional<std::string> StorePageURL(AppStore store, std::optional<std::string> identifier) {

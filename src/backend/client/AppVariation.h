@@ -12,8 +12,8 @@ enum class AppStore { Google = 0, Amazon = 1, Generic = 2, Fuhu = 3, Apple = 4 }
 
 namespace AppStoreExtensions {
 
-/// The store's name as the backend knows it.
-std::string_view GetStoreName(AppStore store);
+/// The store's name as the backend knows it; none for a value that names no store.
+std::optional<std::string_view> GetStoreName(AppStore store);
 
 /// The web hosts of the two stores whose pages are web links.
 inline constexpr std::string_view AppleStoreHost = "itunes.apple.com";

@@ -127,7 +127,8 @@ void RequestParameters::GetParametersForServer(RequestType requestType, Paramete
         parameters.Set("appInstanceID", std::to_string(instanceID));
     parameters.Set("appID", variation.AppName);
     parameters.Set("build", variation.Build);
-    parameters.Set("store", std::string(AppStoreExtensions::GetStoreName(variation.Store)));
+    if (const std::optional<std::string_view> store = AppStoreExtensions::GetStoreName(variation.Store))
+        parameters.Set("store", std::string(*store));
     SetParameters(parameters, instance);
     if (appConfigID != 0)
         parameters.Set("appConfigID", std::to_string(appConfigID));

@@ -16,8 +16,6 @@ struct OndrelHooks {
     Base::Action InitializeAdManager;
     /// The inbox's first look for messages.
     Base::Action CheckForMailNow;
-    /// Runs an action link of server content, "type:info"; true when it was handled.
-    Base::Delegate<bool(const std::string&)> ActivateAdvertisingAction;
     /// Where house-ad banners are drawn: a sorting layer's name and an object layer.
     Base::Delegate<void(const std::string&, int)> SetHouseAdLayer;
 };

@@ -1,9 +1,9 @@
 #include "backend/inbox/InboxDisplayer.h"
 
-#include "backend/OndrelHooks.h"
 #include "backend/client/RequestParameters.h"
 #include "backend/content/GetContentSimpleDelegate.h"
 #include "backend/content/RemoteBundleManager.h"
+#include "backend/links/AdvertisingEvents.h"
 #include "backend/push/PushManager.h"
 #include "backend/transport/OndrelRequest.h"
 #include "base/Reflection.h"
@@ -356,9 +356,10 @@ void InboxMessageDisplayer::PerformAction() {
 }
 
 void InboxMessageDisplayer::PerformCustomAction(const std::optional<std::string>& action) {
-    const auto& activate = OndrelHooks::Instance().ActivateAdvertisingAction;
-    if (action && activate && activate(*action) && Displayer)
-        Displayer->Close();
+    // The displayer is held across the call: a handler of the link may close the screen itself.
+    const Motor::Ref<InboxDisplayer> displayer = Displayer;
+    if (AdvertisingEvents::Instance().ActivateAdvertisingAction(Message.get(), action.value_or("")) && displayer)
+        displayer->Close();
 }
 
 }  // namespace Zarel::Ondrel

@@ -2,7 +2,8 @@
 
 namespace Zarel::Ondrel {
 
-/// The advertising layer's scene components.
+/// The advertising layer's scene components: the networks' receivers, the house-ad point and the displayer on a house
+/// ad.
 void RegisterAdTypes();
 
 }  // namespace Zarel::Ondrel

@@ -4,9 +4,12 @@
 #include "ads/BannerAdPoint.h"
 #include "ads/InterstitialAdPoint.h"
 #include "ads/bridges/AmazonInterstitialAdapter.h"
+#include "ads/house/BrisvaleBannerAdapter.h"
+#include "ads/house/BrisvaleInterstitialAdapter.h"
 #include "backend/Ondrel.h"
 #include "backend/PublishedInstance.h"
 #include "backend/analytics/ZarelAnalyticsEvents.h"
+#include "backend/links/AdvertisingEvents.h"
 #include "base/Errors.h"
 #include "engine/core/Time.h"
 #include "engine/preferences/Preferences.h"
@@ -50,6 +53,16 @@ void AdManager::Initialize() {
     hub.OnResume += {&manager, [&manager] { manager.HandleOnApplicationPauseEvent(false); }};
     Util::NotificationCenter::DefaultCenter().AddObserver(&manager, &AdManager::AppConfigRefreshed,
                                                           Ondrel::ConfigurationLoadedNotification);
+    // Action links of server content may show an interstitial: at once, and without moving the spacing clock.
+    AdvertisingEvents::Instance().Interstitials = {
+        .IsInterstitialReady = {&manager,
+                                [&manager](const std::string& point) { return manager.IsInterstitialReady(point); }},
+        .ShowInterstitialNow = {&manager,
+                                [&manager](const std::string& point) {
+                                    manager.ShowInterstitial(point, nullptr, true, true);
+                                }},
+        .EnsureInterstitialLoading = {
+            &manager, [&manager](const std::string& point) { manager.EnsureInterstitialLoading(point); }}};
     // Makes the backend client read its cached configuration, if it has no live one yet.
     static_cast<void>(CurrentAppConfig());
 }
@@ -59,10 +72,18 @@ AdManager* AdManager::Instance() {
 }
 
 AdManager::AdManager()
-    : adapterFactories{
-          {"AmazonInterstitial",
-           [](const Base::DictionaryPtr& config, AdPoint*) { return std::make_unique<AmazonInterstitialAdapter>(config); }},
-      },
+    : adapterFactories{{"AmazonInterstitial",
+                        [](const Base::DictionaryPtr& config, AdPoint*) {
+                            return std::make_unique<AmazonInterstitialAdapter>(config);
+                        }},
+                       {BrisvaleBannerAdapter::AdapterType,
+                        [](const Base::DictionaryPtr& config, AdPoint* point) {
+                            return std::make_unique<BrisvaleBannerAdapter>(config, point);
+                        }},
+                       {BrisvaleInterstitialAdapter::AdapterType,
+                        [](const Base::DictionaryPtr& config, AdPoint* point) {
+                            return std::make_unique<BrisvaleInterstitialAdapter>(config, point);
+                        }}},
       creationRules{{"AdMobInterstitial", CreationRule::OnePerAdPoint},
                     {"TapjoyInterstitial", CreationRule::OnePerAdPoint}} {}
 

@@ -91,6 +91,7 @@ protected:
 
 private:
     class BrisvaleAdDownloadDelegate;
+    friend struct BrisvaleAdTesting;  ///< Lets tests load the adapters' lists as a list that is not refreshed.
 
     BrisvaleAd(std::string adPoint, bool refreshAutomatically);
 

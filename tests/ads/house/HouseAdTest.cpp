@@ -1,0 +1,335 @@
+#include "ads/RegisterTypes.h"
+#include "ads/house/BrisvaleAd.h"
+#include "ads/house/BrisvaleAdDisplayer.h"
+#include "ads/house/BrisvaleAdPoint.h"
+#include "ads/house/BrisvaleBannerAdapter.h"
+#include "ads/house/BrisvaleInterstitialAdapter.h"
+#include "backend/links/AdvertisingEvents.h"
+#include "base/io/Files.h"
+#include "engine/RegisterTypes.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "foundation/RegisterTypes.h"
+#include "foundation/notifications/NotificationCenter.h"
+#include "foundation/system/ApplicationUtils.h"
+#include "foundation/system/SaveUtil.h"
+#include "support/backend/BackendServer.h"
+#include "support/engine/Archive.h"
+#include "support/engine/World.h"
+#include "support/platform/RecordingUrlOpener.h"
+#include "ui/RegisterTypes.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+namespace Zarel::Ondrel {
+
+struct BrisvaleAdTesting {
+    static void StopRefreshing(BrisvaleAd& ad) { ad.shouldRefreshAutomatically = false; }
+};
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using ::Zarel::Util::JSONObject;
+
+std::filesystem::path ListPath(std::string_view point) {
+    return ::Zarel::Util::ApplicationUtils::PersistentDataPath() / BrisvaleAd::ListFolder /
+           (std::string(point) + ".json");
+}
+
+void WriteList(std::string_view point, std::string_view text) {
+    std::filesystem::create_directories(ListPath(point).parent_path());
+    Base::WriteFileAtomically(ListPath(point), text);
+}
+
+/// What an ad raised, in order.
+struct Heard {
+    explicit Heard(BrisvaleAd& ad) {
+        ad.AdLoadSucceeded += [this](BrisvaleAd&, const BrisvaleAd::AdLoadEventArgs&) { Events.push_back("loaded"); };
+        ad.AdLoadFailed += [this](BrisvaleAd&, const BrisvaleAd::AdLoadEventArgs& e) {
+            Events.push_back("failed: " + e.Error.value_or("") + (e.LoadSuccessful ? " (list fine)" : ""));
+        };
+        ad.WillShow += [this](BrisvaleAd&) { Events.push_back("will show"); };
+        ad.DidShow += [this](BrisvaleAd&) { Events.push_back("did show"); };
+        ad.WillClose += [this](BrisvaleAd&) { Events.push_back("will close"); };
+        ad.DidClose += [this](BrisvaleAd&) { Events.push_back("did close"); };
+        ad.AdClicked += [this](BrisvaleAd&, const BrisvaleAd::AdClickedEventArgs& e) {
+            Events.push_back("clicked " + e.ButtonAction);
+        };
+    }
+    std::vector<std::string> Events;
+};
+
+/// A stand-in backend that serves a house ad's bundle, made from our own template.
+class HouseAdTest : public testing::Test {
+protected:
+    static void Configure() {
+        Motor::RegisterTypes();
+        ::Zarel::Util::RegisterTypes();
+        Ui::RegisterTypes();
+        RegisterAdTypes();
+        Testing::RecordingUrlOpener::Install();
+    }
+
+    HouseAdTest() { Serve("promo", "Deal yourself in"); }
+
+    /// A bundle whose main template is a house ad, and the token of its version.
+    void Serve(const std::string& name, const std::string& text, int version = 1) {
+        const Base::Bytes bundle =
+            Testing::Archive({{"main.template", R"({ "include": "ads/HouseAd", "with": { "text": ")" + text +
+                                                    R"(", "action": "OpenURL:https://example.com/cards" } })"}});
+        server.Serve("/bundles/" + name + ".bundle", {.Status = 200, .Body = bundle});
+        server.Serve("/content",
+                     Testing::HttpServer::Ok(R"({"contentURL": "https://)" + server.Host() + "/bundles/" + name +
+                                             R"(.bundle", "contentVersion": )" + std::to_string(version) + "}"));
+    }
+
+    static constexpr char ThreeAds[] = R"({"ads": [
+        {"adID": 1, "bucketName": "ads", "contentName": "hidden", "evaluator": "0"},
+        {"adID": 2, "bucketName": "ads"},
+        {"adID": 3, "bucketName": "ads", "contentName": "promo"},
+        {"bucketName": "ads", "contentName": "no id"}
+    ], "lastAd": 7})";
+
+    /// Frames of a twentieth of a second, while the network answers on its own threads.
+    [[nodiscard]] bool Run(const std::function<bool()>& condition) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > giveUp)
+                return false;
+            world.Step(0.05f);
+            std::this_thread::yield();
+        }
+        return true;
+    }
+
+    int RequestsTo(std::string_view path) const {
+        const auto requests = server.Requests();
+        return static_cast<int>(std::ranges::count_if(requests, [path](const auto& r) { return r.Path == path; }));
+    }
+
+    Testing::World world{&HouseAdTest::Configure};
+    Testing::BackendServer server;
+};
+
+TEST_F(HouseAdTest, AHouseAdDrivenDirectlyIsShownFromItsBundle) {
+    WriteList("Lobby", ThreeAds);
+    const auto ad = BrisvaleAd::Create("Lobby", false);
+    EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("Error parsing conditional content: No ad ID")));
+    EXPECT_EQ(ad->LastAd(), 7) << "read back from the list";
+    Heard heard(*ad);
+
+    ad->RequestAd();
+    ASSERT_TRUE(Run([&] { return !ad->LoadingAd(); }));
+    ASSERT_THAT(heard.Events, ElementsAre("loaded")) << "the first ad's condition fails and the second has no bundle";
+    EXPECT_EQ(ad->CurrentAd(), "promo");
+    EXPECT_EQ(ad->CurrentAdID(), 3);
+
+    Motor::SceneObject& parent = Motor::SceneObject::Create("Parent");
+    ASSERT_TRUE(ad->Show({1, 2}, 5, "Dialog", 4, parent));
+    const Motor::Ref<Motor::SceneObject> placed = ad->ActiveAdObject();
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->Parent().Get(), &parent);
+    EXPECT_EQ(placed->GetTransform().Position(), Motor::Vector3(1, 2, 0));
+    EXPECT_EQ(placed->Find("Panel")->Layer(), 4);
+    const Motor::Ref<Motor::Renderer> panel = placed->Find("Panel")->GetComponent<Motor::Renderer>();
+    EXPECT_EQ(panel->SortingLayer, "Dialog");
+    EXPECT_EQ(panel->SortingOrder, 1 + 5);
+    EXPECT_EQ(placed->GetComponent<BrisvaleAdDisplayer>()->Ad.Get(), ad.get());
+    EXPECT_EQ(JSONObject::Parse(Base::ReadTextFile(ListPath("Lobby")))->OptNnumber("lastAd"), 3) << "kept on showing";
+
+    // Hidden and shown again, it is the same object, shifted once.
+    std::filesystem::remove(ListPath("Lobby"));
+    ad->Hide();
+    EXPECT_FALSE(placed->ActiveSelf());
+    ASSERT_TRUE(ad->Show({1, 2}, 5, "Dialog", 4, parent));
+    EXPECT_EQ(ad->ActiveAdObject().Get(), placed.Get());
+    EXPECT_TRUE(placed->ActiveSelf());
+    EXPECT_EQ(panel->SortingOrder, 6);
+    EXPECT_FALSE(std::filesystem::exists(ListPath("Lobby"))) << "written when first shown only";
+
+    // Its button runs the link; its close button takes it away.
+    placed->SendMessage("PerformCustomAction", std::string("OpenURL:https://example.com/cards"));
+    EXPECT_THAT(static_cast<Testing::RecordingUrlOpener&>(Platform::UrlOpener::Instance()).Opened,
+                ElementsAre("https://example.com/cards"));
+    placed->GetComponent<BrisvaleAdDisplayer>()->Close();
+    world.Step();
+    EXPECT_FALSE(placed) << "destroyed";
+    EXPECT_FALSE(ad->CurrentAd());
+    EXPECT_THAT(heard.Events, ElementsAre("loaded", "will show", "did show", "will show", "did show",
+                                          "clicked OpenURL:https://example.com/cards", "will close", "did close"));
+
+    heard.Events.clear();
+    EXPECT_FALSE(ad->Show({0, 0}, 0, std::nullopt, -1, nullptr)) << "nothing to show";
+    ad->CloseAd();
+    EXPECT_THAT(heard.Events, testing::IsEmpty()) << "showing or closing no ad does nothing";
+    EXPECT_EQ(RequestsTo("/bundles/promo.bundle"), 1);
+}
+
+TEST_F(HouseAdTest, AListThatCannotBeRefreshedOffersOnlyCachedAdsAndSaysWhyNot) {
+    WriteList("Lobby", ThreeAds);
+    const auto refreshing = BrisvaleAd::Create("Lobby", true);
+    world.TakeErrors();
+    Heard heard(*refreshing);
+    refreshing->RequestAd();
+    world.Step();
+    EXPECT_THAT(heard.Events, ElementsAre("failed: Disabled")) << "the refresh's own reason, not the inventory";
+
+    WriteList("Empty", R"({"ads": [{"adID": 1, "bucketName": "ads", "contentName": "x", "evaluator": "1 - 1"}]})");
+    const auto empty = BrisvaleAd::Create("Empty", false);
+    Heard none(*empty);
+    empty->RequestAd();
+    EXPECT_THAT(none.Events, ElementsAre(std::string("failed: ") + BrisvaleAd::NoInventoryError + " (list fine)"));
+    EXPECT_EQ(RequestsTo("/content"), 0);
+}
+
+TEST_F(HouseAdTest, APointNameThatWouldLeaveTheFolderHasNoList) {
+    const std::filesystem::path outside = ::Zarel::Util::ApplicationUtils::PersistentDataPath() / "evil.json";
+    Base::WriteFileAtomically(outside, R"({"ads": [{"adID": 3, "bucketName": "ads", "contentName": "promo"}]})");
+    for (const char* name : {"../evil", "a/b", "a\\b"}) {
+        const auto ad = BrisvaleAd::Create(name, false);
+        Heard heard(*ad);
+        EXPECT_TRUE(ad->ContentList.empty()) << name;
+        ad->RequestAd();
+        world.Step();
+        EXPECT_THAT(heard.Events, ElementsAre(std::string("failed: ") + BrisvaleAd::NoInventoryError + " (list fine)"))
+            << name;
+        EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr(BrisvaleAd::BadNameError)));
+    }
+    const auto refreshing = BrisvaleAd::Create("../evil", true);
+    Heard heard(*refreshing);
+    refreshing->RequestAd();
+    EXPECT_THAT(heard.Events, ElementsAre(std::string("failed: ") + BrisvaleAd::BadNameError));
+    world.TakeErrors();
+    EXPECT_EQ(RequestsTo("/content"), 0);
+}
+
+TEST_F(HouseAdTest, APointInASceneShowsItsFallbackOrTheAdAtItsPlace) {
+    WriteList("Lobby", ThreeAds);
+    const auto place = [](bool onlyLoadOnce) -> Motor::SceneObject& {
+        Motor::SceneObject& object = Motor::Instantiate(Motor::Resources::Require<Motor::Template>("ads/HouseAdPoint"));
+        object.GetTransform().SetPosition({0, -7, 0});
+        object.GetComponent<BrisvaleAdPoint>()->OnlyLoadOnce = onlyLoadOnce;
+        return object;
+    };
+
+    // The first point of the name refreshes its list, which this build cannot: it shows its own card instead.
+    Motor::SceneObject& first = place(true);
+    world.Step();
+    EXPECT_FALSE(first.Find("Loading")->ActiveSelf());
+    EXPECT_TRUE(first.Find("Fallback")->ActiveSelf());
+    EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("No ad ID"), "Failed to load ad for Lobby: Disabled"));
+
+    // A later one that loads only once takes the list as it is, and shows the ad where it stands.
+    Motor::SceneObject& second = place(true);
+    const Motor::Ref<BrisvaleAdPoint> point = second.GetComponent<BrisvaleAdPoint>();
+    world.Step();
+    EXPECT_TRUE(second.Find("Loading")->ActiveSelf());
+    ASSERT_TRUE(Run([&] { return point->Ad() && point->Ad()->ActiveAdObject(); }));
+    EXPECT_FALSE(second.Find("Loading")->ActiveSelf());
+    EXPECT_FALSE(second.Find("Fallback")->ActiveSelf());
+    const Motor::Ref<Motor::SceneObject> shown = point->Ad()->ActiveAdObject();
+    EXPECT_EQ(shown->Parent().Get(), &second);
+    EXPECT_EQ(shown->GetTransform().Position(), Motor::Vector3(0, -7, 0));
+    EXPECT_EQ(shown->Find("Panel")->GetComponent<Motor::Renderer>()->SortingLayer, "Popup");
+    world.TakeErrors();
+
+    second.Destroy();
+    world.Step();
+    EXPECT_FALSE(shown) << "the ad goes with its point";
+}
+
+/// The adapters, with their lists taken as they are, since this build refreshes none.
+class HouseAdapterTest : public HouseAdTest {
+protected:
+    HouseAdapterTest() {
+        WriteList("Banner", R"({"ads": [{"adID": 3, "bucketName": "ads", "contentName": "promo"},
+                                         {"adID": 4, "bucketName": "ads", "contentName": "second"},
+                                         {"adID": 5, "bucketName": "ads", "contentName": "third"}]})");
+        Center().AddObserver(&observer, &Observer::Note, std::nullopt);
+    }
+    ~HouseAdapterTest() override { Center().RemoveObserver(&observer); }
+
+    static ::Zarel::Util::NotificationCenter& Center() { return ::Zarel::Util::NotificationCenter::DefaultCenter(); }
+    struct Observer : Base::Trackable {
+        explicit Observer(std::vector<std::string>& notes) : Notes(notes) {}
+        void Note(const ::Zarel::Util::Notification& note) {
+            const Base::Variant* reason = note.UserInfo ? note.UserInfo->Find(AdAdapter::FailureReasonKey) : nullptr;
+            if (note.Name.starts_with("Adapter"))
+                Notes.push_back(note.Name + (reason ? " " + reason->To<std::string>() : ""));
+        }
+        std::vector<std::string>& Notes;
+    };
+
+    std::vector<std::string> notes;
+    Observer observer{notes};
+};
+
+TEST_F(HouseAdapterTest, WithTheListRefreshSwitchedOffAnAdapterLoadsNothingAndSaysSo) {
+    BrisvaleInterstitialAdapter adapter(std::make_shared<Base::Dictionary>(Base::Dictionary{{"adPoint", "Banner"}}),
+                                        nullptr);
+    world.TakeErrors();
+    EXPECT_EQ(adapter.Type(), "BrisvaleAdInterstitial");
+    EXPECT_EQ(adapter.CurrentAdCategory(), AnalyticsAdCategory::Promotional);
+    adapter.EnsureAdLoading(-1, -1);
+    world.Step();
+    EXPECT_THAT(notes, ElementsAre("AdapterFailedToLoadNotification Disabled"));
+    bool ran = false;
+    adapter.DoShowInterstitial([&] { ran = true; });
+    EXPECT_TRUE(ran) << "without an ad the action runs at once";
+}
+
+TEST_F(HouseAdapterTest, TheBannerFollowsTheViewAskedForAfterEveryLoad) {
+    BrisvaleBannerAdapter::SetLayers("Dialog", 5);
+    BrisvaleBannerAdapter adapter(std::make_shared<Base::Dictionary>(), nullptr);
+    EXPECT_EQ(adapter.Ad().AdPointName(), "") << "no \"adPoint\" and no point";
+    BrisvaleBannerAdapter named(std::make_shared<Base::Dictionary>(Base::Dictionary{{"adPoint", "Banner"}}), nullptr);
+    BrisvaleAdTesting::StopRefreshing(named.Ad());
+    world.TakeErrors();
+
+    named.EnsureAdLoading(320, 50);
+    ASSERT_TRUE(Run([&] { return named.AdReady(); }));
+    EXPECT_THAT(notes, ElementsAre("AdapterLoadedNotification"));
+    EXPECT_FALSE(named.Ad().ActiveAdObject()) << "not installed yet";
+    named.InstallAdToScreen(0, 320, 50);
+    const Motor::Ref<Motor::SceneObject> first = named.Ad().ActiveAdObject();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Find("Panel")->GetComponent<Motor::Renderer>()->SortingLayer, "Dialog");
+    EXPECT_EQ(first->Layer(), 5);
+
+    // Hidden, another ad that comes stays hidden; shown again, it is the new one that shows.
+    named.UpdateViewOnScreen(false);
+    Serve("second", "A second deal");
+    named.Ad().ContentList.erase(named.Ad().ContentList.begin());
+    named.DoLoadFreshBannerAd(320, 50);
+    ASSERT_TRUE(Run([&] { return named.AdReady(); }));
+    world.Step();
+    EXPECT_FALSE(first) << "the old ad went";
+    EXPECT_FALSE(named.Ad().ActiveAdObject()) << "and the new one waits to be shown";
+    named.UpdateViewOnScreen(true);
+    const Motor::Ref<Motor::SceneObject> second = named.Ad().ActiveAdObject();
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->ActiveInHierarchy());
+
+    // Shown, a refresh puts the next ad in its place at once.
+    Serve("third", "A third deal");
+    named.Ad().ContentList.erase(named.Ad().ContentList.begin());
+    named.DoLoadFreshBannerAd(320, 50);
+    ASSERT_TRUE(Run([&] { return named.AdReady(); }));
+    world.Step();
+    EXPECT_FALSE(second);
+    ASSERT_TRUE(named.Ad().ActiveAdObject());
+    EXPECT_TRUE(named.Ad().ActiveAdObject()->ActiveInHierarchy()) << "a refresh leaves a banner on screen";
+    EXPECT_EQ(named.Ad().CurrentAdID(), 5);
+}
+
+}  // namespace
+}  // namespace Zarel::Ondrel

@@ -167,4 +167,102 @@ TEST(InboxWithBackend, AMessagesOwnViewComesFromItsBundleAgainAfterARestart) {
     world.TakeErrors();
 }
 
+TEST(InboxWithBackend, AMessageFromItsBundleRunsItsLinkAndTheInboxClosesWhenTheLinkWasTaken) {
+    Testing::World world{[] { App::Wiring::Install(); }};
+    Testing::RecordingUrlOpener& opener = Testing::RecordingUrlOpener::Install();
+    Testing::BackendServer server;
+    server.Stall();
+    // The bundle's view is the inbox's own, with its button.
+    const Base::Bytes bundle =
+        Testing::Archive({{"main.template", R"({ "include": "inbox/View", "with": { "action": true } })"}});
+    server.Serve("/bundles/news.bundle", {.Status = 200, .Body = bundle});
+    server.Serve("/content", Testing::HttpServer::Ok(R"({"contentURL": "https://)" + server.Host() +
+                                                     R"(/bundles/news.bundle", "contentVersion": 1})"));
+    Zarel::Util::SaveUtil::WriteAllBytes(Zarel::Util::SaveUtil::PersistentDataPath() / InboxManager::InboxFile,
+                                         Base::ToBytes(R"({"messages": [
+        {"messageID": 5, "messageDate": "2024-06-01", "title": "New deck", "messageText": "See the new cards.",
+         "bucketName": "b", "contentName": "news", "appAction": "OpenURL:https://example.com/news",
+         "buttonTitle": "Look"},
+        {"messageID": 6, "messageDate": "2024-05-01", "title": "Ours", "appAction": "GiveCoins:5", "buttonTitle": "Take"}
+    ]})"));
+    App::Wiring::Start();
+    ASSERT_TRUE(world.StepUntil([&] { return world.Logged("Showing scene MainMenu"); }));
+    Motor::Scene::Instance().FindComponent<MainMenuController>()->Object().SendMessage("ShowInbox");
+    const auto view = [](int id) {
+        for (const auto& found : Motor::Scene::Instance().FindComponents<InboxMessageDisplayer>())
+            if (found->Message->ID == id && !found->Object().Find("Loading")->ActiveSelf())
+                return found;
+        return Motor::Ref<InboxMessageDisplayer>();
+    };
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!view(5) && std::chrono::steady_clock::now() < giveUp) {
+        world.Step(0.05f);
+        std::this_thread::yield();
+    }
+    ASSERT_TRUE(view(5)) << "the bundle's view replaced the loading one";
+    EXPECT_EQ(view(5)->Button->Text(), "Look");
+
+    // A link of the game's own that nothing takes leaves the inbox open; the address is opened, and closes it.
+    view(6)->Object().Find("Action")->GetComponent<Zarel::Ui::Control>()->Click();
+    world.StepFrames(2);
+    ASSERT_TRUE(Motor::Scene::Instance().FindComponent<InboxDisplayer>());
+    view(5)->Object().Find("Action")->GetComponent<Zarel::Ui::Control>()->Click();
+    world.StepFrames(2);
+    EXPECT_THAT(opener.Opened, ElementsAre("https://example.com/news"));
+    EXPECT_FALSE(Motor::Scene::Instance().FindComponent<InboxDisplayer>());
+
+    world.Restart();
+    server.Reconnect();
+    EXPECT_EQ(InboxManager::Instance().CountUnreadMessages(), 0) << "read for good";
+    world.TakeErrors();
+}
+
+TEST(InboxWithBackend, ClosingTheInboxInMidDownloadLeavesTheContentFreeForTheNextOpening) {
+    Testing::World world{[] { App::Wiring::Install(); }};
+    Testing::BackendServer server;
+    server.Stall();  // and so does the bundle, which is not served yet
+    server.Serve("/content", Testing::HttpServer::Ok(R"({"contentURL": "https://)" + server.Host() +
+                                                     R"(/bundles/slow.bundle", "contentVersion": 1})"));
+    Zarel::Util::SaveUtil::WriteAllBytes(Zarel::Util::SaveUtil::PersistentDataPath() / InboxManager::InboxFile,
+                                         Base::ToBytes(R"({"messages": [{"messageID": 8, "messageDate": "2024-06-01",
+        "title": "Slow", "bucketName": "b", "contentName": "slow"}]})"));
+    App::Wiring::Start();
+    ASSERT_TRUE(world.StepUntil([&] { return world.Logged("Showing scene MainMenu"); }));
+    const auto run = [&world](const std::function<bool()>& condition) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > giveUp)
+                return false;
+            world.Step(0.05f);
+            std::this_thread::yield();
+        }
+        return true;
+    };
+    const auto requestsFor = [&server](std::string_view path) {
+        return std::ranges::count_if(server.Requests(), [path](const auto& r) { return r.Path == path; });
+    };
+    const auto open = [] {
+        Motor::Scene::Instance().FindComponent<MainMenuController>()->Object().SendMessage("ShowInbox");
+    };
+
+    open();
+    ASSERT_TRUE(run([&] { return requestsFor("/bundles/slow.bundle") == 1; })) << "the download is under way";
+    Motor::Scene::Instance().FindComponent<InboxDisplayer>()->Close();
+    world.StepFrames(2);
+    EXPECT_FALSE(Motor::Scene::Instance().FindComponent<InboxDisplayer>());
+
+    server.Serve("/bundles/slow.bundle",
+                 {.Status = 200, .Body = Testing::Archive({{"main.template", R"({ "include": "inbox/View" })"}})});
+    open();
+    const auto fromBundle = [] {
+        for (const auto& view : Motor::Scene::Instance().FindComponents<InboxMessageDisplayer>())
+            if (!view->Object().Find("Loading")->ActiveSelf())
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(run(fromBundle)) << "the abandoned fetch does not hold the content back";
+    EXPECT_EQ(requestsFor("/bundles/slow.bundle"), 2);
+    world.TakeErrors();
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include "support/engine/Archive.h"
 #include "support/engine/World.h"
 #include "support/platform/RecordingUrlOpener.h"
+#include "support/ui/Finger.h"
 #include "ui/controls/Button.h"
 #include "ui/text/TextBox.h"
 
@@ -105,6 +106,25 @@ TEST_F(InboxScreen, TheSwitchTurnsNotificationsOffAndOnAndTheContactButtonWrites
     ASSERT_EQ(opener.Opened.size(), 1u);
     EXPECT_THAT(opener.Opened[0], testing::StartsWith("mailto:support%40example.com?subject=Quib%20Hearts&body="));
     EXPECT_THAT(opener.Opened[0], testing::HasSubstr("User%20ID%3A%200"));
+}
+
+TEST_F(InboxScreen, TheButtonsOfAMessageAnswerTouchesThroughTheShade) {
+    Testing::RecordingUrlOpener& opener = Testing::RecordingUrlOpener::Install();
+    ASSERT_TRUE(Open());
+    world.TakeErrors();
+    const auto view = [](int id) {
+        for (const auto& found : Motor::Scene::Instance().FindComponents<InboxMessageDisplayer>())
+            if (found->Message->ID == id)
+                return found;
+        return Motor::Ref<InboxMessageDisplayer>();
+    };
+    Testing::Finger(world).Tap(*view(1)->Object().Find("Delete"));
+    world.StepFrames(2);
+    EXPECT_FALSE(view(1)) << "deleted by a tap";
+    Testing::Finger(world).Tap(*view(2)->Object().Find("Action"));
+    world.StepFrames(2);
+    EXPECT_TRUE(opener.Opened.empty()) << "its link is the game's own, which nothing takes";
+    EXPECT_TRUE(Motor::Scene::Instance().FindComponent<InboxDisplayer>());
 }
 
 TEST_F(InboxScreen, PlacesViewsBelowTheHeightsBeforeThem) {

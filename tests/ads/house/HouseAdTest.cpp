@@ -7,6 +7,7 @@
 #include "backend/links/AdvertisingEvents.h"
 #include "base/io/Files.h"
 #include "engine/RegisterTypes.h"
+#include "engine/core/Screen.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
@@ -19,6 +20,7 @@
 #include "foundation/system/SaveUtil.h"
 #include "support/backend/BackendServer.h"
 #include "support/engine/Archive.h"
+#include "support/engine/Offscreen.h"
 #include "support/engine/World.h"
 #include "support/platform/RecordingUrlOpener.h"
 #include "ui/RegisterTypes.h"
@@ -172,6 +174,26 @@ TEST_F(HouseAdTest, AHouseAdDrivenDirectlyIsShownFromItsBundle) {
     ad->CloseAd();
     EXPECT_THAT(heard.Events, testing::IsEmpty()) << "showing or closing no ad does nothing";
     EXPECT_EQ(RequestsTo("/bundles/promo.bundle"), 1);
+}
+
+TEST_F(HouseAdTest, AHouseAdFromItsBundleIsDrawnOverTheTable) {
+    Motor::Screen::Configure(1280, 800);
+    Testing::Offscreen window;
+    Motor::Template::Parse(R"({"tag": "MainCamera", "Camera": { "OrthographicSize": 10 }})")->Instantiate();
+    Motor::Template::Parse(
+        R"({ "include": "ui/Picture", "with": { "sprite": "art/backdrops/felt" }, "scale": [1.5, 1] })")
+        ->Instantiate();
+    WriteList("Lobby", ThreeAds);
+    const auto ad = BrisvaleAd::Create("Lobby", false);
+    world.TakeErrors();
+    ad->RequestAd();
+    ASSERT_TRUE(Run([&] { return !ad->LoadingAd(); }));
+    ASSERT_TRUE(ad->Show({0, 0}, 0, std::nullopt, -1, nullptr));
+
+    window.Save(Testing::BuildDirectory() / "screenshots" / "house-ad.png");
+    const Motor::Bitmap frame = window.Capture();
+    const Motor::Pixel middle = frame.At(frame.Size.Width / 2, frame.Size.Height / 2);
+    EXPECT_GT(middle.R, middle.G) << "the ad's wood, not the felt, in the middle";
 }
 
 TEST_F(HouseAdTest, AListThatCannotBeRefreshedOffersOnlyCachedAdsAndSaysWhyNot) {

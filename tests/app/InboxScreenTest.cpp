@@ -3,6 +3,8 @@
 #include "backend/inbox/InboxManager.h"
 #include "backend/push/PushManager.h"
 #include "engine/core/Engine.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -132,6 +134,19 @@ TEST_F(InboxScreen, PlacesViewsBelowTheHeightsBeforeThem) {
     world.TakeErrors();
     EXPECT_EQ(inbox->GetDisplayPositionForIndex(3).y, -14) << "each view is 4 high";
     EXPECT_EQ(InboxDisplayer::ContactBody("2.1", 574, 42), "\n\nVersion: 2.1 (574)\nUser ID: 42");
+}
+
+TEST(InboxAlone, WithoutTheBackendClientTheScreenOpensAndItsSwitchDoesNothing) {
+    Testing::World world{[] { App::Wiring::Install(); }};
+    Zarel::Util::SaveUtil::WriteAllBytes(Zarel::Util::SaveUtil::PersistentDataPath() / InboxManager::InboxFile,
+                                         Base::ToBytes(R"({"messages": [{"messageID": 1, "title": "Hello"}]})"));
+    Motor::SceneObject& screen = Motor::Instantiate(Motor::Resources::Require<Motor::Template>("inbox/Inbox"));
+    world.StepFrames(2);
+    ASSERT_EQ(Zarel::Ondrel::PushManager::Instance(), nullptr) << "no start scene, so no backend client";
+    EXPECT_NO_THROW(screen.GetComponent<InboxDisplayer>()->PushNotifications->Click());
+    EXPECT_EQ(Motor::Scene::Instance().FindComponents<InboxMessageDisplayer>().size(), 1u);
+    EXPECT_EQ(InboxManager::Instance().CountUnreadMessages(), 0);
+    world.TakeErrors();
 }
 
 TEST(InboxWithBackend, AMessagesOwnViewComesFromItsBundleAgainAfterARestart) {

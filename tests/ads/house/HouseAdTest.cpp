@@ -158,6 +158,13 @@ TEST_F(HouseAdTest, AHouseAdDrivenDirectlyIsShownFromItsBundle) {
     EXPECT_EQ(panel->SortingOrder, 6);
     EXPECT_FALSE(std::filesystem::exists(ListPath("Lobby"))) << "written when first shown only";
 
+    // The same ad loaded again keeps its object on screen.
+    ad->RequestAd();
+    ASSERT_TRUE(Run([&] { return !ad->LoadingAd(); }));
+    world.Step();
+    EXPECT_EQ(ad->ActiveAdObject().Get(), placed.Get());
+    EXPECT_TRUE(placed);
+
     // Its button runs the link; its close button takes it away.
     placed->SendMessage("PerformCustomAction", std::string("OpenURL:https://example.com/cards"));
     EXPECT_THAT(static_cast<Testing::RecordingUrlOpener&>(Platform::UrlOpener::Instance()).Opened,
@@ -166,7 +173,7 @@ TEST_F(HouseAdTest, AHouseAdDrivenDirectlyIsShownFromItsBundle) {
     world.Step();
     EXPECT_FALSE(placed) << "destroyed";
     EXPECT_FALSE(ad->CurrentAd());
-    EXPECT_THAT(heard.Events, ElementsAre("loaded", "will show", "did show", "will show", "did show",
+    EXPECT_THAT(heard.Events, ElementsAre("loaded", "will show", "did show", "will show", "did show", "loaded",
                                           "clicked OpenURL:https://example.com/cards", "will close", "did close"));
 
     heard.Events.clear();

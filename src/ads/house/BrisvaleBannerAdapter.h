@@ -1,8 +1,9 @@
 #pragma once
 
 #include "ads/AdAdapter.h"
-#include "ads/house/HouseAdLoad.h"
+#include "ads/house/BrisvaleAd.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,8 +14,8 @@ class AdPoint;
 /// House ads as a banner network ("BrisvaleAd"). The banner is drawn in the sorting layer and object layer that the
 /// backend's start-up sets.
 ///
-/// The banner follows the view state last asked for after every load, so a refresh that brings another ad puts that
-/// one on screen in its place, and an ad that loads while the banner is hidden stays hidden.
+/// A refresh that brings another ad takes the old one off screen as it lands; the point then shows or hides the new
+/// one as it is, since it tells its banner the view after every load.
 class BrisvaleBannerAdapter final : public BannerAdAdapter {
 public:
     static constexpr char AdapterType[] = "BrisvaleAd";
@@ -24,32 +25,29 @@ public:
         int Layer = 0;
     };
     /// Shared by every banner adapter; none and 0 until set.
-    static Placement& Layers();
+    static const Placement& Layers();
+    /// An empty name leaves the ad's own sorting layers, as when none was set.
     static void SetLayers(std::string sortingLayerName, int layer);
 
     BrisvaleBannerAdapter(const Base::DictionaryPtr& config, AdPoint* adPoint);
+    ~BrisvaleBannerAdapter() override;
 
-    BrisvaleAd& Ad() const { return load.Ad(); }
+    BrisvaleAd& Ad() const { return *ad; }
 
     std::string Type() const override { return AdapterType; }
-    bool AdReady() const override { return load.Ready(); }
-    void EnsureAdLoading(int maxBannerWidth, int maxBannerHeight) override;
-    void DoLoadFreshBannerAd(int maxBannerWidth, int maxBannerHeight) override;
+    std::optional<std::string> AdContentName() const override { return ad->CurrentAd(); }
+    int AdContentID() const override { return ad->CurrentAdID(); }
 
-    // What the banner points ask of a banner network.
-    void LoadAd(int maxBannerWidth, int maxBannerHeight);
-    void UnloadAd();
-    void LoadFreshBannerAd(int maxBannerWidth, int maxBannerHeight);
-    void InstallAdToScreen(int adAlignment, int maxBannerWidth, int maxBannerHeight);
-    void UpdateViewOnScreen(bool viewOnScreen);
+    void LoadAd(int maxBannerWidth, int maxBannerHeight) override;
+    void UnloadAd() override;
+    void LoadFreshBannerAd(int maxBannerWidth, int maxBannerHeight) override;
+    void InstallAdToScreen(int adAlignment, int maxBannerWidth, int maxBannerHeight) override;
+    void UpdateViewOnScreen(bool viewOnScreen) override;
 
 private:
-    void AdLoaded();
     void ShowBanner();
 
-    HouseAdLoad load;
-    bool installed = false;  ///< A point has put this adapter's banner on screen.
-    bool onScreen = false;   ///< The view state last asked for.
+    std::unique_ptr<BrisvaleAd> ad;
 };
 
 }  // namespace Zarel::Ondrel

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "ads/AdAdapter.h"
-#include "ads/house/HouseAdLoad.h"
-#include "base/Delegate.h"
+#include "ads/house/BrisvaleAd.h"
 #include "engine/scene/SceneObject.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -28,23 +28,20 @@ public:
     static void SetupAdPoint(std::string sortingLayerName, int layer, Motor::Ref<Motor::SceneObject> parent);
 
     BrisvaleInterstitialAdapter(const Base::DictionaryPtr& config, AdPoint* adPoint);
+    ~BrisvaleInterstitialAdapter() override;
 
-    BrisvaleAd& Ad() const { return load.Ad(); }
+    BrisvaleAd& Ad() const { return *ad; }
 
     std::string Type() const override { return AdapterType; }
     AnalyticsAdCategory CurrentAdCategory() const override { return AnalyticsAdCategory::Promotional; }
-    bool AdReady() const override { return load.Ready(); }
-    void EnsureAdLoading(int maxBannerWidth, int maxBannerHeight) override;
-    void DoShowInterstitial(Base::Action runWhenDone) override;
+    std::optional<std::string> AdContentName() const override { return ad->CurrentAd(); }
+    int AdContentID() const override { return ad->CurrentAdID(); }
 
-    void LoadAd();
-    void ShowInterstitial();
+    void LoadAd() override;
+    void ShowInterstitial() override;
 
 private:
-    void DidHideModalView();
-
-    HouseAdLoad load;
-    Base::Action runOnClose;
+    std::unique_ptr<BrisvaleAd> ad;
 };
 
 }  // namespace Zarel::Ondrel

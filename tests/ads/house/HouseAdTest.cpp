@@ -316,17 +316,26 @@ TEST_F(HouseAdapterTest, WithTheListRefreshSwitchedOffAnAdapterLoadsNothingAndSa
     EXPECT_TRUE(ran) << "without an ad the action runs at once";
 }
 
-TEST_F(HouseAdapterTest, TheBannerFollowsTheViewAskedForAfterEveryLoad) {
+// The point tells its banner the view after every load (see the banner point's tests); here the test tells it so.
+TEST_F(HouseAdapterTest, ABannerRefreshTakesTheOldAdOffScreenAndShowsTheNewOneAsTold) {
     BrisvaleBannerAdapter::SetLayers("Dialog", 5);
     BrisvaleBannerAdapter adapter(std::make_shared<Base::Dictionary>(), nullptr);
     EXPECT_EQ(adapter.Ad().AdPointName(), "") << "no \"adPoint\" and no point";
-    BrisvaleBannerAdapter named(std::make_shared<Base::Dictionary>(Base::Dictionary{{"adPoint", "Banner"}}), nullptr);
+    // Time enough for the downloads, which the frames below outrun.
+    BrisvaleBannerAdapter named(std::make_shared<Base::Dictionary>(Base::Dictionary{
+                                    {"adPoint", "Banner"}, {"timeout", 3600}, {"disconnectedTimeout", 3600}}),
+                                nullptr);
     BrisvaleAdTesting::StopRefreshing(named.Ad());
     world.TakeErrors();
 
     named.EnsureAdLoading(320, 50);
-    ASSERT_TRUE(Run([&] { return named.AdReady(); }));
+    EXPECT_TRUE(named.AdLoading);
+    ASSERT_TRUE(Run([&] { return named.AdReady; }));
+    EXPECT_FALSE(named.AdLoading);
+    std::size_t loads = 1;
     EXPECT_THAT(notes, ElementsAre("AdapterLoadedNotification"));
+    EXPECT_EQ(named.AdContentName(), "promo");
+    EXPECT_EQ(named.AdContentID(), 3);
     EXPECT_FALSE(named.Ad().ActiveAdObject()) << "not installed yet";
     named.InstallAdToScreen(0, 320, 50);
     const Motor::Ref<Motor::SceneObject> first = named.Ad().ActiveAdObject();
@@ -339,25 +348,36 @@ TEST_F(HouseAdapterTest, TheBannerFollowsTheViewAskedForAfterEveryLoad) {
     Serve("second", "A second deal");
     named.Ad().ContentList.erase(named.Ad().ContentList.begin());
     named.DoLoadFreshBannerAd(320, 50);
-    ASSERT_TRUE(Run([&] { return named.AdReady(); }));
+    ASSERT_TRUE(named.AdReady) << "the ad stays ready while the fresh one loads";
+    ASSERT_TRUE(Run([&, expected = ++loads] { return notes.size() == expected; }));
     world.Step();
     EXPECT_FALSE(first) << "the old ad went";
+    named.UpdateViewOnScreen(false);
     EXPECT_FALSE(named.Ad().ActiveAdObject()) << "and the new one waits to be shown";
     named.UpdateViewOnScreen(true);
     const Motor::Ref<Motor::SceneObject> second = named.Ad().ActiveAdObject();
     ASSERT_TRUE(second);
     EXPECT_TRUE(second->ActiveInHierarchy());
 
-    // Shown, a refresh puts the next ad in its place at once.
+    // Shown, a refresh puts the next ad in its place once the point tells it the view.
     Serve("third", "A third deal");
     named.Ad().ContentList.erase(named.Ad().ContentList.begin());
     named.DoLoadFreshBannerAd(320, 50);
-    ASSERT_TRUE(Run([&] { return named.AdReady(); }));
+    ASSERT_TRUE(named.AdReady) << "the ad stays ready while the fresh one loads";
+    ASSERT_TRUE(Run([&, expected = ++loads] { return notes.size() == expected; }));
     world.Step();
     EXPECT_FALSE(second);
+    named.UpdateViewOnScreen(true);
     ASSERT_TRUE(named.Ad().ActiveAdObject());
-    EXPECT_TRUE(named.Ad().ActiveAdObject()->ActiveInHierarchy()) << "a refresh leaves a banner on screen";
-    EXPECT_EQ(named.Ad().CurrentAdID(), 5);
+    EXPECT_TRUE(named.Ad().ActiveAdObject()->ActiveInHierarchy());
+    EXPECT_EQ(named.AdContentID(), 5);
+    EXPECT_THAT(notes,
+                ElementsAre("AdapterLoadedNotification", "AdapterLoadedNotification", "AdapterLoadedNotification"));
+}
+
+TEST_F(HouseAdapterTest, AnEmptySortingLayerLeavesTheAdsOwn) {
+    BrisvaleBannerAdapter::SetLayers("", 0);
+    EXPECT_EQ(BrisvaleBannerAdapter::Layers().SortingLayerName, std::nullopt);
 }
 
 }  // namespace

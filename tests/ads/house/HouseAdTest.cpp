@@ -4,6 +4,7 @@
 #include "ads/house/BrisvaleAdPoint.h"
 #include "ads/house/BrisvaleBannerAdapter.h"
 #include "ads/house/BrisvaleInterstitialAdapter.h"
+#include "backend/OndrelHooks.h"
 #include "backend/links/AdvertisingEvents.h"
 #include "base/io/Files.h"
 #include "engine/RegisterTypes.h"
@@ -316,6 +317,54 @@ TEST_F(HouseAdapterTest, WithTheListRefreshSwitchedOffAnAdapterLoadsNothingAndSa
     EXPECT_TRUE(ran) << "without an ad the action runs at once";
 }
 
+TEST_F(HouseAdapterTest, AHouseAdWhoseBundleNeverComesTimesOutLikeAnyNetwork) {
+    server.Serve("/content", Testing::HttpServer::Ok(R"({"contentURL": "https://)" + server.Host() +
+                                                     R"(/bundles/late.bundle", "contentVersion": 1})"));
+    server.Stall();
+    BrisvaleBannerAdapter adapter(std::make_shared<Base::Dictionary>(Base::Dictionary{
+                                      {"adPoint", "Banner"}, {"timeout", 2}, {"disconnectedTimeout", 2}}),
+                                  nullptr);
+    BrisvaleAdTesting::StopRefreshing(adapter.Ad());
+    world.TakeErrors();
+    adapter.EnsureAdLoading(320, 50);
+    world.StepFor(1.5f);
+    EXPECT_TRUE(adapter.AdLoading);
+    EXPECT_THAT(notes, testing::IsEmpty());
+    world.StepFor(1);
+    EXPECT_FALSE(adapter.AdLoading);
+    EXPECT_FALSE(adapter.AdReady);
+    EXPECT_THAT(notes, ElementsAre("AdapterFailedToLoadNotification Failed to load an ad in a timely manner."));
+}
+
+TEST_F(HouseAdapterTest, AnInterstitialIsShownWhereSetUpAndTellsThePointsEachStepAndItsClose) {
+    Motor::SceneObject& parent = Motor::SceneObject::Create("Parent");
+    BrisvaleInterstitialAdapter::SetupAdPoint("Dialog", 4, parent);
+    BrisvaleInterstitialAdapter adapter(std::make_shared<Base::Dictionary>(Base::Dictionary{
+                                            {"adPoint", "Banner"}, {"timeout", 3600}, {"disconnectedTimeout", 3600}}),
+                                        nullptr);
+    BrisvaleAdTesting::StopRefreshing(adapter.Ad());
+    world.TakeErrors();
+    adapter.EnsureAdLoading(-1, -1);
+    ASSERT_TRUE(Run([&] { return adapter.AdReady; }));
+    EXPECT_EQ(adapter.AdContentName(), "promo");
+
+    bool closed = false;
+    adapter.DoShowInterstitial([&] { closed = true; });
+    EXPECT_FALSE(adapter.AdReady) << "spent";
+    const Motor::Ref<Motor::SceneObject> placed = adapter.Ad().ActiveAdObject();
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->Parent().Get(), &parent);
+    EXPECT_EQ(placed->Find("Panel")->GetComponent<Motor::Renderer>()->SortingLayer, "Dialog");
+    placed->SendMessage("PerformCustomAction", std::string("OpenURL:https://example.com/cards"));
+    placed->GetComponent<BrisvaleAdDisplayer>()->Close();
+    EXPECT_FALSE(closed) << "the action runs on the main thread's next turn";
+    world.Step();
+    EXPECT_TRUE(closed);
+    EXPECT_THAT(notes, ElementsAre("AdapterLoadedNotification", "AdapterWillShowModalNotification",
+                                   "AdapterDidShowModalNotification", "AdapterClickedNotification",
+                                   "AdapterWillHideModalNotification", "AdapterDidHideModalNotification"));
+}
+
 // The point tells its banner the view after every load (see the banner point's tests); here the test tells it so.
 TEST_F(HouseAdapterTest, ABannerRefreshTakesTheOldAdOffScreenAndShowsTheNewOneAsTold) {
     BrisvaleBannerAdapter::SetLayers("Dialog", 5);
@@ -375,9 +424,15 @@ TEST_F(HouseAdapterTest, ABannerRefreshTakesTheOldAdOffScreenAndShowsTheNewOneAs
                 ElementsAre("AdapterLoadedNotification", "AdapterLoadedNotification", "AdapterLoadedNotification"));
 }
 
-TEST_F(HouseAdapterTest, AnEmptySortingLayerLeavesTheAdsOwn) {
-    BrisvaleBannerAdapter::SetLayers("", 0);
+TEST_F(HouseAdapterTest, TheStartUpSetsTheBannersLayersAndAnEmptySortingLayerLeavesTheAdsOwn) {
+    // As the app connects it.
+    OndrelHooks::Instance().SetHouseAdLayer = &BrisvaleBannerAdapter::SetLayers;
+    OndrelHooks::Instance().SetHouseAdLayer("Dialog", 5);
+    EXPECT_EQ(BrisvaleBannerAdapter::Layers().SortingLayerName, "Dialog");
+    EXPECT_EQ(BrisvaleBannerAdapter::Layers().Layer, 5);
+    OndrelHooks::Instance().SetHouseAdLayer("", 0);
     EXPECT_EQ(BrisvaleBannerAdapter::Layers().SortingLayerName, std::nullopt);
+    EXPECT_EQ(BrisvaleBannerAdapter::Layers().Layer, 0);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
+#include "ads/AdManager.h"
+#include "ads/BannerAdPoint.h"
 #include "ads/RegisterTypes.h"
 #include "ads/house/BrisvaleAd.h"
 #include "ads/house/BrisvaleAdDisplayer.h"
 #include "ads/house/BrisvaleAdPoint.h"
 #include "ads/house/BrisvaleBannerAdapter.h"
 #include "ads/house/BrisvaleInterstitialAdapter.h"
+#include "backend/Ondrel.h"
 #include "backend/OndrelHooks.h"
 #include "backend/links/AdvertisingEvents.h"
 #include "base/io/Files.h"
@@ -19,6 +22,9 @@
 #include "foundation/notifications/NotificationCenter.h"
 #include "foundation/system/ApplicationUtils.h"
 #include "foundation/system/SaveUtil.h"
+#include "platform/Settings.h"
+#include "saving/RegisterTypes.h"
+#include "support/backend/BackendFakes.h"
 #include "support/backend/BackendServer.h"
 #include "support/engine/Archive.h"
 #include "support/engine/Offscreen.h"
@@ -78,9 +84,14 @@ protected:
         Motor::RegisterTypes();
         ::Zarel::Util::RegisterTypes();
         Ui::RegisterTypes();
+        Saving::RegisterTypes();
         RegisterAdTypes();
         Testing::RecordingUrlOpener::Install();
+        Platform::Settings::Instance().Set("backendPassphrase", Passphrase);
+        OndrelHooks::Instance().InitializeAdManager = &AdManager::Initialize;
     }
+
+    static constexpr char Passphrase[] = "p";
 
     HouseAdTest() { Serve("promo", "Deal yourself in"); }
 
@@ -363,6 +374,63 @@ TEST_F(HouseAdapterTest, AnInterstitialIsShownWhereSetUpAndTellsThePointsEachSte
     EXPECT_THAT(notes, ElementsAre("AdapterLoadedNotification", "AdapterWillShowModalNotification",
                                    "AdapterDidShowModalNotification", "AdapterClickedNotification",
                                    "AdapterWillHideModalNotification", "AdapterDidHideModalNotification"));
+}
+
+// A banner point over the house-ad network, whose configuration names no list, so the point's is taken. Its refresh is
+// switched off, since this build downloads no lists.
+TEST_F(HouseAdapterTest, AHouseBannerIsShownAsItsPointIsAfterEveryLoad) {
+    const Base::Variant network = std::make_shared<Base::Dictionary>(
+        Base::Dictionary{{"type", "BrisvaleAd"}, {"frequency", 100}, {"timeout", 3600}, {"disconnectedTimeout", 3600}});
+    const Base::Variant point = std::make_shared<Base::Dictionary>(
+        Base::Dictionary{{"configs", std::make_shared<Base::Dictionary>(Base::Dictionary{{"house", network}})},
+                         {"settings", std::make_shared<Base::Dictionary>(Base::Dictionary{{"refreshInterval", 0}})}});
+    const Base::Dictionary config{
+        {"adPoints", std::make_shared<Base::Dictionary>(Base::Dictionary{{"Banner", point}})}};
+    Ondrel::Initialize(Passphrase, Testing::DefaultAppConfigAsset(Testing::EncipheredAppConfig(config, Passphrase)), "",
+                       "", "hearts", "release", AppStore::Google, 1);
+    BannerAdPoint& banner = AdManager::Instance()->GetBannerAdPoint("Banner", 320, 50);
+    auto* const adapter =
+        dynamic_cast<BrisvaleBannerAdapter*>(AdManager::Instance()->GetAdapter(nullptr, "BrisvaleAd", nullptr));
+    ASSERT_NE(adapter, nullptr);
+    EXPECT_EQ(adapter->Ad().AdPointName(), "Banner");
+    BrisvaleAdTesting::StopRefreshing(adapter->Ad());
+    const auto loads = [&] { return std::ranges::count(notes, std::string(AdAdapter::AdapterLoadedNotification)); };
+    ASSERT_TRUE(Run([&] { return loads() == 1; }));
+    EXPECT_EQ(banner.CurrentAdapter(), adapter);
+    const Motor::Ref<Motor::SceneObject> first = adapter->Ad().ActiveAdObject();
+    ASSERT_TRUE(first) << "installed";
+    EXPECT_FALSE(first->ActiveInHierarchy()) << "and hidden, as the point is";
+
+    banner.SetViewOnScreen(true);
+    EXPECT_TRUE(first->ActiveInHierarchy());
+    ASSERT_TRUE(Run([&] { return loads() == 2; })) << "shown, the point asks for a fresh banner";
+    EXPECT_EQ(adapter->Ad().ActiveAdObject().Get(), first.Get()) << "the same bundle keeps its object";
+
+    // A refresh that brings another bundle takes the old banner down and puts the new one up.
+    Serve("second", "A second deal");
+    adapter->Ad().ContentList.erase(adapter->Ad().ContentList.begin());
+    banner.RequestFreshAd();
+    ASSERT_TRUE(Run([&] { return loads() == 3; }));
+    world.Step();
+    EXPECT_FALSE(first);
+    const Motor::Ref<Motor::SceneObject> second = adapter->Ad().ActiveAdObject();
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->ActiveInHierarchy()) << "a refresh leaves a banner on a shown point";
+
+    // Hidden, a fresh one stays hidden.
+    banner.SetViewOnScreen(false);
+    Serve("third", "A third deal");
+    adapter->Ad().ContentList.erase(adapter->Ad().ContentList.begin());
+    banner.RequestFreshAd();
+    ASSERT_TRUE(Run([&] { return loads() == 4; }));
+    world.Step();
+    EXPECT_FALSE(second);
+    EXPECT_FALSE(adapter->Ad().ActiveAdObject()) << "no banner on a hidden point";
+    banner.SetViewOnScreen(true);
+    ASSERT_TRUE(adapter->Ad().ActiveAdObject());
+    EXPECT_TRUE(adapter->Ad().ActiveAdObject()->ActiveInHierarchy());
+    EXPECT_EQ(banner.AdContentID(), 5);
+    EXPECT_EQ(banner.AdContentName(), "third");
 }
 
 // The point tells its banner the view after every load (see the banner point's tests); here the test tells it so.

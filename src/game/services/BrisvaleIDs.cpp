@@ -68,9 +68,10 @@ Motor::HttpHeaders RequestHeaders(const Zarel::Ondrel::Ondrel& ondrel) {
     const Motor::Application& application = Motor::Application::Instance();
     return {
         {"Content-Type", "application/json"},
-        {"bvx-app-variation-id", variation.AppName + '_' +
-                                     std::string(Zarel::Ondrel::AppStoreExtensions::GetStoreName(variation.Store)) +
-                                     '_' + variation.Build},
+        {"bvx-app-variation-id",
+         variation.AppName + '_' +
+             std::string(Zarel::Ondrel::AppStoreExtensions::GetStoreName(variation.Store).value_or("")) + '_' +
+             variation.Build},
         {"bvx-app-version-number", application.Version},
         {"bvx-ondrel-id", BackendUserID()},
         {"bvx-device-model", application.Device.Model},

@@ -2,6 +2,7 @@
 
 #include "ads/AdManager.h"
 #include "ads/RegisterTypes.h"
+#include "ads/house/BrisvaleBannerAdapter.h"
 #include "backend/Ondrel.h"
 #include "backend/OndrelHooks.h"
 #include "backend/RegisterTypes.h"
@@ -110,6 +111,7 @@ void Wiring::ConnectBackend() {
     using namespace Zarel::Ondrel;
     OndrelHooks::Instance().CheckForMailNow = [] { InboxManager::Instance().CheckForMailNow(); };
     OndrelHooks::Instance().InitializeAdManager = &AdManager::Initialize;
+    OndrelHooks::Instance().SetHouseAdLayer = &BrisvaleBannerAdapter::SetLayers;
 
     // The economy's events go to analytics, and its two currency levels travel with every request.
     Zarel::Analytics::EconomyAnalytics::Connect();

@@ -29,7 +29,14 @@ bool IsContainer(const JSONValue& value) {
 }  // namespace
 
 std::optional<JSONObject> JSONObject::Parse(std::string_view jsonString) {
-    return jsonString.empty() ? std::nullopt : JSONParser(jsonString).Parse();
+    return jsonString.empty() ? std::nullopt : JSONParser<JSONTree>(jsonString).Parse();
+}
+
+Base::DictionaryPtr JSONObject::ParseDictionary(std::string_view jsonString) {
+    if (jsonString.empty())
+        return nullptr;
+    std::optional<Base::Dictionary> dictionary = JSONParser<VariantTree>(jsonString).Parse();
+    return dictionary ? std::make_shared<Base::Dictionary>(std::move(*dictionary)) : nullptr;
 }
 
 JSONValueType JSONObject::GetValueType(std::string_view key) const {

@@ -25,6 +25,9 @@ public:
     /// Reads up to the closing brace and ignores what follows. Beyond JSON it accepts trailing commas, Infinity and
     /// NaN, and any Unicode white space. None for an empty text, and for a malformed one, which is logged.
     static std::optional<JSONObject> Parse(std::string_view jsonString);
+    /// What `Parse(jsonString)->ToDictionary()` gives, or null where Parse gives none, without building the JSON tree
+    /// in between: for a large text that halves what is allocated and freed.
+    static Base::DictionaryPtr ParseDictionary(std::string_view jsonString);
 
     auto begin() const { return values.begin(); }
     auto end() const { return values.end(); }

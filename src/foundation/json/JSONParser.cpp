@@ -28,20 +28,24 @@ constexpr bool MarksReal(char c) {
     return c == '.' || c == 'e' || c == 'E' || c == 'I' || c == 'N';
 }
 
-template <class Number>
-std::optional<JSONValue> NumberAs(std::string_view token) {
-    return Base::TryParse<Number>(token);
+template <class Value, class Number>
+std::optional<Value> NumberAs(std::string_view token) {
+    if (const std::optional<Number> number = Base::TryParse<Number>(token))
+        return Value(*number);
+    return std::nullopt;
 }
 
-std::optional<JSONValue> NumberFrom(std::string_view token) {
+template <class Value>
+std::optional<Value> NumberFrom(std::string_view token) {
     if (std::ranges::any_of(token, MarksReal))
-        return NumberAs<double>(token);
-    return token.starts_with('-') ? NumberAs<std::int64_t>(token) : NumberAs<std::uint64_t>(token);
+        return NumberAs<Value, double>(token);
+    return token.starts_with('-') ? NumberAs<Value, std::int64_t>(token) : NumberAs<Value, std::uint64_t>(token);
 }
 
 }  // namespace
 
-std::optional<JSONObject> JSONParser::Parse() {
+template <class Tree>
+auto JSONParser<Tree>::Parse() -> std::optional<Object> {
     try {
         return ReadObject(1);
     } catch (const Failure&) {
@@ -49,14 +53,15 @@ std::optional<JSONObject> JSONParser::Parse() {
     }
 }
 
-JSONValue JSONParser::ReadValue(int depth) {
+template <class Tree>
+auto JSONParser<Tree>::ReadValue(int depth) -> Value {
     switch (const char first = NextToken()) {
     case '"': return ReadString("string value");
     case '{': return ReadObject(depth + 1);
     case '[': return ReadArray(depth + 1);
     case 't': return ReadWord("true", true);
     case 'f': return ReadWord("false", false);
-    case 'n': return ReadWord("null", JSONValue());
+    case 'n': return ReadWord("null", Value());
     case ']': Fail("valid array", position);
     default:
         if (!Base::IsAsciiDigit(first) && first != '-' && first != 'I' && first != 'N')
@@ -65,28 +70,30 @@ JSONValue JSONParser::ReadValue(int depth) {
     }
 }
 
-JSONObject JSONParser::ReadObject(int depth) {
+template <class Tree>
+auto JSONParser<Tree>::ReadObject(int depth) -> Object {
     if (depth > Base::MaxNestingDepth)
         Fail("valid object", position);
     Expect('{');
-    JSONObject object;
+    Object object;
     while (!Accept('}')) {
         std::string key = ReadString("key string");
         Expect(':');
-        object.Add(std::move(key), ReadValue(depth));
+        Tree::Add(object, std::move(key), ReadValue(depth));
         if (!ReadSeparator('}'))
             break;
     }
     return object;
 }
 
-JSONArray JSONParser::ReadArray(int depth) {
+template <class Tree>
+auto JSONParser<Tree>::ReadArray(int depth) -> Array {
     if (depth > Base::MaxNestingDepth)
         Fail("valid array", position);
     Expect('[');
-    JSONArray array;
+    Array array;
     while (!Accept(']')) {
-        array.Add(ReadValue(depth));
+        Tree::Add(array, ReadValue(depth));
         if (!ReadSeparator(']'))
             break;
     }
@@ -94,7 +101,8 @@ JSONArray JSONParser::ReadArray(int depth) {
 }
 
 /// Reads what follows a value: true for a comma, false for the end of its container.
-bool JSONParser::ReadSeparator(char closer) {
+template <class Tree>
+bool JSONParser<Tree>::ReadSeparator(char closer) {
     const char found = NextToken();
     if (found != ',' && found != closer)
         Fail(found == '}' ? "valid object" : found == ']' ? "valid array" : ", } ]", position);
@@ -102,18 +110,20 @@ bool JSONParser::ReadSeparator(char closer) {
     return found == ',';
 }
 
-JSONValue JSONParser::ReadWord(std::string_view word, JSONValue value) {
+template <class Tree>
+auto JSONParser<Tree>::ReadWord(std::string_view word, Value value) -> Value {
     if (!text.substr(position).starts_with(word))
         Fail(word, position);
     position += word.size();
     return value;
 }
 
-JSONValue JSONParser::ReadNumber() {
+template <class Tree>
+auto JSONParser<Tree>::ReadNumber() -> Value {
     const std::size_t start = position;
     while (position < text.size() && IsAscii(text[position]) && text[position] > ' ' && !IsDelimiter(text[position]))
         ++position;
-    std::optional<JSONValue> number = NumberFrom(text.substr(start, position - start));
+    std::optional<Value> number = NumberFrom<Value>(text.substr(start, position - start));
 
     // Whatever stands before the next delimiter counts as part of the number, and around a number only ASCII white
     // space is allowed.
@@ -124,7 +134,8 @@ JSONValue JSONParser::ReadNumber() {
     return std::move(*number);
 }
 
-std::string JSONParser::ReadString(std::string_view role) {
+template <class Tree>
+std::string JSONParser<Tree>::ReadString(std::string_view role) {
     const std::size_t start = position;
     std::string result;
     if (!ReadQuoted(result))
@@ -132,7 +143,8 @@ std::string JSONParser::ReadString(std::string_view role) {
     return result;
 }
 
-bool JSONParser::ReadQuoted(std::string& result) {
+template <class Tree>
+bool JSONParser<Tree>::ReadQuoted(std::string& result) {
     if (text[position] != '"' || position + 1 == text.size()) {
         Report("\"", position);
         return false;
@@ -162,7 +174,8 @@ bool JSONParser::ReadQuoted(std::string& result) {
     }
 }
 
-bool JSONParser::ReadEscape(std::string& result) {
+template <class Tree>
+bool JSONParser<Tree>::ReadEscape(std::string& result) {
     if (position + 1 == text.size()) {
         Report("valid escape sequence", position);
         return false;
@@ -187,7 +200,8 @@ bool JSONParser::ReadEscape(std::string& result) {
     return !units.empty();
 }
 
-std::optional<char16_t> JSONParser::ReadUnicodeEscape() {
+template <class Tree>
+std::optional<char16_t> JSONParser<Tree>::ReadUnicodeEscape() {
     constexpr std::size_t Length = 6;
     const std::string_view escape = text.substr(position, Length);
     std::uint16_t unit = 0;
@@ -198,7 +212,8 @@ std::optional<char16_t> JSONParser::ReadUnicodeEscape() {
     return static_cast<char16_t>(unit);
 }
 
-void JSONParser::SkipWhiteSpace() {
+template <class Tree>
+void JSONParser<Tree>::SkipWhiteSpace() {
     while (position < text.size()) {
         std::size_t next = position;
         const bool space = IsAscii(text[next]) ? Base::IsAsciiSpace(text[next++])
@@ -210,7 +225,8 @@ void JSONParser::SkipWhiteSpace() {
 }
 
 /// Moves to the next character that is not white space, and gives it.
-char JSONParser::NextToken() {
+template <class Tree>
+char JSONParser<Tree>::NextToken() {
     SkipWhiteSpace();
     if (position == text.size()) {
         JSONLogger::Error("Unexpected end of string");
@@ -219,26 +235,33 @@ char JSONParser::NextToken() {
     return text[position];
 }
 
-bool JSONParser::Accept(char token) {
+template <class Tree>
+bool JSONParser<Tree>::Accept(char token) {
     if (NextToken() != token)
         return false;
     ++position;
     return true;
 }
 
-void JSONParser::Expect(char token) {
+template <class Tree>
+void JSONParser<Tree>::Expect(char token) {
     if (!Accept(token))
         Fail({&token, 1}, position);
 }
 
-void JSONParser::Report(std::string_view expected, std::size_t at) const {
+template <class Tree>
+void JSONParser<Tree>::Report(std::string_view expected, std::size_t at) const {
     JSONLogger::Error(
         fmt::format("Invalid json string, expecting {} at {}", expected, Base::Utf16Length(text.substr(0, at))));
 }
 
-void JSONParser::Fail(std::string_view expected, std::size_t at) const {
+template <class Tree>
+void JSONParser<Tree>::Fail(std::string_view expected, std::size_t at) const {
     Report(expected, at);
     throw Failure();
 }
+
+template class JSONParser<JSONTree>;
+template class JSONParser<VariantTree>;
 
 }  // namespace Zarel::Util

@@ -166,6 +166,36 @@ TEST_F(Json, MergesRecursivelyAndConfinesAFailureToItsLevel) {
                             "Cannot merge JSON values of incompatible collection types Boolean and Object"));
 }
 
+/// The kind of every value in the tree, in its order, to tell 1 from 1.0 and true.
+std::string Kinds(const Base::Variant& tree) {
+    std::string kinds(Base::KindName(tree.GetKind()));
+    if (const Base::ListPtr list = tree.AsList())
+        for (const Base::Variant& element : *list)
+            kinds += " " + Kinds(element);
+    if (const Base::DictionaryPtr dictionary = tree.AsDictionary())
+        for (const auto& [key, value] : *dictionary)
+            kinds += " " + key + ":" + Kinds(value);
+    return kinds;
+}
+
+TEST_F(Json, ReadsPlainValuesAsTheTreeWouldGiveThem) {
+    for (const std::string_view text :
+         {R"({"a":[1,],})", R"({"a":1,"b":2,"a":3})", R"({"n":[5,-5,-1.5,18446744073709551615,1e3,Infinity,NaN]})",
+          R"({"t":true,"f":false,"z":null,"s":"x\u00e9\n","o":{"p":[[],{},[null,{"q":"r"}]]}})",
+          "\u2003{\u00A0\"a\"\t:\n1 \t,\u3000\"b\":true\u3000} signature", R"({"a":1 2})", R"({"a":[1}})", "[1]", ""}) {
+        const std::optional<JSONObject> object = JSONObject::Parse(text);
+        const std::vector<std::string> treeErrors = world.TakeErrors();
+        const Base::DictionaryPtr plain = JSONObject::ParseDictionary(text);
+        EXPECT_EQ(world.TakeErrors(), treeErrors) << text;
+        ASSERT_EQ(plain != nullptr, object.has_value()) << text;
+        if (object) {
+            const Base::DictionaryPtr expected = object->ToDictionary();
+            EXPECT_EQ(JsonExtensions::ToJson(*plain), JsonExtensions::ToJson(*expected)) << text;
+            EXPECT_EQ(Kinds(plain), Kinds(expected)) << text;
+        }
+    }
+}
+
 TEST_F(Json, WritesPlainValuesInTheirOrder) {
     const Base::DateTime date(2020, 5, 1);
     const Base::Dictionary plain{{"z", Base::List{nullptr, true, std::int8_t{-1}, 0.5f}}, {"a", date}};

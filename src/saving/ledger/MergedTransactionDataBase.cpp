@@ -72,17 +72,17 @@ Base::DateTime MergedTransactionDataBase::GetExpirationDate(const Config::Expira
     return known.ExpirationDates.Set(item.ID, expiry);
 }
 
-std::unordered_set<std::string>& MergedTransactionDataBase::ClaimedIdentifiers() const {
+MergedTransactionDataBase::IdentifierSet& MergedTransactionDataBase::ClaimedIdentifiers() const {
     if (!known.ClaimedIdentifiers) {
-        known.ClaimedIdentifiers.emplace();
+        known.ClaimedIdentifiers.emplace().Reserve(transactions.size());
         for (const TransactionPtr& tx : transactions)
-            known.ClaimedIdentifiers->insert(tx->Identifier);
+            known.ClaimedIdentifiers->TryAdd(tx->Identifier, {});
     }
     return *known.ClaimedIdentifiers;
 }
 
 bool MergedTransactionDataBase::TransactionExists(const std::string& id) const {
-    return ClaimedIdentifiers().contains(id) ||
+    return ClaimedIdentifiers().Contains(id) ||
            std::ranges::any_of(unclaimedTransactions, [&id](const TransactionPtr& tx) { return tx->Identifier == id; });
 }
 
@@ -92,7 +92,7 @@ void MergedTransactionDataBase::AddTransaction(TransactionPtr txData) {
     if (!txData->SaveGame())
         txData->SetSaveGame(SaveGame);
     transactions.push_back(txData);
-    ClaimedIdentifiers().insert(txData->Identifier);
+    ClaimedIdentifiers().TryAdd(txData->Identifier, {});
     AddToKnown(*txData);
     if (txData->Source && !txData->Source->empty())
         for (const CurrencyType type : CurrencyTypes)
@@ -228,9 +228,9 @@ int MergedTransactionDataBase::SetTapjoyTotal(int newTotalAmountAwardedForOffers
 }
 
 void MergedTransactionDataBase::Merge(const MergedTransactionDataBase& currencyData) {
-    std::unordered_set<std::string>& ids = ClaimedIdentifiers();
+    IdentifierSet& ids = ClaimedIdentifiers();
     for (const TransactionPtr& tx : currencyData.transactions)
-        if (ids.insert(tx->Identifier).second)
+        if (ids.TryAdd(tx->Identifier, {}))
             transactions.push_back(tx->CopyFor(SaveGame));
     for (const auto& [device, theirs] : currencyData.tapjoyBalances) {
         if (TapjoyData* mine = tapjoyBalances.Find(device)) {
@@ -241,7 +241,7 @@ void MergedTransactionDataBase::Merge(const MergedTransactionDataBase& currencyD
         }
     }
     // The sums are stale now; the identifiers, just brought up to date, are kept.
-    std::optional<std::unordered_set<std::string>> claimed = std::move(known.ClaimedIdentifiers);
+    std::optional<IdentifierSet> claimed = std::move(known.ClaimedIdentifiers);
     known = {.ClaimedIdentifiers = std::move(claimed)};
 }
 

@@ -4,7 +4,7 @@
 #include "saving/ledger/TransactionData.h"
 
 #include <map>
-#include <unordered_set>
+#include <variant>
 
 namespace Zarel::Config {
 class ExpirableItem;
@@ -76,16 +76,20 @@ protected:
     virtual void TransactionAdded(TransactionData& /*txData*/) {}
 
 private:
+    /// A flat table rather than a node-based set, whose nodes lie scattered among the transactions: merging a large
+    /// ledger looks up every identifier of the other, and each look-up into nodes missed the cache.
+    using IdentifierSet = Base::OrderedMap<std::string, std::monostate>;
+
     /// What has been worked out from the transactions so far. Each entry is right or absent.
     struct Known {
         std::map<CurrencyType, int> Currencies;
         Base::OrderedMap<std::string, int> Items;
         Base::OrderedMap<std::string, Base::DateTime> ExpirationDates;
         std::optional<int> Tapjoy;  ///< Apart from the rest, which an item of any name could otherwise clash with.
-        std::optional<std::unordered_set<std::string>> ClaimedIdentifiers;
+        std::optional<IdentifierSet> ClaimedIdentifiers;
     };
 
-    std::unordered_set<std::string>& ClaimedIdentifiers() const;
+    IdentifierSet& ClaimedIdentifiers() const;
     void AddToKnown(const TransactionData& tx);
     void ReportGain(CurrencyType type, std::string_view source, CurrencySourceType sourceType, int amount) const;
     bool Withdraw(TransactionData& tx, Base::DateTime now);

@@ -152,10 +152,11 @@ Base::Variant ReflectionDeserializer::DeserializeObject(const Base::Variant& tre
 }
 
 Base::Variant ReflectionDeserializer::DeserializeFromJSON(std::string_view json, const Base::Type& type) {
-    const std::optional<Util::JSONObject> object = Util::JSONObject::Parse(json);
-    if (!object)
+    // Straight into plain values: a JSON tree beside them would be built and freed for nothing.
+    const Base::DictionaryPtr tree = Util::JSONObject::ParseDictionary(json);
+    if (!tree)
         throw Base::FormatError("The saved " + type.Name + " is not a JSON object");
-    return DeserializeObject(object->ToDictionary(), type);
+    return DeserializeObject(tree, type);
 }
 
 Base::Variant ReflectionDeserializer::Deserialize(std::string_view key, const Base::Type& type) {

@@ -76,9 +76,16 @@ void MergeLedgers(benchmark::State& state) {
     PerTransaction(state);
 }
 
-BENCHMARK(SaveLedger)->RangeMultiplier(10)->Range(100, 10'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(LoadLedger)->RangeMultiplier(10)->Range(100, 10'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(MergeLedgers)->RangeMultiplier(10)->Range(100, 10'000)->Unit(benchmark::kMillisecond);
+/// The sizes whose cost per transaction is compared. Each is run several times and only the median is reported, since
+/// one run on a shared machine can be far off.
+void Sizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(100)->Arg(1'000)->Arg(10'000);
+    benchmark->Repetitions(5)->ReportAggregatesOnly()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(SaveLedger)->Apply(Sizes);
+BENCHMARK(LoadLedger)->Apply(Sizes);
+BENCHMARK(MergeLedgers)->Apply(Sizes);
 
 }  // namespace
 }  // namespace Zarel::Saving

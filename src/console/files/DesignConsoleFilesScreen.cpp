@@ -126,7 +126,7 @@ void DesignConsoleFilesScreen::ShowFile(const Click& click) {
 
 void DesignConsoleFilesScreen::ViewFile(const Click& click) {
     const fs::path file = PathOf(click);
-    // Shown as a plain row: what the file holds is never read as markup or a format.
+    // Put in the row as it stands: nothing it holds is read as a format, and broken tags or bytes show as written.
     std::string content(Base::AsText(Base::ReadFile(file)));
     auto viewer = std::make_shared<Screen>(RelativeTitle(file));
     viewer->AddText(std::move(content));

@@ -15,6 +15,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Zarel::Util::DesignConsole {
 
@@ -116,8 +117,8 @@ private:
     }
 
     void SetStatusForLoadedData() const {
-        if (const Manager* manager = SaveManagerInstance())
-            status->Text = StatusForRecord(*LoadedMainData(), manager->MinAppVersion);
+        const Manager* manager = SaveManagerInstance();
+        status->Text = manager ? StatusForRecord(*LoadedMainData(), manager->MinAppVersion) : NoSaveManagerText;
     }
 
     void LoadData(const Click& click) override {
@@ -216,11 +217,13 @@ private:
             }
             review->AddText("");
         }
-        review->AddButton("Upload Modified Data Now", [this](const Click& upload) { ActuallyUploadData(upload); });
+        review->AddButton("Upload Modified Data Now",
+                          [this, said = false](const Click& upload) mutable { ActuallyUploadData(upload, said); });
         click.Displayer->PushScreen(std::move(review));
     }
 
-    void ActuallyUploadData(const Click& click) {
+    /// `saidNoSaveManager` belongs to the review screen whose button this is.
+    void ActuallyUploadData(const Click& click, bool& saidNoSaveManager) {
         const Saving::IdentityData& identity = *LoadedMainData()->IdentityData();
         if (identity.ID.empty() || identity.Provider.empty()) {
             PushNotSignedIn(click, "Data without a Facebook sign in cannot be uploaded.");
@@ -228,7 +231,9 @@ private:
         }
         Manager* manager = SaveManagerInstance();
         if (!manager) {
-            PushNotSignedIn(click, NoSaveManagerText);
+            // Only the manager can encode the record: nothing is sent, and the review stays with a line that says why.
+            if (!std::exchange(saidNoSaveManager, true))
+                click.Screen->AddText(NoSaveManagerText);
             return;
         }
         click.Displayer->PopScreen();

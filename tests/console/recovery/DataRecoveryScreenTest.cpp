@@ -1,3 +1,4 @@
+#include "base/Errors.h"
 #include "saving/backings/LocalFileSaveBacking.h"
 #include "support/console/ConsoleFixture.h"
 #include "support/console/SampleRecoveryScreen.h"
@@ -174,6 +175,44 @@ TEST_F(DataRecoveryScreen, LoadingIntoTheGameHandsTheEditedRecordToTheSaveManage
     EXPECT_FALSE(saves.HasWaitingRecoveryData());
     EXPECT_EQ(saves.CurrentSaveGame().Currency().GetCurrency(CurrencyType::Basic).Balance(), 400);
     EXPECT_EQ(Title(), "Data Recovery");
+}
+
+/// The manager of another game, which puts this game's manager out of reach.
+class OtherGamesSaveManager final : public Saving::AbstractSaveManager {
+public:
+    Saving::ISaveGameBase& CurrentSaveGameBase() override { Unused(); }
+    Saving::SaveResult SaveData(bool, bool, bool, Saving::SyncListener) override { Unused(); }
+    Saving::SaveBacking& Backing() const override { Unused(); }
+    Saving::Error LoadRecoveryData(const std::string&, bool) override { Unused(); }
+    std::optional<std::string> SaveCurrentDataToString() override { Unused(); }
+
+private:
+    [[noreturn]] static void Unused() { throw Base::InvalidOperationError("not this game's"); }
+};
+
+TEST_F(DataRecoveryScreen, DataLoadedBeforeTheManagerWentIsKeptButNothingIsEncodedOrSent) {
+    Testing::SampleSaveManager& saves = CreateManager();
+    saves.CurrentSaveGame().Identity() = {"sample", "ada", "Ada"};
+    Displayer& window = Open(std::make_shared<SampleRecoveryScreen>());
+    Press("Load data from local game");
+    ASSERT_EQ(Title(), "Data Recovery") << "Signed in: nothing to explain";
+    Base::Services::Emplace<Saving::AbstractSaveManager, OtherGamesSaveManager>();
+
+    Press("Load data into game");
+    EXPECT_EQ(Status(), SampleRecoveryScreen::NoSaveManagerText);
+    EXPECT_TRUE(world.TakeErrors().empty());
+
+    Press("Upload...");
+    Press("Upload Modified Data Now");
+    Press("Upload Modified Data Now");
+    EXPECT_EQ(Title(), "Review Changes") << "Nothing to upload, and no other screen";
+    EXPECT_EQ(std::ranges::count(gui.Texts(Kind::Label), SampleRecoveryScreen::NoSaveManagerText), 1);
+    Press("Back");
+
+    window.PushScreen(std::make_shared<SampleRecoveryScreen>());
+    world.Step();
+    EXPECT_EQ(Status(), SampleRecoveryScreen::NoSaveManagerText) << "Not the status of the last screen";
+    EXPECT_TRUE(gui.Shows("Load data into game")) << "The data stay loaded";
 }
 
 }  // namespace

@@ -137,7 +137,8 @@ void DesignConsoleFilesScreen::ConfirmDeleteFile(const Click& click) {
     const fs::path file = PathOf(click);
     auto confirm = std::make_shared<Screen>("Confirm Delete");
     confirm->AddText("Are you sure you want to delete");
-    confirm->AddText(file.string());
+    // As it stands, so that a name that looks like markup still names the file that goes.
+    confirm->AddText(file.string(), true);
     confirm->AddButton("Delete", [file](const Click& deleting) {
         fs::remove(file);
         for (int i = 0; i < 3; ++i)

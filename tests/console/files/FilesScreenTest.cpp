@@ -102,6 +102,17 @@ TEST_F(FilesScreen, DeletingReplacesTheListingWithAFreshOne) {
     EXPECT_EQ(Title(), "Files");
 }
 
+TEST_F(FilesScreen, TheConfirmationNamesTheFileAsItStandsThoughItsNameLooksLikeMarkup) {
+    Write("a <i>b.txt", "x");
+    Open(std::make_shared<DesignConsoleFilesScreen>());
+    Press("Browse Persistent Data");
+    Press("     a b.txt</b> - 1b");  // Its button reads the tag, as the title's own bold markup is read.
+    EXPECT_EQ(Title(), "/a <i>b.txt");
+    Press("Delete File");
+    EXPECT_THAT(gui.Texts(Kind::Label),
+                ElementsAre("Are you sure you want to delete", (Data() / "a <i>b.txt").string()));
+}
+
 TEST_F(FilesScreen, AFileThatVanishedReachesTheWindowsErrorDisplay) {
     Write("gone.txt", "x");
     Open(std::make_shared<DesignConsoleFilesScreen>());

@@ -7,6 +7,7 @@
 #include "config/items/InventoryItemDatabase.h"
 #include "console/window/DesignConsoleDisplayer.h"
 #include "foundation/time/GameTime.h"
+#include "saving/economy/Amounts.h"
 #include "saving/economy/CurrencyConfiguration.h"
 #include "saving/economy/CurrencyManager.h"
 #include "saving/economy/ExpirableData.h"
@@ -81,11 +82,12 @@ DesignConsoleBrowseCurrencyDataScreen::DesignConsoleBrowseCurrencyDataScreen(ISa
 void DesignConsoleBrowseCurrencyDataScreen::SetBalances() {
     Saving::CurrencyData& record = SaveGame->GameDataBase().Currency;
     for (std::size_t i = 0; i < currencies.size(); ++i) {
-        const int balance = SaveGame->Currency().GetCurrency(currencies[i]).Balance();
+        const std::int64_t balance = SaveGame->Currency().GetCurrency(currencies[i]).Balance();
+        // From a balance below 0 to the largest one wanted is more than an int holds.
         if (newBalances[i] < balance)
-            record.Spend(currencies[i], balance - newBalances[i]);
+            record.Spend(currencies[i], Saving::ClampAmount(balance - newBalances[i]));
         else
-            record.Earn(currencies[i], newBalances[i] - balance);
+            record.Earn(currencies[i], Saving::ClampAmount(newBalances[i] - balance));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "console/recovery/DesignConsoleDataRecoveryScreen.h"
 
 #include "base/text/Numbers.h"
+#include "saving/economy/Amounts.h"
 #include "saving/game/AbstractMainData.h"
 
 namespace Zarel::Util::DesignConsole {
@@ -54,14 +55,10 @@ DesignConsoleDataRecoveryScreenBase::MakeUpdater(IntGetter getBalance, IntGetter
             setSpent(found->Spent);
         }
         const std::int64_t current = getBalance();
-        const auto clamped = [](std::int64_t amount) {
-            return static_cast<int>(
-                std::clamp<std::int64_t>(amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-        };
         if (balance < current)
-            setSpent(clamped(found->Spent + current - balance));
+            setSpent(Saving::ClampAmount(found->Spent + current - balance));
         else
-            setEarned(clamped(found->Earned + balance - current));
+            setEarned(Saving::ClampAmount(found->Earned + balance - current));
     };
 }
 

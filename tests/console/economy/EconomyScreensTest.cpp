@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace Zarel::Util::DesignConsole {
 namespace {
 
@@ -57,6 +59,15 @@ TEST_F(EconomyScreens, CurrencyBalancesChangeOnlyWithSetBalances) {
     EXPECT_EQ(Record().GetEarned(CurrencyType::Basic), 0);
     EXPECT_EQ(Record().GetSpent(CurrencyType::Basic), 0);
     EXPECT_THAT(Fields(), ElementsAre("0", "4")) << "What the offset still gives";
+}
+
+TEST_F(EconomyScreens, TheLargestBalanceCanBeWantedFromOneBelowZero) {
+    Record().SetSpent(CurrencyType::Basic, 300);
+    Open(std::make_shared<DesignConsoleBrowseCurrencyDataScreen>(game));
+    ASSERT_EQ(Balance(CurrencyType::Basic), -200);
+    Type(std::to_string(std::numeric_limits<int>::max()), 0);
+    Press("Set Balances");
+    EXPECT_GT(Balance(CurrencyType::Basic), std::numeric_limits<int>::max() - 300) << "Raised, as far as it goes";
 }
 
 TEST_F(EconomyScreens, ExpirablesFollowTheClockWithoutAClick) {

@@ -33,9 +33,8 @@ void DesignConsoleEditSpriteScreen::OnGUI(DesignConsoleDisplayer& displayer) {
         DesignConsoleTextControl::DisplayOnce(DesignConsoleEditMotorObjectScreen::DestroyedText, false);
         return;
     }
-    if (DesignConsoleButtonControl::DisplayOnce("View/Edit Sprite Values")) {
-        if (!Sprite)
-            throw Base::InvalidOperationError("There is no sprite to edit");
+    // Without a sprite there are no values to open: the line in place of the picture says so.
+    if (DesignConsoleButtonControl::DisplayOnce("View/Edit Sprite Values") && Sprite) {
         displayer.PushScreen(std::make_shared<DesignConsoleEditMotorObjectScreen>(Base::ObjectRef::To(*Sprite, Sprite),
                                                                                   "Edit " + Sprite->Name, hiddenNames));
         return;
@@ -48,6 +47,10 @@ void DesignConsoleEditSpriteScreen::OnGUI(DesignConsoleDisplayer& displayer) {
                 member->SetValue(chosen ? Base::Variant(Base::ObjectRef::To(*chosen, chosen)) : Base::Variant());
                 Sprite = std::move(chosen);
             }));
+        return;
+    }
+    if (!Sprite) {
+        DesignConsoleTextControl::DisplayOnce(NoSpriteText, false);
         return;
     }
     // The window's padding counts too: the picture fits the content's width, and is never cut off at the side.

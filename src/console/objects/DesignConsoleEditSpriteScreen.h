@@ -16,6 +16,8 @@ class DesignConsoleEditSpriteScreen : public DesignConsoleScreen {
 public:
     using FieldOrProperty = DesignConsoleEditMotorObjectScreen::FieldOrProperty;
 
+    static constexpr std::string_view NoSpriteText = "There is no sprite here (null).";
+
     explicit DesignConsoleEditSpriteScreen(std::shared_ptr<FieldOrProperty> member);
 
     std::shared_ptr<FieldOrProperty> Member;

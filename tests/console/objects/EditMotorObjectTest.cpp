@@ -179,6 +179,12 @@ TEST_F(EditMotorObject, ASpriteIsShownPickedAndSetToNone) {
     Press("Set to null");
     EXPECT_EQ(gadget.Picture, nullptr);
     EXPECT_TRUE(gui.Texts(Kind::Image).empty());
+    // Without a sprite there are no values to open, and a line says so for as long as it lasts.
+    Press("View/Edit Sprite Values");
+    world.Step();
+    EXPECT_EQ(gui.Texts(Kind::Window).at(0), "Edit Picture");
+    EXPECT_TRUE(gui.Shows(DesignConsoleEditSpriteScreen::NoSpriteText));
+    EXPECT_TRUE(world.TakeErrors().empty());
     Press("Back");
     EXPECT_TRUE(gui.Shows("Picture : (null)"));
 }

@@ -243,13 +243,19 @@ TEST_F(ConfigurationFileScreens, TheSliderCoversTheNextPowerOfTenAndNegativesOnR
         EXPECT_FLOAT_EQ(ValueScreen("Configuration File", key).Max(), max) << key;
     EXPECT_TRUE(ValueScreen("Configuration File", "Debt").Negatives());
 
-    Open(std::make_shared<ValueScreen>("Configuration File", "Debt"));
+    const auto debt = std::make_shared<ValueScreen>("Configuration File", "Debt");
+    Open(debt);
     Press("Override");
     Press("Positive values only");
     EXPECT_EQ(File::Instance()->GetValue("Debt", nullptr, 0), 250);
     EXPECT_TRUE(gui.Shows("Negative Values"));
+    // The bound stops at both ends of its range.
+    for (int i = 0; i < 11; ++i)
+        Press("Larger Values");
+    EXPECT_FLOAT_EQ(debt->Max(), 1e10f);
     for (int i = 0; i < 25; ++i)
         Press("Smaller Values");
+    EXPECT_FLOAT_EQ(debt->Max(), 1e-10f);
     EXPECT_GT(std::ranges::find(gui.Widgets(), Kind::Slider, &Testing::ScriptedGui::Widget::Kind)->Value, 0);
     File::RemoveDesignConsoleOverride("Debt");
 }

@@ -175,8 +175,15 @@ void DesignConsoleEditorScreen::AddCollectionButton(DesignConsoleButtonControl::
 }
 
 void DesignConsoleEditorScreen::OnAppear() {
-    for (const auto& [button, titleGetter] : renamableButtons)
-        button->SetTitle(titleGetter());
+    // This runs inside the pop of the screen above, which may be rebuilding itself: a title that cannot be read keeps
+    // the one it had, rather than breaking off that rebuild.
+    for (const auto& [button, titleGetter] : renamableButtons) {
+        try {
+            button->SetTitle(titleGetter());
+        } catch (const std::exception& error) {
+            Motor::Log::Error("The console could not retitle " + button->Title() + ": " + Base::ErrorText(error));
+        }
+    }
 }
 
 DesignConsoleConfigurationFileItemScreen::DesignConsoleConfigurationFileItemScreen(std::string name,
@@ -197,6 +204,12 @@ DesignConsoleConfigurationFileItemScreen::DesignConsoleConfigurationFileItemScre
     });
     for (const Base::Member* field : fields)
         AddField(item, *field, writeBack);
+}
+
+void DesignConsoleConfigurationFileItemScreen::OnAppear() {
+    // An object that has gone has no members to read; the screen says so instead.
+    if (item)
+        DesignConsoleEditorScreen::OnAppear();
 }
 
 void DesignConsoleConfigurationFileItemScreen::OnGUI(DesignConsoleDisplayer& displayer) {

@@ -58,6 +58,7 @@ public:
 
     DesignConsoleConfigurationFileItemScreen(std::string name, Base::Variant item, Setter writeBack = {});
 
+    void OnAppear() override;
     void OnGUI(DesignConsoleDisplayer& displayer) override;
 
 private:

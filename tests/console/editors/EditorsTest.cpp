@@ -13,6 +13,7 @@ namespace {
 
 using Kind = Testing::ScriptedGui::Kind;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 enum class Mood { Calm, Cross };
 
@@ -217,6 +218,39 @@ TEST_F(Editors, ViewingStoresNothingAndReadOnlyMembersAreShownAsText) {
     Type("typed", 0);
     EXPECT_EQ(writes, 1);
     EXPECT_EQ(text, Base::Variant("typed"));
+}
+
+/// A scene object's component, which can go while its editors are open.
+class Tally final : public Motor::Component {
+public:
+    static void Describe(Base::TypeBuilder<Tally>& type) {
+        type.Extends<Motor::Component>();
+        type.For(Base::Audience::Console).Field("Counts", &Tally::Counts).Field("Title", &Tally::Title);
+    }
+
+    std::vector<int> Counts{1, 2};
+    std::string Title = "t";
+};
+
+TEST_F(Editors, AnObjectThatGoesWhileItsEditorsAreOpenIsSaidToBeGoneAndNothingIsWrittenToIt) {
+    Base::TypeRegistry::Instance().Add<Tally>();
+    Tally& tally = Motor::SceneObject::Create("Tally").AddComponent<Tally>();
+    Open().PushScreen(
+        std::make_shared<DesignConsoleConfigurationFileItemScreen>("Tally", Base::Variant(Base::ObjectRef::To(tally))));
+    world.Step();
+    Press("Counts (list of 2 items)");
+    tally.Object().Destroy();
+    world.StepFrames(2);
+    // The list editor holds its own copy, which it still edits and rebuilds; what it stores has nowhere to go.
+    Type("5", 0);
+    Press("Add Item");
+    EXPECT_EQ(gui.Texts(Kind::Window).at(0), "Tally->Counts");
+    EXPECT_THAT(gui.Texts(Kind::TextField), ElementsAre("5", "2", "0"));
+    Press("Back");
+    EXPECT_THAT(world.TakeErrors(), testing::AllOf(testing::Not(testing::IsEmpty()),
+                                                   testing::Each(HasSubstr("could not store Tally->Counts"))));
+    EXPECT_THAT(gui.Texts(Kind::Label), ElementsAre(std::string(DesignConsoleConfigurationFileItemScreen::GoneText)));
+    EXPECT_TRUE(gui.Shows("Back"));
 }
 
 }  // namespace

@@ -190,6 +190,8 @@ DownloadScreen::DesignConsoleConfigurationFileDownloadSpecificRevision(DesignCon
     AddButton("Download", [this] {
         if (auto* loader = ConfigFileScreen->LoaderInForce())
             loader->DownloadTestData(revisionToDownload, test);
+        else
+            UpdateURLText();  // which then says that there is no loader, here where the tester looks
     });
 }
 

@@ -172,6 +172,23 @@ TEST_F(ConfigurationFileScreens, ARevisionIsDownloadedFromTheAddressChosen) {
     Press("Redownload current revision");
 }
 
+TEST_F(ConfigurationFileScreens, ALoaderThatGoesIsSaidToBeMissingAndNothingIsDownloaded) {
+    Testing::UseConfiguration(Values);
+    auto gone = std::make_unique<Config::ConfigurationFileLoader<File>>(
+        "game", std::make_unique<Config::JSONConfigurationFileReader>(), "ftp://default/{0}", "file:///test/{0}");
+    Open(std::make_shared<SampleConfigScreen>(gone.get()));
+    Press("Download specific revision");
+    gone.reset();
+    Press("Download");
+    EXPECT_EQ(gui.Texts(Kind::Window).at(0), "Download new Configuration File");
+    EXPECT_TRUE(gui.Shows("No loader"));
+    Press("Back");
+    Press("Redownload current revision");
+    EXPECT_TRUE(gui.Shows("The loader of the Configuration File has gone."));
+    EXPECT_EQ(File::Instance()->Revision, 4);
+    EXPECT_TRUE(world.TakeErrors().empty());
+}
+
 TEST_F(ConfigurationFileScreens, ADownloadFinishesAfterTheScreensThatStartedItHaveGone) {
     Testing::HttpServer server([](const Testing::HttpServer::Request& request) -> Motor::HttpResponse {
         if (request.Path != "/test/game-8.json")

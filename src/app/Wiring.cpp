@@ -12,6 +12,7 @@
 #include "backend/client/RequestParameters.h"
 #include "backend/identity/DeviceUID.h"
 #include "backend/inbox/InboxManager.h"
+#include "backend/push/PushManager.h"
 #include "backend/session/OndrelTimer.h"
 #include "backend/transfer/GameDataTransfer.h"
 #include "content/ReachabilityChecker.h"
@@ -113,14 +114,17 @@ void Wiring::ConnectBackend() {
     OndrelHooks::Instance().InitializeAdManager = &AdManager::Initialize;
     OndrelHooks::Instance().SetHouseAdLayer = &BrisvaleBannerAdapter::SetLayers;
 
-    // The economy's events go to analytics, and its two currency levels travel with every request.
+    // The economy's events go to analytics, and its two currency levels travel with every request once the backend
+    // runs, of which its push manager is the sign.
     Zarel::Analytics::EconomyAnalytics::Connect();
     Zarel::Saving::EconomyReports& economy = Zarel::Saving::EconomyReports::Instance();
     economy.UpdatePrimaryValue = [](int delta, int balance) {
-        RequestParameters::Instance().UpdatePrimaryValue(delta, balance);
+        if (PushManager::Instance())
+            RequestParameters::Instance().UpdatePrimaryValue(delta, balance);
     };
     economy.UpdateSecondaryValue = [](int delta, int balance) {
-        RequestParameters::Instance().UpdateSecondaryValue(delta, balance);
+        if (PushManager::Instance())
+            RequestParameters::Instance().UpdateSecondaryValue(delta, balance);
     };
 
     // A recovery link downloads through the backend, and one for a newer version sends the player to the store.

@@ -159,6 +159,8 @@ TEST_F(ProgramStart, AQuittingAppWaitsForTheLastExchangeNoLongerThanItsTimeOut) 
 }
 
 TEST_F(ProgramStart, TheEconomyReportsToAnalyticsAndToTheBackendsRequests) {
+    Zarel::Saving::EconomyReports::Instance().UpdatePrimaryValue(0, 99);
+    EXPECT_FALSE(Zarel::Ondrel::RequestParameters::Instance().PrimaryCurrencyLevel) << "the backend is not running yet";
     App::Wiring::Start();
     ASSERT_TRUE(world.StepUntil([&] { return world.Logged("Showing scene MainMenu"); }));
     Zarel::Saving::EconomyReports& economy = Zarel::Saving::EconomyReports::Instance();

@@ -162,6 +162,27 @@ TEST_F(OndrelTimerTest, AnExchangeThatEndsInItsFirstStepLeavesOneChain) {
     EXPECT_EQ(Started(), 6u);
 }
 
+TEST_F(OndrelTimerTest, StartingWhileAScheduledExchangeIsUnderWayLeavesOneChain) {
+    timer->Start();
+    world.Step();
+    world.Step(301);
+    ASSERT_EQ(Started(), 2u);
+    client->Hold = true;
+    world.Step();
+
+    timer->Stop();
+    timer->Start();  // resumed before the scheduled exchange has ended
+    EXPECT_EQ(Started(), 3u);
+    client->Hold = false;
+    world.StepFrames(3);
+    EXPECT_EQ(client->Ended, 2) << "the scheduled exchange was abandoned for the new one";
+    world.Step(301);
+    EXPECT_EQ(Started(), 4u);
+    world.Step();
+    world.Step(301);
+    EXPECT_EQ(Started(), 5u) << "one exchange each time, not two";
+}
+
 TEST_F(OndrelTimerTest, TheTestingHooksSetTheCadenceAndKeepTheTimerRunning) {
     timer->Start();
     world.Step();

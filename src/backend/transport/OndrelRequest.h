@@ -36,6 +36,10 @@ public:
     /// Sends the request and waits for the answer, with a time-out in whole seconds when asked for. The request must
     /// outlive the task.
     Base::Task MakeRequest(bool useTimeout, float timeout);
+    /// From a thread other than the main one, which runs the exchange in its next pumps: waits for it to end, at most
+    /// that many milliseconds unless the figure is 0 or less. A wait that runs out abandons the exchange, so that the
+    /// request is the caller's alone again once this returns; it is then not `Done`.
+    void BlockUntilRequestFinishes(int millisecondsTimeout);
 
     bool Done() const { return done; }
     const Base::Bytes& Bytes() const { return bytes; }

@@ -7,6 +7,7 @@
 #include "backend/identity/DeviceUID.h"
 #include "backend/session/LifecycleHandler.h"
 #include "backend/session/OndrelTimer.h"
+#include "base/Limits.h"
 #include "base/io/Files.h"
 #include "base/io/MemoryStream.h"
 #include "engine/core/Engine.h"
@@ -34,6 +35,28 @@ using Testing::BackendServer;
 using testing::HasSubstr;
 
 constexpr char Passphrase[] = "a passphrase";
+
+/// A binary property list of lists, each holding the next, as deep as asked (up to 255).
+Base::Bytes NestedPropertyList(int depth) {
+    Base::Bytes document = Base::ToBytes("bplist00");
+    std::vector<std::size_t> offsets;
+    for (int level = 0; level < depth; ++level) {
+        offsets.push_back(document.size());
+        const bool innermost = level + 1 == depth;
+        document.push_back(innermost ? 0xA0 : 0xA1);
+        if (!innermost)
+            document.push_back(static_cast<std::uint8_t>(level + 1));
+    }
+    const std::size_t table = document.size();
+    for (const std::size_t offset : offsets)
+        document.insert(document.end(), {static_cast<std::uint8_t>(offset >> 8), static_cast<std::uint8_t>(offset)});
+    // Two bytes to an offset and one to a reference, then the number of objects, the top one and the table's place.
+    document.insert(document.end(), {0, 0, 0, 0, 0, 0, 2, 1});
+    for (const std::size_t field : {static_cast<std::size_t>(depth), std::size_t{0}, table})
+        for (int shift = 56; shift >= 0; shift -= 8)
+            document.push_back(static_cast<std::uint8_t>(field >> shift));
+    return document;
+}
 
 std::string ParameterOf(const BackendServer::Session& session, std::string_view key) {
     const std::string* value = session.Parameters.Find(key);
@@ -329,6 +352,12 @@ TEST_F(OndrelStartTest, AConfigurationThatCannotBeUsedChangesNothing) {
         {{.AppConfig = std::pair(5u, Base::Bytes())}, "No config data supplied for app config 5"},
         {{.AppConfig = std::pair(6u, Base::Bytes(32, 0xAB))}, "Error loading new config: "},
         {{.AppConfig = std::pair(7u, Testing::EncipheredAppConfigRoot(Base::Variant("a text"), Passphrase))}, ""},
+        {{.AppConfig = std::pair(
+              8u, Testing::EncipheredAppConfigBytes(NestedPropertyList(Base::MaxNestingDepth + 2), Passphrase))},
+         "Error loading new config: The property list is nested too deeply."},
+        {{.AppConfig =
+              std::pair(9u, Testing::EncipheredAppConfigBytes(Base::Bytes(Base::MaxInflatedSize + 1, 0), Passphrase))},
+         "Error loading new config: "},
     };
     StartUp();
     ASSERT_TRUE(AwaitSessions(1));

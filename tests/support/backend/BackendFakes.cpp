@@ -14,9 +14,11 @@ Base::Bytes EncipheredAppConfig(const Base::Dictionary& config, std::optional<st
 Base::Bytes EncipheredAppConfigRoot(const Base::Variant& root, std::optional<std::string_view> passphrase) {
     Base::MemoryStream list;
     Zarel::Util::PropertyListWriter::WriteObjectToStream(root, list);
-    if (!passphrase)
-        return list.TakeData();
-    Base::Bytes compressed = Base::Gzip(list.Data());
+    return passphrase ? EncipheredAppConfigBytes(list.Data(), *passphrase) : list.TakeData();
+}
+
+Base::Bytes EncipheredAppConfigBytes(Base::ByteView document, std::string_view passphrase) {
+    Base::Bytes compressed = Base::Gzip(document);
     // The cipher takes whole blocks; what follows the gzip stream is ignored.
     compressed.resize((compressed.size() + 15) / 16 * 16);
     return Zarel::Util::EncryptionUtil::EncryptData(compressed, passphrase, Base::PaddingMode::None).value();

@@ -15,9 +15,11 @@ namespace Testing {
 
 /// An app configuration as the backend sends it: a binary property list, compressed and then enciphered with the
 /// passphrase (none leaves it as it is).
+Base::Bytes EncipheredAppConfig(const Base::Dictionary& config, std::optional<std::string_view> passphrase);
 /// The same with a root of any kind.
 Base::Bytes EncipheredAppConfigRoot(const Base::Variant& root, std::optional<std::string_view> passphrase);
-Base::Bytes EncipheredAppConfig(const Base::Dictionary& config, std::optional<std::string_view> passphrase);
+/// Any bytes, compressed and enciphered in the same way: a document that our writer would refuse, for one.
+Base::Bytes EncipheredAppConfigBytes(Base::ByteView document, std::string_view passphrase);
 
 /// The default configuration as a build ships it: a byte, the length, then the enciphered configuration.
 Base::Bytes DefaultAppConfigAsset(Base::ByteView enciphered);

@@ -54,7 +54,7 @@ std::unique_ptr<BrisvaleAd> BrisvaleAd::Create(std::string adPoint, bool refresh
         ad->LoadContentListFromDisk();
     else
         Motor::Log::Error(std::string(BadNameError) + ": " + ad->adPointName);
-    if (refreshAutomatically)
+    if (refreshAutomatically || !ad->hasList)
         ad->RefreshContentList();
     return ad;
 }
@@ -96,7 +96,7 @@ void BrisvaleAd::RequestAd() {
     loadingAd = true;
     if (refreshingList)
         return;  // the list's end carries the request on
-    if (shouldRefreshAutomatically)
+    if (shouldRefreshAutomatically || !hasList)
         RefreshContentList();
     else
         FindAndDownloadAd(true);
@@ -118,6 +118,7 @@ void BrisvaleAd::DownloadCanceled(const std::string& error) {
 
 void BrisvaleAd::ContentLoadComplete(const JSONObject& sourceObject, bool downloaded, bool /*retry*/) {
     refreshingList = false;
+    hasList = true;
     if (shouldRefreshAutomatically && !downloaded)
         refreshAllTokens = true;
     if (loadingAd)

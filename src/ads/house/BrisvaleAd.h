@@ -39,7 +39,7 @@ public:
     static constexpr char NoInventoryError[] = "No available ad inventory";
     static constexpr char BadNameError[] = "The ad point's name cannot name a file";
 
-    /// Reads the list from its file, and refreshes it unless told not to.
+    /// Reads the list from its file, and refreshes it when told to or when there was no file.
     static std::unique_ptr<BrisvaleAd> Create(std::string adPoint, bool refreshAutomatically);
     ~BrisvaleAd() override;
 
@@ -114,6 +114,8 @@ private:
     bool shouldRefreshAutomatically = false;
     bool refreshAllTokens = false;
     std::shared_ptr<BrisvaleAdDownloadDelegate> downloadDelegate;
+    /// A list has been read or downloaded; until then every request asks for one, refreshing or not.
+    bool hasList = false;
 };
 
 }  // namespace Zarel::Ondrel

@@ -229,6 +229,13 @@ TEST_F(HouseAdTest, AListThatCannotBeRefreshedOffersOnlyCachedAdsAndSaysWhyNot) 
     Heard none(*empty);
     empty->RequestAd();
     EXPECT_THAT(none.Events, ElementsAre(std::string("failed: ") + BrisvaleAd::NoInventoryError + " (list fine)"));
+
+    // Told not to refresh, an ad with no list on disk still asks for one, and hears why there is none.
+    const auto unlisted = BrisvaleAd::Create("Nowhere", false);
+    Heard nothing(*unlisted);
+    unlisted->RequestAd();
+    unlisted->RequestAd();
+    EXPECT_THAT(nothing.Events, ElementsAre("failed: Disabled", "failed: Disabled"));
     EXPECT_EQ(RequestsTo("/content"), 0);
 }
 
@@ -241,8 +248,7 @@ TEST_F(HouseAdTest, APointNameThatWouldLeaveTheFolderHasNoList) {
         EXPECT_TRUE(ad->ContentList.empty()) << name;
         ad->RequestAd();
         world.Step();
-        EXPECT_THAT(heard.Events, ElementsAre(std::string("failed: ") + BrisvaleAd::NoInventoryError + " (list fine)"))
-            << name;
+        EXPECT_THAT(heard.Events, ElementsAre(std::string("failed: ") + BrisvaleAd::BadNameError)) << name;
         EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr(BrisvaleAd::BadNameError)));
     }
     const auto refreshing = BrisvaleAd::Create("../evil", true);

@@ -65,17 +65,19 @@ void BrisvaleAdPoint::RefreshAds() {
 void BrisvaleAdPoint::AdLoaded(BrisvaleAd& /*source*/, const BrisvaleAd::AdLoadEventArgs& /*e*/) {
     if (LoadingIndicator)
         LoadingIndicator->SetActive(false);
+    // The layer base may have gone while the ad came; the point itself is there, or nothing would have told it.
+    Motor::SceneObject& base = AdLayerBase ? *AdLayerBase : Object();
     std::optional<std::string> sortingLayer;
     int order = 0;
-    if (const Motor::Ref<Motor::Renderer> renderer = AdLayerBase->GetComponent<Motor::Renderer>()) {
+    if (const Motor::Ref<Motor::Renderer> renderer = base.GetComponent<Motor::Renderer>()) {
         sortingLayer = renderer->SortingLayer;
         order = renderer->SortingOrder;
-    } else if (const Motor::Ref<Ui::ControlLayer> layer = AdLayerBase->GetComponent<Ui::ControlLayer>()) {
+    } else if (const Motor::Ref<Ui::ControlLayer> layer = base.GetComponent<Ui::ControlLayer>()) {
         sortingLayer = layer->LayerName.empty() ? std::string("Default") : layer->LayerName;
         order = layer->OrderInLayer;
     }
-    const Motor::Vector3 position = AdLayerBase->GetTransform().Position();
-    ad->Show({position.x, position.y}, order, sortingLayer, AdLayerBase->Layer(), Object());
+    const Motor::Vector3 position = base.GetTransform().Position();
+    ad->Show({position.x, position.y}, order, sortingLayer, base.Layer(), Object());
 }
 
 void BrisvaleAdPoint::AdFailed(BrisvaleAd& /*source*/, const BrisvaleAd::AdLoadEventArgs& e) {

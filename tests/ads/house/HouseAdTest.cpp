@@ -275,10 +275,16 @@ TEST_F(HouseAdTest, APointInASceneShowsItsFallbackOrTheAdAtItsPlace) {
     EXPECT_TRUE(first.Find("Fallback")->ActiveSelf());
     EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("No ad ID"), "Failed to load ad for Lobby: Disabled"));
 
-    // A later one that loads only once takes the list as it is, and shows the ad where it stands.
+    // A later one that loads only once takes the list as it is, and shows the ad where it stands, even when the
+    // object it was told to take its place from is gone by then.
     Motor::SceneObject& second = place(true);
     const Motor::Ref<BrisvaleAdPoint> point = second.GetComponent<BrisvaleAdPoint>();
+    Motor::SceneObject& gone = Motor::SceneObject::Create("Gone");
+    gone.GetTransform().SetPosition({3, 3, 0});
+    point->AdLayerBase = gone;
+    gone.Destroy();
     world.Step();
+    ASSERT_FALSE(point->AdLayerBase);
     EXPECT_TRUE(second.Find("Loading")->ActiveSelf());
     ASSERT_TRUE(Run([&] { return point->Ad() && point->Ad()->ActiveAdObject(); }));
     EXPECT_FALSE(second.Find("Loading")->ActiveSelf());

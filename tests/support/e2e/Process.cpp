@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -41,7 +42,9 @@ bool Eventually(const std::function<bool()>& condition) {
 }
 
 Process::Process(std::vector<std::string> command, std::vector<std::string> environment) {
-    if (const char* const path = std::getenv("PATH"))
+    const bool hasPath =
+        std::ranges::any_of(environment, [](const std::string& entry) { return entry.starts_with("PATH="); });
+    if (const char* const path = std::getenv("PATH"); path && !hasPath)
         environment.push_back(std::string("PATH=") + path);
     const auto arguments = PointersTo(command);
     const auto variables = PointersTo(environment);

@@ -17,7 +17,7 @@ namespace Testing {
 /// A child process whose output is kept. It is killed when this goes, or the test program does.
 class Process {
 public:
-    /// Its environment is PATH and the given "NAME=value" entries, and nothing else.
+    /// Its environment is the given "NAME=value" entries, and PATH unless they set it, and nothing else.
     explicit Process(std::vector<std::string> command, std::vector<std::string> environment = {});
     ~Process();
     Process(const Process&) = delete;

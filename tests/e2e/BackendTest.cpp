@@ -3,6 +3,7 @@
 #include "support/backend/BackendFakes.h"
 #include "support/backend/BackendServer.h"
 #include "support/e2e/Desktop.h"
+#include "support/engine/Archive.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -19,6 +20,10 @@ using Testing::BackendServer;
 constexpr Point PlayButton{640, 512};
 constexpr Point YesButton{760, 430};
 constexpr Point ContinueButton{808, 419};  ///< Of the dialog of an expired version.
+constexpr Point InboxButton{1217, 60};
+constexpr Point NotificationsButton{358, 578};  ///< Of the inbox, beside its text.
+constexpr Point ActionButton{862, 228};         ///< Of the inbox's first message.
+constexpr Point RowSample{746, 252};            ///< On that message's row, clear of its texts.
 constexpr char Passphrase[] = "loopback passphrase";
 constexpr std::int64_t ServerTime = 1'900'000'000'000;  // Nothing outside the program shows what it made of it.
 
@@ -165,6 +170,78 @@ TEST_F(BackendTest, AnExpiredVersionShowsItsDialogOverTheMenuAndCanBeDismissed) 
     desktop.Screenshot("expired-continued");
     EXPECT_THAT(Lines("error"), testing::IsEmpty());
     EXPECT_EQ(desktop.Quit(), 0);
+}
+
+TEST_F(BackendTest, AnInboxMessageShowsItsOwnArtOpensItsLinkAndStaysReadAfterARestart) {
+    // What a shell would split, run in the background or expand, so that only an argument of its own arrives whole.
+    constexpr char Link[] = "https://example.com/news?from=inbox&deck=royal cards;$HOME";
+    Base::CreateDirectories(DataFile("").parent_path());
+    Base::WriteFileAtomically(
+        DataFile("inbox.json"),
+        fmt::format(R"({{"messages": [{{"messageID": 5, "messageDate": "2024-06-01",)"
+                    R"( "title": "A new deck", "messageText": "The royal cards are in the shop.",)"
+                    R"( "bucketName": "news", "contentName": "royal",)"
+                    R"( "appAction": "OpenURL:{}", "buttonTitle": "Look"}}]}})",
+                    Link));
+    // The message's own view is the inbox's, on a row of its own art.
+    server.Serve("/content", Testing::HttpServer::Ok(R"({"contentURL": "https://)" + server.Host() +
+                                                     R"(/bundles/royal.bundle", "contentVersion": 1})"));
+    server.Serve(
+        "/bundles/royal.bundle",
+        {.Status = 200,
+         .Body = Testing::Archive({{"main.template", R"({"include": "inbox/View", "with": {"action": true},
+                          "children": {"Row": {"NinePoint": {"SlicedSprite": "felt", "Color": "white"}}}})"},
+                                   {"felt.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100")"
+                                                R"( viewBox="-50 -50 100 100" data-border="30 30 30 30">)"
+                                                R"(<rect x="-48" y="-48" width="96" height="96" rx="20" fill="#1f7049")"
+                                                R"( stroke="#cfa348" stroke-width="4"/></svg>)"}})});
+
+    // In place of the desktop's opener, a script that writes down its arguments, each on a line of its own.
+    const std::filesystem::path bin = desktop.Home() / "bin";
+    const std::filesystem::path opened = desktop.Home() / "opened";
+    Base::CreateDirectories(bin);
+    Base::WriteFileAtomically(bin / "xdg-open", fmt::format("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > {0}.part && "
+                                                            "mv {0}.part {0}\n",
+                                                            opened.string()));
+    std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    desktop.Environment.push_back(fmt::format("PATH={}:{}", bin.string(), std::getenv("PATH")));
+
+    Launch(true);
+    desktop.AwaitLog("Showing scene MainMenu");
+    // The notifications switch is on, and as red as the menu's main button; below it the menu shows its felt.
+    PressUntil(InboxButton, [&] {
+        const Motor::Pixel notifications =
+            desktop.Screenshot("inbox-opening").At(NotificationsButton.X, NotificationsButton.Y);
+        return notifications.R > 150 && notifications.G < 60;
+    });
+    // The bundle's felt replaces the brass row of the view that waits for it.
+    ASSERT_TRUE(Testing::Eventually([&] {
+        const Motor::Pixel row = desktop.Screenshot("inbox").At(RowSample.X, RowSample.Y);
+        return row.G > row.R + 40 && row.G > row.B + 20;
+    }));
+    const auto requests = [&](std::string_view path) {
+        return std::ranges::count_if(server.Requests(), [&](const auto& request) { return request.Path == path; });
+    };
+    EXPECT_EQ(requests("/content"), 1);
+    EXPECT_EQ(requests("/bundles/royal.bundle"), 1);
+
+    PressUntil(ActionButton, [&] { return Base::FileExists(opened); });
+    EXPECT_EQ(Base::ReadTextFile(opened), fmt::format("1\n{}\n", Link));
+    ASSERT_TRUE(Testing::Eventually([&] {
+        const Motor::Pixel notifications =
+            desktop.Screenshot("inbox-closed").At(NotificationsButton.X, NotificationsButton.Y);
+        return notifications.G > notifications.R;
+    })) << "the link was taken, so the inbox closed";
+    EXPECT_EQ(desktop.Quit(), 0);
+    EXPECT_THAT(Base::ReadTextFile(DataFile("inbox.json")), HasSubstr(R"("_internal_state":"Read")"));
+
+    // The next run reads it so, or it would write it back unread as it pauses to quit.
+    Launch(true);
+    desktop.AwaitLog("Showing scene MainMenu");
+    EXPECT_EQ(desktop.Quit(), 0);
+    EXPECT_THAT(Base::ReadTextFile(DataFile("inbox.json")), HasSubstr(R"("_internal_state":"Read")"));
+    EXPECT_THAT(Lines("error"), testing::IsEmpty());
 }
 
 }  // namespace

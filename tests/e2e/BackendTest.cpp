@@ -184,17 +184,16 @@ TEST_F(BackendTest, AnInboxMessageShowsItsOwnArtOpensItsLinkAndStaysReadAfterARe
                     R"( "appAction": "OpenURL:{}", "buttonTitle": "Look"}}]}})",
                     Link));
     // The message's own view is the inbox's, on a row of its own art.
+    constexpr char View[] = R"({"include": "inbox/View", "with": {"action": true},
+        "children": {"Row": {"NinePoint": {"SlicedSprite": "felt", "Color": "white"}}}})";
+    constexpr char Felt[] = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100")"
+                            R"( viewBox="-50 -50 100 100" data-border="30 30 30 30">)"
+                            R"(<rect x="-48" y="-48" width="96" height="96" rx="20" fill="#1f7049")"
+                            R"( stroke="#cfa348" stroke-width="4"/></svg>)";
     server.Serve("/content", Testing::HttpServer::Ok(R"({"contentURL": "https://)" + server.Host() +
                                                      R"(/bundles/royal.bundle", "contentVersion": 1})"));
-    server.Serve(
-        "/bundles/royal.bundle",
-        {.Status = 200,
-         .Body = Testing::Archive({{"main.template", R"({"include": "inbox/View", "with": {"action": true},
-                          "children": {"Row": {"NinePoint": {"SlicedSprite": "felt", "Color": "white"}}}})"},
-                                   {"felt.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100")"
-                                                R"( viewBox="-50 -50 100 100" data-border="30 30 30 30">)"
-                                                R"(<rect x="-48" y="-48" width="96" height="96" rx="20" fill="#1f7049")"
-                                                R"( stroke="#cfa348" stroke-width="4"/></svg>)"}})});
+    server.Serve("/bundles/royal.bundle",
+                 {.Status = 200, .Body = Testing::Archive({{"main.template", View}, {"felt.svg", Felt}})});
 
     // In place of the desktop's opener, a script that writes down its arguments, each on a line of its own.
     const std::filesystem::path bin = desktop.Home() / "bin";
@@ -235,6 +234,7 @@ TEST_F(BackendTest, AnInboxMessageShowsItsOwnArtOpensItsLinkAndStaysReadAfterARe
     })) << "the link was taken, so the inbox closed";
     EXPECT_EQ(desktop.Quit(), 0);
     EXPECT_THAT(Base::ReadTextFile(DataFile("inbox.json")), HasSubstr(R"("_internal_state":"Read")"));
+    EXPECT_THAT(Lines("error"), testing::IsEmpty());
 
     // The next run reads it so, or it would write it back unread as it pauses to quit.
     Launch(true);

@@ -166,6 +166,7 @@ TEST_F(BackendTest, AnExpiredVersionShowsItsDialogOverTheMenuAndCanBeDismissed) 
         return update.R > 150 && update.G < 60 && update.B < 60;
     };
     ASSERT_TRUE(Testing::Eventually(dialogShows));
+    desktop.Screenshot("expired-dialog");
     PressUntil(ContinueButton, [&] { return !dialogShows(); });
     desktop.Screenshot("expired-continued");
     EXPECT_THAT(Lines("error"), testing::IsEmpty());

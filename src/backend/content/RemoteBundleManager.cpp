@@ -99,7 +99,13 @@ void RemoteBundleManager::WriteTokens() const {
     JSONObject file;
     for (const auto& [key, token] : *tokens)
         file.Add(key, token->ToJSON());
-    SaveUtil::WriteAllBytes(TokenPath(), Base::ToBytes(file.ToString()));
+    // The file only spares requests at the next start: a fetch that could not write it still has its bundle, and its
+    // listeners must still hear so.
+    try {
+        SaveUtil::WriteAllBytes(TokenPath(), Base::ToBytes(file.ToString()));
+    } catch (const std::exception& failure) {
+        Motor::Log::Error(std::string("Could not write the remote bundle token file: ") + failure.what());
+    }
 }
 
 RemoteBundleManager::TokenPtr RemoteBundleManager::GetTokenForContent(const RemoteContentIdentifier& identifier) {
@@ -340,8 +346,8 @@ Base::Task RemoteBundleManager::DownloadBundle(RemoteContentIdentifier identifie
         if (!bundle)
             co_return Fail(key, "Response did not contain a valid asset bundle");
     }
-    guard.Disarm();
     SetTokenForContent(token, bundle, names->first, names->second);
+    guard.Disarm();
     CallAllListeners(
         key, [&](IGetContentDelegate& each) { each.Progress(1, token->contentSize); }, false);
     CallAllListeners(

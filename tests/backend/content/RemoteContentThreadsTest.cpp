@@ -7,6 +7,7 @@
 #include "engine/resources/bundles/Bundle.h"
 #include "engine/resources/bundles/BundleCache.h"
 #include "foundation/notifications/NotificationCenter.h"
+#include "foundation/system/SaveUtil.h"
 #include "foundation/threading/ThreadingUtil.h"
 #include "platform/Settings.h"
 #include "support/backend/BackendServer.h"
@@ -16,6 +17,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 namespace Zarel::Util {
@@ -173,6 +175,8 @@ TEST_F(RemoteContentTest, EachBadTokenAnswerReachesEveryListener) {
         {"not json", "Invalid JSON: not json"},
         {R"({"contentURL": "file:///etc/passwd"})", "Not a web address: file:///etc/passwd"},
         {R"({"contentURL": "https://h/b", "contentVersion": -1})", "Invalid token: "},
+        {R"({"error": ")" + std::string(RemoteBundleManager::MaxTokenAnswerSize, 'x') + R"("})",
+         "The token's answer is too large"},
     };
     for (const auto& [answer, error] : cases) {
         server.Serve("/content", Testing::HttpServer::Ok(answer));
@@ -266,6 +270,34 @@ TEST_F(RemoteContentTest, RemovingATokenUnloadsAndUnregistersItsBundle) {
     EXPECT_FALSE(listener->Bundle->Loaded());
     EXPECT_FALSE(PrefabLoader::LoadObject<Motor::Template>("art"));
     world.TakeErrors();
+}
+
+TEST_F(RemoteContentTest, ATokenFileThatCannotBeWrittenStillLetsTheFetchAnswer) {
+    // A folder where the file should be: the cache of tokens is lost, the bundle is not.
+    std::filesystem::create_directories(SaveUtil::PersistentDataPath() / RemoteBundleManager::TokenFile / "x");
+    const auto listener = Fetch(art);
+    ASSERT_TRUE(Run([&] { return listener->Ended(); }));
+    EXPECT_THAT(listener->Heard, ElementsAre("retrieved art.bundle"));
+    EXPECT_THAT(world.TakeErrors(), testing::Contains(HasSubstr("Could not write the remote bundle token file")));
+}
+
+TEST_F(RemoteContentTest, ARecheckForgetsAStoredTokenOnlyWhenTheBackendNowAnswersAnother) {
+    const auto listener = Fetch(art);
+    ASSERT_TRUE(Run([&] { return listener->Ended(); }));
+    RemoteBundleManager& manager = RemoteBundleManager::Instance();
+    const RemoteContentToken stored = *manager.GetTokenForContent(art);
+
+    const Base::Task same =
+        manager.RedownloadToken(manager.GetTokenForContent(art), "bucket", "art", RemoteBundleManager::NoTimeLimit);
+    ThreadingUtil::Instance().RunLater(same);
+    ASSERT_TRUE(Run([&] { return same.Done(); }));
+    EXPECT_EQ(RequestsTo("/content"), 2);
+    EXPECT_TRUE(manager.GetTokenForContent(art)) << "the same token";
+
+    Serve("art2");
+    manager.RecheckTokenForContent(art);
+    ASSERT_TRUE(Run([&] { return !manager.GetTokenForContent(art); }));
+    EXPECT_FALSE(manager.LoadedBundle(stored)) << "and its bundle is unloaded";
 }
 
 TEST(RemoteContent, WithoutAHostNothingIsAskedAndTheListenerHearsInTheNextFrame) {

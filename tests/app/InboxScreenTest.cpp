@@ -191,6 +191,19 @@ TEST(InboxWithBackend, AMessagesOwnViewComesFromItsBundleAgainAfterARestart) {
         EXPECT_EQ(artView()->TitleBox->Text(), "Art");
         EXPECT_EQ(artView()->Object().GetTransform().LocalPosition().y, -10) << "below the two before it";
         EXPECT_EQ(InboxManager::Instance().CountUnreadMessages(), 0);
+        if (launch == 0) {
+            // Opened again in the same run, the content is at hand: it is shown in its place, asking nothing.
+            const auto asked = server.Requests().size();
+            ASSERT_TRUE(InboxManager::Instance().ContentList.at(2)->IsContentDownloaded());
+            Motor::Scene::Instance().FindComponent<InboxDisplayer>()->Close();
+            world.StepFrames(2);
+            Motor::Scene::Instance().FindComponent<MainMenuController>()->Object().SendMessage("ShowInbox");
+            ASSERT_TRUE(run([&] { return static_cast<bool>(artView()); }));
+            world.StepFrames(2);
+            EXPECT_EQ(artView()->Object().GetTransform().LocalPosition().y, -10);
+            EXPECT_EQ(Motor::Scene::Instance().FindComponents<InboxMessageDisplayer>().size(), 3u);
+            EXPECT_EQ(server.Requests().size(), asked);
+        }
         world.Restart();
         server.Reconnect();
     }

@@ -2,6 +2,7 @@
 #include "backend/inbox/InboxDisplayer.h"
 #include "backend/inbox/InboxManager.h"
 #include "backend/push/PushManager.h"
+#include "base/text/Text.h"
 #include "engine/core/Engine.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
@@ -311,6 +312,49 @@ TEST(InboxWithBackend, ClosingTheInboxInMidDownloadLeavesTheContentFreeForTheNex
     EXPECT_TRUE(run(fromBundle)) << "the abandoned fetch does not hold the content back";
     EXPECT_EQ(requestsFor("/bundles/slow.bundle"), 2);
     world.TakeErrors();
+}
+
+TEST(InboxWithBackend, ABundleWhoseViewCannotBeMadeLeavesItsPlaceholderAndTheRestStillCome) {
+    Testing::World world{[] { App::Wiring::Install(); }};
+    Testing::BackendServer server;
+    server.Stall();
+    server.Serve("/bundles/broken.bundle",
+                 {.Status = 200, .Body = Testing::Archive({{"main.template", "{ not json"}})});
+    server.Serve("/bundles/good.bundle",
+                 {.Status = 200, .Body = Testing::Archive({{"main.template", R"({ "include": "inbox/View" })"}})});
+    const std::string token = R"({"contentURL": "https://)" + server.Host() + R"(/bundles/NAME.bundle"})";
+    server.Serve("/content", Testing::HttpServer::Ok(Base::Replace(token, "NAME", "broken")));
+    Zarel::Util::SaveUtil::WriteAllBytes(Zarel::Util::SaveUtil::PersistentDataPath() / InboxManager::InboxFile,
+                                         Base::ToBytes(R"({"messages": [
+        {"messageID": 1, "messageDate": "2024-06-02", "title": "Broken", "bucketName": "b", "contentName": "broken"},
+        {"messageID": 2, "messageDate": "2024-06-01", "title": "Good", "bucketName": "b", "contentName": "good"}]})"));
+    App::Wiring::Start();
+    ASSERT_TRUE(world.StepUntil([&] { return world.Logged("Showing scene MainMenu"); }));
+    Motor::Scene::Instance().FindComponent<MainMenuController>()->Object().SendMessage("ShowInbox");
+    const auto requestsFor = [&server](std::string_view path) {
+        return std::ranges::count_if(server.Requests(), [path](const auto& r) { return r.Path == path; });
+    };
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (requestsFor("/bundles/broken.bundle") == 0 && std::chrono::steady_clock::now() < giveUp) {
+        world.Step(0.05f);
+        std::this_thread::yield();
+    }
+    server.Serve("/content", Testing::HttpServer::Ok(Base::Replace(token, "NAME", "good")));
+    const auto shownFromBundle = [](int id) {
+        for (const auto& view : Motor::Scene::Instance().FindComponents<InboxMessageDisplayer>())
+            if (view->Message->ID == id && !view->Object().Find("Loading")->ActiveSelf())
+                return true;
+        return false;
+    };
+    while (!shownFromBundle(2) && std::chrono::steady_clock::now() < giveUp) {
+        world.Step(0.05f);
+        std::this_thread::yield();
+    }
+    EXPECT_TRUE(shownFromBundle(2)) << "the next message still comes";
+    EXPECT_EQ(Motor::Scene::Instance().FindComponents<InboxMessageDisplayer>().size(), 2u)
+        << "the broken one keeps its placeholder";
+    EXPECT_THAT(world.TakeErrors(),
+                testing::Contains(testing::HasSubstr("The view of inbox message 1 could not be made: ")));
 }
 
 }  // namespace

@@ -179,11 +179,22 @@ void InboxDisplayer::SetupDownloadedMessage(const InboxManager::Record& message,
         if (const Motor::Ref<InboxMessageDisplayer> view = displayers[static_cast<std::size_t>(index)])
             view->DismissMessage();
     } else if (delegate.DownloadedBundle) {
-        const std::shared_ptr<Motor::Template> main = delegate.DownloadedBundle->MainTemplate();
-        ShowMessage(message, main ? &Motor::Instantiate(main) : nullptr, index);
+        ShowMessage(message, ViewFromBundle(*message, *delegate.DownloadedBundle), index);
     }
     if (!displayers[static_cast<std::size_t>(index)])
         ShowPlaceholder(message, index, false);
+}
+
+Motor::SceneObject* InboxDisplayer::ViewFromBundle(const InboxMessage& message, Motor::Bundle& bundle) {
+    // The bundle comes from the server: a view it cannot make is its fault, and must not end the list for the rest.
+    try {
+        const std::shared_ptr<Motor::Template> main = bundle.MainTemplate();
+        return main ? &Motor::Instantiate(main) : nullptr;
+    } catch (const std::exception& failure) {
+        Motor::Log::Error("The view of inbox message " + std::to_string(message.ID) +
+                          " could not be made: " + failure.what());
+        return nullptr;
+    }
 }
 
 void InboxDisplayer::ShowPlaceholder(const InboxManager::Record& message, int index, bool loading) {

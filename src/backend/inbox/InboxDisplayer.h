@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace Motor {
+class Bundle;
 class Renderer;
 class Template;
 }  // namespace Motor
@@ -73,6 +74,8 @@ private:
     void SetupDownloadedMessage(const InboxManager::Record& message,
                                 const ::Zarel::Util::GetContentSimpleDelegate& delegate, int index);
     void ShowPlaceholder(const InboxManager::Record& message, int index, bool loading);
+    /// None when the bundle holds no view, or one that cannot be made; the latter is logged.
+    static Motor::SceneObject* ViewFromBundle(const InboxMessage& message, Motor::Bundle& bundle);
     void ShowMessage(const InboxManager::Record& message, Motor::SceneObject* view, int index);
     float HeightOf(int index) const;
     void SetContainerHeight(float height);

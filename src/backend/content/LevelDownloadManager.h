@@ -67,8 +67,11 @@ public:
             return running->second;
 
         auto delegate = std::make_shared<LevelDownloadDelegate>();
-        const auto forget = [this, content](GetContentSimpleDelegate&, const RetrievalEventArgs&) {
-            Downloaders.erase(content);
+        // The delegate may end after the manager is gone: it then has nothing to forget.
+        const auto forget = [this, alive = std::weak_ptr(lifetime), content](GetContentSimpleDelegate&,
+                                                                             const RetrievalEventArgs&) {
+            if (alive.lock())
+                Downloaders.erase(content);
         };
         delegate->OnContentRetrieved += forget;
         delegate->OnContentNotRetrieved += forget;
@@ -95,6 +98,9 @@ protected:
     virtual std::string BundleName(const TLevel& level) const = 0;
     virtual std::string ContentName(const TLevel& level) const = 0;
     virtual bool LevelsAreScenes() const = 0;
+
+private:
+    std::shared_ptr<int> lifetime = std::make_shared<int>();
 };
 
 }  // namespace Zarel::Util

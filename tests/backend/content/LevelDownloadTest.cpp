@@ -79,6 +79,15 @@ TEST_F(LevelDownloadTest, RequestsForOneLevelShareADelegateUntilItEnds) {
     EXPECT_TRUE(levels.Downloaders.empty());
 }
 
+TEST_F(LevelDownloadTest, APreparationThatEndsAfterItsManagerIsGoneStillReportsToItsDelegate) {
+    RemoteBundleManager::Instance().DefaultBucket = "levels";
+    auto owner = std::make_unique<Levels>();
+    const auto delegate = owner->EnsureLevelReady({.Name = "cave"}, LevelDownloadAllowance::Always);
+    owner.reset();
+    world.StepFrames(2);
+    EXPECT_EQ(delegate->Status(), LevelDownloadStatus::Failed);
+}
+
 TEST_F(LevelDownloadTest, ALocalBundleThatDoesNotLoadIsNotRetrieved) {
     const auto delegate = levels.EnsureLevelReady({.Name = "lost", .Deferred = true}, LevelDownloadAllowance::Never);
     ASSERT_TRUE(delegate);

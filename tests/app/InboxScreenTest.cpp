@@ -162,16 +162,7 @@ TEST(InboxWithBackend, AMessagesOwnViewComesFromItsBundleAgainAfterARestart) {
     server.Serve("/bundles/art.bundle", {.Status = 200, .Body = bundle});
     server.Serve("/content", Testing::HttpServer::Ok(R"({"contentURL": "https://)" + server.Host() +
                                                      R"(/bundles/art.bundle", "contentVersion": 1})"));
-    const auto run = [&world](const std::function<bool()>& condition) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > giveUp)
-                return false;
-            world.Step(0.05f);
-            std::this_thread::yield();
-        }
-        return true;
-    };
+    const auto run = [&world](const std::function<bool()>& condition) { return world.Await(condition, 0.05f); };
     const auto artView = [] {
         for (const auto& view : Motor::Scene::Instance().FindComponents<InboxMessageDisplayer>())
             if (view->Message->ID == 3 && !view->MessageBox)
@@ -208,11 +199,8 @@ TEST(InboxWithBackend, AMessagesOwnViewComesFromItsBundleAgainAfterARestart) {
         world.Restart();
         server.Reconnect();
     }
-    EXPECT_EQ(std::ranges::count_if(server.Requests(), [](const auto& r) { return r.Path == "/content"; }), 2)
-        << "a token is asked for again after a restart";
-    EXPECT_EQ(std::ranges::count_if(server.Requests(), [](const auto& r) { return r.Path == "/bundles/art.bundle"; }),
-              1)
-        << "and the bundle comes from the cache";
+    EXPECT_EQ(server.RequestsTo("/content"), 2) << "a token is asked for again after a restart";
+    EXPECT_EQ(server.RequestsTo("/bundles/art.bundle"), 1) << "and the bundle comes from the cache";
     world.TakeErrors();
 }
 
@@ -243,12 +231,8 @@ TEST(InboxWithBackend, AMessageFromItsBundleRunsItsLinkAndTheInboxClosesWhenTheL
                 return found;
         return Motor::Ref<InboxMessageDisplayer>();
     };
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!view(5) && std::chrono::steady_clock::now() < giveUp) {
-        world.Step(0.05f);
-        std::this_thread::yield();
-    }
-    ASSERT_TRUE(view(5)) << "the bundle's view replaced the loading one";
+    ASSERT_TRUE(world.Await([&] { return static_cast<bool>(view(5)); }, 0.05f))
+        << "the bundle's view replaced the loading one";
     EXPECT_EQ(view(5)->Button->Text(), "Look");
 
     // A link of the game's own that nothing takes leaves the inbox open; the address is opened, and closes it.
@@ -277,25 +261,13 @@ TEST(InboxWithBackend, ClosingTheInboxInMidDownloadLeavesTheContentFreeForTheNex
         "title": "Slow", "bucketName": "b", "contentName": "slow"}]})"));
     App::Wiring::Start();
     ASSERT_TRUE(world.StepUntil([&] { return world.Logged("Showing scene MainMenu"); }));
-    const auto run = [&world](const std::function<bool()>& condition) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > giveUp)
-                return false;
-            world.Step(0.05f);
-            std::this_thread::yield();
-        }
-        return true;
-    };
-    const auto requestsFor = [&server](std::string_view path) {
-        return std::ranges::count_if(server.Requests(), [path](const auto& r) { return r.Path == path; });
-    };
+    const auto run = [&world](const std::function<bool()>& condition) { return world.Await(condition, 0.05f); };
     const auto open = [] {
         Motor::Scene::Instance().FindComponent<MainMenuController>()->Object().SendMessage("ShowInbox");
     };
 
     open();
-    ASSERT_TRUE(run([&] { return requestsFor("/bundles/slow.bundle") == 1; })) << "the download is under way";
+    ASSERT_TRUE(run([&] { return server.RequestsTo("/bundles/slow.bundle") == 1; })) << "the download is under way";
     Motor::Scene::Instance().FindComponent<InboxDisplayer>()->Close();
     world.StepFrames(2);
     EXPECT_FALSE(Motor::Scene::Instance().FindComponent<InboxDisplayer>());
@@ -310,7 +282,7 @@ TEST(InboxWithBackend, ClosingTheInboxInMidDownloadLeavesTheContentFreeForTheNex
         return false;
     };
     EXPECT_TRUE(run(fromBundle)) << "the abandoned fetch does not hold the content back";
-    EXPECT_EQ(requestsFor("/bundles/slow.bundle"), 2);
+    EXPECT_EQ(server.RequestsTo("/bundles/slow.bundle"), 2);
     world.TakeErrors();
 }
 
@@ -331,14 +303,7 @@ TEST(InboxWithBackend, ABundleWhoseViewCannotBeMadeLeavesItsPlaceholderAndTheRes
     App::Wiring::Start();
     ASSERT_TRUE(world.StepUntil([&] { return world.Logged("Showing scene MainMenu"); }));
     Motor::Scene::Instance().FindComponent<MainMenuController>()->Object().SendMessage("ShowInbox");
-    const auto requestsFor = [&server](std::string_view path) {
-        return std::ranges::count_if(server.Requests(), [path](const auto& r) { return r.Path == path; });
-    };
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (requestsFor("/bundles/broken.bundle") == 0 && std::chrono::steady_clock::now() < giveUp) {
-        world.Step(0.05f);
-        std::this_thread::yield();
-    }
+    ASSERT_TRUE(world.Await([&] { return server.RequestsTo("/bundles/broken.bundle") > 0; }, 0.05f));
     server.Serve("/content", Testing::HttpServer::Ok(Base::Replace(token, "NAME", "good")));
     const auto shownFromBundle = [](int id) {
         for (const auto& view : Motor::Scene::Instance().FindComponents<InboxMessageDisplayer>())
@@ -346,11 +311,7 @@ TEST(InboxWithBackend, ABundleWhoseViewCannotBeMadeLeavesItsPlaceholderAndTheRes
                 return true;
         return false;
     };
-    while (!shownFromBundle(2) && std::chrono::steady_clock::now() < giveUp) {
-        world.Step(0.05f);
-        std::this_thread::yield();
-    }
-    EXPECT_TRUE(shownFromBundle(2)) << "the next message still comes";
+    EXPECT_TRUE(world.Await([&] { return shownFromBundle(2); }, 0.05f)) << "the next message still comes";
     EXPECT_EQ(Motor::Scene::Instance().FindComponents<InboxMessageDisplayer>().size(), 2u)
         << "the broken one keeps its placeholder";
     EXPECT_THAT(world.TakeErrors(),

@@ -114,21 +114,9 @@ protected:
     ], "lastAd": 7})";
 
     /// Frames of a twentieth of a second, while the network answers on its own threads.
-    [[nodiscard]] bool Run(const std::function<bool()>& condition) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > giveUp)
-                return false;
-            world.Step(0.05f);
-            std::this_thread::yield();
-        }
-        return true;
-    }
+    [[nodiscard]] bool Run(const std::function<bool()>& condition) { return world.Await(condition, 0.05f); }
 
-    int RequestsTo(std::string_view path) const {
-        const auto requests = server.Requests();
-        return static_cast<int>(std::ranges::count_if(requests, [path](const auto& r) { return r.Path == path; }));
-    }
+    int RequestsTo(std::string_view path) const { return server.RequestsTo(path); }
 
     Testing::World world{&HouseAdTest::Configure};
     Testing::BackendServer server;

@@ -70,6 +70,7 @@ public:
     void Serve(std::string path, Motor::HttpResponse answer) { http.Serve(std::move(path), std::move(answer)); }
     /// Every request that arrived, in order.
     std::vector<HttpServer::Request> Requests() const { return http.Requests(); }
+    int RequestsTo(std::string_view path) const { return http.RequestsTo(path); }
     /// What a binary request carries after its four-byte header, inflated.
     static Base::Bytes Content(const HttpServer::Request& request);
 

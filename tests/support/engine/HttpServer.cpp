@@ -8,6 +8,7 @@
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -164,6 +165,11 @@ void HttpServer::Trust() const {
 std::vector<HttpServer::Request> HttpServer::Requests() const {
     const std::scoped_lock lock(running->Mutex);
     return running->Seen;
+}
+
+int HttpServer::RequestsTo(std::string_view path) const {
+    const std::scoped_lock lock(running->Mutex);
+    return static_cast<int>(std::ranges::count(running->Seen, path, &Request::Path));
 }
 
 }  // namespace Testing

@@ -47,6 +47,8 @@ public:
 
     /// All that have arrived, in order.
     std::vector<Request> Requests() const;
+    /// How many of them asked for that path.
+    int RequestsTo(std::string_view path) const;
 
 private:
     struct Running;

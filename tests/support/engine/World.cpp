@@ -107,12 +107,12 @@ bool World::StepUntil(const std::function<bool()>& condition, float limitSeconds
     return true;
 }
 
-bool World::Await(const std::function<bool()>& condition) {
+bool World::Await(const std::function<bool()>& condition, float secondsEach) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;
-        Step(0);
+        Step(secondsEach);
         std::this_thread::yield();
     }
     return true;

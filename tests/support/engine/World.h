@@ -37,9 +37,9 @@ public:
     /// Steps until the condition holds, for at most that much of the world's time. Returns whether it does.
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, float limitSeconds = 60);
 
-    /// For work on other threads or sockets: runs frames of no length until the condition holds, and returns false if
-    /// that takes absurdly long.
-    [[nodiscard]] bool Await(const std::function<bool()>& condition);
+    /// For work on other threads or sockets: runs frames until the condition holds, and returns false if that takes
+    /// absurdly long. The frames are of no length, unless the work also waits on the world's clock.
+    [[nodiscard]] bool Await(const std::function<bool()>& condition, float secondsEach = 0);
 
     enum class Ending { Quit, Killed };
 

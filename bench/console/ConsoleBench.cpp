@@ -120,13 +120,10 @@ void ClosedConsole(benchmark::State& state) {
 }
 BENCHMARK(ClosedConsole)->Iterations(30)->Unit(benchmark::kMillisecond);
 
-void LogScreen(benchmark::State& state) {
-    Stage stage;
-    DesignConsoleLoggingScreen::SetReadingLogs(true);
-    for (std::size_t i = 0; i < DesignConsoleLoggingScreen::MaxLogs; ++i)
-        Motor::Log::Info("Collected line " + std::to_string(i) +
-                         (i % 7 == 0 ? " (a longer line that wraps, maybe)" : ""));
-    const bool changing = state.range(0) != 0;
+/// Frames with the screen open beside frames with the console closed, in turns, each screen on a window of its own.
+void MeasureScreen(benchmark::State& state, Stage& stage,
+                   const std::function<std::shared_ptr<DesignConsoleScreen>()>& screen,
+                   const std::function<void()>& beforeEachFrame = {}) {
     Motor::SceneObject& holder = Motor::SceneObject::Create("Design Console");
     double floor = 0;
     double shown = 0;
@@ -134,15 +131,27 @@ void LogScreen(benchmark::State& state) {
     for ([[maybe_unused]] const auto iteration : state) {
         floor += stage.Block();
         auto& window = DesignConsoleDisplayer::ShowDesignConsole(holder, std::make_shared<DesignConsoleScreen>());
-        window.PushScreen(std::make_shared<DesignConsoleLoggingScreen>());
-        shown += stage.Block([changing] {
-            if (changing)
-                Motor::Log::Info("A new line");
-        });
+        window.PushScreen(screen());
+        shown += stage.Block(beforeEachFrame);
         window.CloseConsole();
         ++blocks;
     }
     Report(state, floor, shown, blocks);
+}
+
+void LogScreen(benchmark::State& state) {
+    Stage stage;
+    DesignConsoleLoggingScreen::SetReadingLogs(true);
+    for (std::size_t i = 0; i < DesignConsoleLoggingScreen::MaxLogs; ++i)
+        Motor::Log::Info("Collected line " + std::to_string(i) +
+                         (i % 7 == 0 ? " (a longer line that wraps, maybe)" : ""));
+    const bool changing = state.range(0) != 0;
+    MeasureScreen(
+        state, stage, [] { return std::make_shared<DesignConsoleLoggingScreen>(); },
+        [changing] {
+            if (changing)
+                Motor::Log::Info("A new line");
+        });
     state.counters["lines"] = static_cast<double>(DesignConsoleLoggingScreen::CollectedLogs().size());
 }
 BENCHMARK(LogScreen)->ArgName("changing")->Arg(0)->Arg(1)->Iterations(10)->Unit(benchmark::kMillisecond);
@@ -172,19 +181,7 @@ void AdPointScreen(benchmark::State& state) {
         return std::make_unique<Testing::ScriptedAdapter>("A", adapterConfig);
     });
     Ondrel::AdManager::Instance()->EnsureInterstitialLoading("level");
-    Motor::SceneObject& holder = Motor::SceneObject::Create("Design Console");
-    double floor = 0;
-    double shown = 0;
-    int blocks = 0;
-    for ([[maybe_unused]] const auto iteration : state) {
-        floor += stage.Block();
-        auto& window = DesignConsoleDisplayer::ShowDesignConsole(holder, std::make_shared<DesignConsoleScreen>());
-        window.PushScreen(std::make_shared<DesignConsoleAdPointScreen>("level"));
-        shown += stage.Block();
-        window.CloseConsole();
-        ++blocks;
-    }
-    Report(state, floor, shown, blocks);
+    MeasureScreen(state, stage, [] { return std::make_shared<DesignConsoleAdPointScreen>("level"); });
 }
 BENCHMARK(AdPointScreen)->Iterations(10)->Unit(benchmark::kMillisecond);
 

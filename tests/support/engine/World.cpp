@@ -27,7 +27,12 @@ void Mirror(const std::filesystem::path& from, const std::filesystem::path& to) 
 
 }  // namespace
 
-World::World(std::function<void()> setUp) : setUp(std::move(setUp)) {
+World::World(std::function<void()> setUp) : setUp(std::move(setUp)), ownHome(std::in_place), home(ownHome->Path()) {
+    BeginServices();
+    Launch();
+}
+
+World::World(std::filesystem::path home, std::function<void()> setUp) : setUp(std::move(setUp)), home(std::move(home)) {
     BeginServices();
     Launch();
 }
@@ -71,9 +76,9 @@ void World::Restart(Ending ending) {
         services.reset();
     } else {
         const TemporaryDirectory snapshot;
-        Mirror(home.Path(), snapshot.Path());
+        Mirror(home, snapshot.Path());
         services.reset();
-        Mirror(snapshot.Path(), home.Path());
+        Mirror(snapshot.Path(), home);
     }
 
     BeginServices();

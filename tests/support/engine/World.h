@@ -21,6 +21,8 @@ public:
 
     /// `setUp` runs now and after every restart: the place to register types and to provide services.
     explicit World(std::function<void()> setUp = {});
+    /// On the homes of a world in another process, which stay when this one ends.
+    World(std::filesystem::path home, std::function<void()> setUp);
     ~World();
 
     /// A component on a new object of its own.
@@ -63,7 +65,8 @@ private:
     void Record(const Motor::LogEntry& entry);
 
     std::function<void()> setUp;
-    TemporaryDirectory home;
+    std::optional<TemporaryDirectory> ownHome;
+    std::filesystem::path home;
     mutable std::mutex logMutex;
     std::vector<Motor::LogEntry> log;
     std::vector<std::string> errors;

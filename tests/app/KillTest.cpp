@@ -553,6 +553,7 @@ struct Figures {
     int AtAWrite = 0;
     int Resumed = 0;
     int NoSaveDue = 0;
+    int Finished = 0;  ///< Killed once the game had ended, and its saved file was gone.
     int CountedTwice = 0;
     std::map<int, int> PlaysLost;  ///< How often each number was lost, over the resumes.
 };
@@ -610,10 +611,12 @@ protected:
         EXPECT_THAT(killed.StatsOnDisk(), testing::Contains(found.Stats));
         if (found.Saved == "none") {
             EXPECT_FALSE(found.OfferedResume);
-            if (killed.SaveDue())
-                EXPECT_TRUE(killed.GameOverCounted()) << "The game was lost";
-            else
+            if (!killed.SaveDue())
                 ++figures.NoSaveDue;
+            else if (killed.GameOverCounted())
+                ++figures.Finished;
+            else
+                ADD_FAILURE() << "The game was lost";
             return;
         }
         EXPECT_TRUE(found.OfferedResume);
@@ -647,10 +650,10 @@ protected:
         for (const auto& [plays, times] : figures.PlaysLost)
             lost += fmt::format(" {} play(s) lost {} times;", plays, times);
         fmt::print("Killed {} times ({} after a random time, {} at a random step of a write): {} resumed,{} {} at a "
-                   "moment with no save due; {} resumed a hand that the statistics had counted; {} temporary files "
-                   "left\n",
+                   "moment with no save due, {} after the game had ended; {} resumed a hand that the statistics had "
+                   "counted; {} temporary files left\n",
                    figures.Kills, figures.ByTime, figures.AtAWrite, figures.Resumed, lost, figures.NoSaveDue,
-                   figures.CountedTwice, Leftovers());
+                   figures.Finished, figures.CountedTwice, Leftovers());
     }
 
     Testing::TemporaryDirectory home;

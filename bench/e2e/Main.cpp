@@ -1,9 +1,10 @@
 // The game as a player meets it, next to a bare SDL window, in one run: how soon the main menu shows, what the table
 // costs a frame, whether any frame of a hand overruns, what waiting for the player costs and how much memory it holds.
 //
-//     bench/e2e-bench            all of it; it starts its own X display
-//     bench/e2e-bench --inside   only the figures taken inside the process: the table's work and the frames of a hand
-//     bench/e2e-bench --bare     only the bare window, which the run above launches
+//     bench/e2e-bench             all of it; it starts its own X display
+//     bench/e2e-bench --inside    only the figures taken inside the process: the table's work and the frames of a hand
+//     bench/e2e-bench --bare      only the bare window, which the run above launches
+//     bench/e2e-bench --figures   also each figure as a line "figure NAME VALUE", for tools/benchmarks.py
 
 #include "app/Wiring.h"
 #include "base/text/Text.h"
@@ -176,6 +177,14 @@ void Report(std::string_view figure, std::string_view measured, std::string_view
     fmt::print("{:<58} {:>22}   target {:<22} {}\n", figure, measured, target, met ? "met" : "MISSED");
 }
 
+bool printFigures = false;
+
+/// The raw value behind a line of the report, in the unit its name ends with.
+void Figure(std::string_view name, double value) {
+    if (printFigures)
+        fmt::print("figure {} {}\n", name, value);
+}
+
 /// What one start of the bare window and of the game showed.
 struct Start {
     Milliseconds BareShown;
@@ -238,8 +247,13 @@ Start StartBoth(const Server& server, const std::filesystem::path& shaders) {
     return figures;
 }
 
-void ReportStart(std::string_view when, const Start& figures) {
+void ReportStart(std::string_view when, std::string_view name, const Start& figures) {
     fmt::print("{}\n", when);
+    Figure(fmt::format("{}.bare-shown-ms", name), figures.BareShown.count());
+    Figure(fmt::format("{}.menu-shown-ms", name), figures.MenuShown.count());
+    Figure(fmt::format("{}.bare-resident-mib", name), figures.BareResident);
+    Figure(fmt::format("{}.game-resident-mib", name), figures.GameResident);
+    Figure(fmt::format("{}.waiting-percent", name), 100 * figures.Waiting);
     Report("  Bare SDL window: start to first frame", fmt::format("{:.0f} ms", figures.BareShown.count()), "", true);
     Report("  Main menu: start to shown",
            fmt::format("{:.0f} ms ({:.2f}x)", figures.MenuShown.count(), figures.MenuShown / figures.BareShown),
@@ -258,8 +272,8 @@ void FromOutside() {
     const Testing::TemporaryDirectory shaders;
     const Start first = StartBoth(server, shaders.Path());
     const Start later = StartBoth(server, shaders.Path());
-    ReportStart("The first start, with no shaders compiled yet:", first);
-    ReportStart("Every later start:", later);
+    ReportStart("The first start, with no shaders compiled yet:", "first-start", first);
+    ReportStart("Every later start:", "later-start", later);
 }
 
 // The table's controllers, found in the running scene.
@@ -379,6 +393,9 @@ void TableWork() {
             saves.push_back(deal.Milliseconds.size() - 1);
         }
     }
+    Figure("deal.frames-count", static_cast<double>(deal.Milliseconds.size()));
+    Figure("deal.mean-ms", deal.Mean());
+    Figure("deal.worst-ms", deal.Max());
     Report(fmt::format("Table's own work a frame, deal ({} frames): mean", deal.Milliseconds.size()),
            fmt::format("{:.3f} ms", deal.Mean()), "< 0.5 ms", deal.Mean() < 0.5);
     Report("Table's own work a frame, deal: 95th percentile / worst",
@@ -417,6 +434,13 @@ void HandFrames() {
             savingWork.Milliseconds.push_back(work.Milliseconds.back());
         }
     }
+    Figure("hand.frames-count", static_cast<double>(hand.Milliseconds.size()));
+    Figure("hand.worst-ms", hand.Max());
+    Figure("hand.over-33-ms-count", static_cast<double>(hand.Over(33)));
+    Figure("hand.drawing-over-33-ms-count", static_cast<double>(drawing.Over(33)));
+    Figure("saving.frames-count", static_cast<double>(saving.Milliseconds.size()));
+    Figure("saving.worst-ms", saving.Max());
+    Figure("saving.worst-work-ms", savingWork.Max());
     Report(fmt::format("Frames of a hand, drawn ({}): worst", hand.Milliseconds.size()),
            fmt::format("{:.1f} ms, {} over", hand.Max(), hand.Over(33)), "none over 33 ms", hand.Over(33) == 0);
     Report("  mean / 99th percentile", fmt::format("{:.2f} / {:.2f} ms", hand.Mean(), hand.Percentile(0.99)), "", true);
@@ -433,9 +457,12 @@ void HandFrames() {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    if (argc > 1 && std::string_view(argv[1]) == "--bare")
+    const std::vector<std::string_view> options(argv + 1, argv + argc);
+    const auto given = [&](std::string_view option) { return std::ranges::find(options, option) != options.end(); };
+    if (given("--bare"))
         return BareWindow();
-    if (argc == 1)
+    printFigures = given("--figures");
+    if (!given("--inside"))
         FromOutside();
     TableWork();
     HandFrames();

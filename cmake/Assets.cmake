@@ -16,7 +16,8 @@ foreach(font Lato-Regular.ttf Lato-Bold.ttf Lato-Italic.ttf Lato-BoldItalic.ttf 
 endforeach()
 
 file(GLOB_RECURSE data_files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets assets/*)
-list(FILTER data_files EXCLUDE REGEX "^art/|\\.md$")
+# The desktop's menu entry is installed, not loaded.
+list(FILTER data_files EXCLUDE REGEX "^art/|\\.md$|\\.desktop$")
 list(APPEND data_files art/palette.json)
 foreach(name IN LISTS data_files)
     add_custom_command(OUTPUT ${QUIB_ASSETS}/${name} DEPENDS assets/${name} COMMENT "Copying ${name}"

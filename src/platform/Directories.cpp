@@ -23,10 +23,19 @@ std::filesystem::path Home(const char* variable, std::string_view usualPlace) {
     throw Base::IOError(fmt::format("There is nowhere to keep files: set HOME or {}", variable));
 }
 
+/// In a build, `assets` lies beside the program; once installed, under the data folder that lies as far from the
+/// program as the two install folders lie from each other, wherever they were installed.
+std::filesystem::path Assets(std::string_view name) {
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    if (auto beside = program / "assets"; std::filesystem::is_directory(beside))
+        return beside;
+    return (program / QUIB_DATA_FROM_PROGRAM / name).lexically_normal();
+}
+
 }  // namespace
 
 Motor::AppDirectories DesktopDirectories(std::string_view name) {
-    return {.Assets = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets",
+    return {.Assets = Assets(name),
             .Data = Home("XDG_DATA_HOME", ".local/share") / name,
             .Cache = Home("XDG_CACHE_HOME", ".cache") / name,
             .Config = Home("XDG_CONFIG_HOME", ".config") / name};

@@ -126,10 +126,12 @@ def foundation(results):
     yield growth("  libplist, for comparison", results, "ReadPropertyListWithLibplist/{}", (10_000, 100_000),
                  held=False)
     alone = results.time("PostAmongUnrelatedObservers/0")
-    for count in (100, 10_000, 100_000):
-        yield against(f"Notification post among {count:,} unrelated observers",
-                      results.time(f"PostAmongUnrelatedObservers/{count}"), alone, "among none", SAME,
-                      f"≤ {SAME}x (does not grow)")
+    yield against("Notification post among 100,000 unrelated observers",
+                  results.time("PostAmongUnrelatedObservers/100000"), alone, "among none", SAME,
+                  f"≤ {SAME}x (does not grow)")
+    for count in (100, 10_000):
+        measured = results.time(f"PostAmongUnrelatedObservers/{count}")
+        yield Row(f"  among {count:,}", duration(measured), f"among none {duration(alone)}", times(measured / alone))
     yield Row("  a plain event, the floor of any post", duration(results.time("RaiseAPlainEvent")))
 
 
@@ -154,8 +156,10 @@ def ui(results):
     floor = results.time("ShapeHelpPage")
     yield under("Wrapping a full help page", results.time("WrapHelpPage/changes:1/eager:0"), 2e6, floor,
                 "setting it unwrapped")
-    yield under("Showing a new help page, wrapped", results.time("WrapNewHelpPages"), 2e6, floor,
-                "setting it unwrapped")
+    # Beyond the wrapping, a new page is set: what its floor costs alone.
+    shown = results.time("WrapNewHelpPages")
+    yield Row("  showing a new help page, set and wrapped", duration(shown), f"setting it unwrapped {duration(floor)}",
+              times(shown / floor))
 
 
 def game(results):

@@ -125,13 +125,16 @@ def foundation(results):
     yield growth("Property list read", results, "ReadPropertyList/{}", (10_000, 100_000))
     yield growth("  libplist, for comparison", results, "ReadPropertyListWithLibplist/{}", (10_000, 100_000),
                  held=False)
-    alone = results.time("PostAmongUnrelatedObservers/0")
+    # Growth with the number of observers is measured from the first hundred: with none at all, the post skips the
+    # look-up by name that any observer, related or not, brings.
+    few = results.time("PostAmongUnrelatedObservers/100")
     yield against("Notification post among 100,000 unrelated observers",
-                  results.time("PostAmongUnrelatedObservers/100000"), alone, "among none", SAME,
+                  results.time("PostAmongUnrelatedObservers/100000"), few, "among 100", SAME,
                   f"≤ {SAME}x (does not grow)")
-    for count in (100, 10_000):
+    for count in (0, 10_000):
         measured = results.time(f"PostAmongUnrelatedObservers/{count}")
-        yield Row(f"  among {count:,}", duration(measured), f"among none {duration(alone)}", times(measured / alone))
+        label = "among none" if count == 0 else f"among {count:,}"
+        yield Row(f"  {label}", duration(measured), f"among 100 {duration(few)}", times(measured / few))
     yield Row("  a plain event, the floor of any post", duration(results.time("RaiseAPlainEvent")))
 
 

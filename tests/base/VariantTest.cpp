@@ -1,9 +1,11 @@
 #include "base/Variant.h"
+#include "base/VariantArena.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <ranges>
+#include <thread>
 
 namespace {
 
@@ -63,6 +65,22 @@ TEST(Variant, CanBeReplacedByItsOwnChild) {
     Variant& leaf = tree.AsDictionary()->At("leaf");
     tree = std::move(leaf);
     EXPECT_EQ(tree, std::string(100, 'x'));
+}
+
+TEST(VariantArena, ItsValuesOutliveItAndTheRestOfTheirTree) {
+    Base::ListPtr kept;
+    {
+        const Base::VariantArena arena;
+        const Base::DictionaryPtr root = arena.Make(Dictionary{{"list", arena.Make(List{1, std::string(40, 'x')})}});
+        kept = root->At("list").AsList();
+        // Enough to need more than the arena's first buffer.
+        for (int filler = 0; filler < 1000; ++filler)
+            root->Set("filler" + std::to_string(filler), arena.Make(List{filler}));
+    }
+    kept->push_back(2);
+    EXPECT_EQ(*kept, (List{1, std::string(40, 'x'), 2}));
+    // The last value of a tree may go on another thread than the one that made it.
+    std::thread([taken = std::move(kept)]() mutable { taken.reset(); }).join();
 }
 
 TEST(OrderedMap, KeepsInsertionOrderThroughGrowthReplacementAndRemoval) {

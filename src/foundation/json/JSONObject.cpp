@@ -35,8 +35,9 @@ std::optional<JSONObject> JSONObject::Parse(std::string_view jsonString) {
 Base::DictionaryPtr JSONObject::ParseDictionary(std::string_view jsonString) {
     if (jsonString.empty())
         return nullptr;
-    std::optional<Base::Dictionary> dictionary = JSONParser<VariantTree>(jsonString).Parse();
-    return dictionary ? std::make_shared<Base::Dictionary>(std::move(*dictionary)) : nullptr;
+    JSONParser<VariantTree> parser(jsonString);
+    std::optional<Base::Dictionary> dictionary = parser.Parse();
+    return dictionary ? parser.Wrap(std::move(*dictionary)).AsDictionary() : nullptr;
 }
 
 JSONValueType JSONObject::GetValueType(std::string_view key) const {

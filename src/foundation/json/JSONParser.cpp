@@ -57,8 +57,8 @@ template <class Tree>
 auto JSONParser<Tree>::ReadValue(int depth) -> Value {
     switch (const char first = NextToken()) {
     case '"': return ReadString("string value");
-    case '{': return ReadObject(depth + 1);
-    case '[': return ReadArray(depth + 1);
+    case '{': return tree.Wrap(ReadObject(depth + 1));
+    case '[': return tree.Wrap(ReadArray(depth + 1));
     case 't': return ReadWord("true", true);
     case 'f': return ReadWord("false", false);
     case 'n': return ReadWord("null", Value());
@@ -75,14 +75,17 @@ auto JSONParser<Tree>::ReadObject(int depth) -> Object {
     if (depth > Base::MaxNestingDepth)
         Fail("valid object", position);
     Expect('{');
-    Object object;
+    const std::size_t first = waitingEntries.size();
     while (!Accept('}')) {
         std::string key = ReadString("key string");
         Expect(':');
-        Tree::Add(object, std::move(key), ReadValue(depth));
+        Value value = ReadValue(depth);
+        waitingEntries.emplace_back(std::move(key), std::move(value));
         if (!ReadSeparator('}'))
             break;
     }
+    Object object = Tree::MakeObject(std::span(waitingEntries).subspan(first));
+    waitingEntries.resize(first);
     return object;
 }
 
@@ -91,12 +94,15 @@ auto JSONParser<Tree>::ReadArray(int depth) -> Array {
     if (depth > Base::MaxNestingDepth)
         Fail("valid array", position);
     Expect('[');
-    Array array;
+    const std::size_t first = waitingElements.size();
     while (!Accept(']')) {
-        Tree::Add(array, ReadValue(depth));
+        Value value = ReadValue(depth);
+        waitingElements.push_back(std::move(value));
         if (!ReadSeparator(']'))
             break;
     }
+    Array array = Tree::MakeArray(std::span(waitingElements).subspan(first));
+    waitingElements.resize(first);
     return array;
 }
 

@@ -61,7 +61,7 @@ struct VariantTree {
 };
 
 /// The recursive descent behind JSONObject::Parse and ParseDictionary. The members of the containers being read wait on
-/// one stack, so that each container is made once, at its final size.
+/// a stack, so that each container is made once, at its final size.
 template <class Tree>
 class JSONParser {
 public:

@@ -242,7 +242,10 @@ void FillTheDiskInMidGame() {
         ASSERT_NO_FATAL_FAILURE(program.PlayOn());
         world.Restart();
         const Errors full{"No space left on device", "Exception raised during posting of notification"};
-        program.ExpectErrors(full);
+        Errors saving = full;
+        saving.push_back("Cannot write @: No space left on device");
+        program.ExpectErrors(saving, program.Home() / "data/game.qmd");
+        EXPECT_FALSE(world.Logged(".tmp")) << "a failure names the file that was being written";
         EXPECT_FALSE(LeftTemporaries(program.Home()));
 
         // Still full: the game saved before the disk filled is there to resume.

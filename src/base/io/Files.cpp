@@ -68,13 +68,18 @@ void WriteFileAtomically(const fs::path& path, ByteView contents, FileAccess acc
         std::error_code ignored;
         fs::remove(temporary, ignored);
     });
-    FileStream file(temporary, FileMode::Create, access);
+    try {
+        FileStream file(temporary, FileMode::Create, access);
 
-    observer.BeforeStep(WriteStep::Write, path);
-    file.Write(contents);
+        observer.BeforeStep(WriteStep::Write, path);
+        file.Write(contents);
 
-    observer.BeforeStep(WriteStep::Sync, path);
-    file.Sync();
+        observer.BeforeStep(WriteStep::Sync, path);
+        file.Sync();
+    } catch (const IOError& error) {
+        // The temporary's name would tell the log's reader nothing: the failure names the file being written.
+        throw IOError(Replace(error.what(), temporary.string(), path.string()));
+    }
 
     observer.BeforeStep(WriteStep::Rename, path);
     std::error_code error;

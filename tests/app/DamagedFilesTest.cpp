@@ -1,8 +1,10 @@
 #include "app/Wiring.h"
 #include "base/io/Files.h"
 #include "base/text/Text.h"
+#include "engine/preferences/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/constants/GameplayConfigurationConstantsManager.h"
 #include "game/menus/DialogController.h"
 #include "game/menus/MainMenuController.h"
 #include "game/records/Stats.h"
@@ -26,6 +28,7 @@ namespace {
 using Motor::Scene;
 namespace fs = std::filesystem;
 namespace Mounts = Testing::PrivateMounts;
+namespace Constants = Zarel::Util::GameplayConfigurationConstantsManager;
 
 enum class Damage { Emptied, Truncated, BitFlipped, Unwritable };
 constexpr std::array DamageNames{"Emptied", "Truncated", "BitFlipped", "Unwritable"};
@@ -41,6 +44,7 @@ struct KeptFile {
     std::string_view Warning = {};  ///< Also logged when the file cannot be read.
     int HandsKept = 2;              ///< The statistics that the next life finds, of the two hands played.
     bool Registers = false;         ///< A file that it could not take has the device register again.
+    bool Rewritten = true;          ///< Playing on writes the file afresh, so the next life finds it whole.
 
     friend void PrintTo(const KeptFile& file, std::ostream* out) { *out << file.Name; }
 };
@@ -48,6 +52,7 @@ struct KeptFile {
 const Errors None;
 const Errors NotReplaced{"Cannot replace @"};
 const Errors NotReplacedForAnObserver{"Exception raised during posting of notification", "Cannot replace @"};
+const Errors AGraphUnread{"The stored object graph is unreadable"};
 const Errors NotReadAsAGraph{"Error while loading", "The stored object graph is unreadable"};
 const Errors NotForThisDevice{"Cached device ID does not match local device ID"};
 
@@ -63,6 +68,8 @@ const KeptFile Kept[] = {
     {"data/sentFunnel.txt", {None, None, None, NotReplaced}},
     {"data/inbox.json", {None, {"Invalid json string"}, None, {"Could not write inbox.json: Cannot replace @"}}},
     // The cached configuration is only read at the verbose level, which is silent; the default takes its place.
+    // Only the console writes it. An unreadable slot is logged as the exception alone, and the defaults apply.
+    {"data/GameplayConfigurationConstants1", {AGraphUnread, AGraphUnread, AGraphUnread, None}, {}, 2, false, false},
     {"data/OndrelConfig.bytes", {None, None, None, NotReplacedForAnObserver}},
     {"data/RequestParameters.qmd",
      {None,
@@ -132,6 +139,9 @@ public:
         ASSERT_TRUE(StartToTheMenu());
         ASSERT_TRUE(world.Await([&] { return !server->Sessions().empty() && !server->Registrations().empty(); }));
         ASSERT_NO_FATAL_FAILURE(PlayAHand());
+        // As a tester would have it through the console.
+        Motor::Preferences::SetInt(Constants::PlayerPrefsSaveSlotKey, 1);
+        ASSERT_TRUE(Constants::SaveFile(1));
         world.Restart();
     }
 
@@ -315,7 +325,7 @@ protected:
         EXPECT_TRUE(Program::CanResume());
         EXPECT_EQ(Stats::Instance().HandsPlayed(), kept.HandsKept);
         world.Restart();
-        program.ExpectErrors(None, file);
+        program.ExpectErrors(kept.Rewritten || damage == Damage::Unwritable ? None : expected, file);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 #include "base/io/Files.h"
 #include "base/text/Text.h"
+#include "engine/core/Engine.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -228,6 +229,10 @@ TEST(DamagedFiles, AreAllInTheTable) {
     EXPECT_EQ(kept, named);
 }
 
+std::string_view FirstWords(std::string_view line) {
+    return line.substr(0, line.find(','));
+}
+
 bool LeftTemporaries(const fs::path& home) {
     return std::ranges::any_of(fs::recursive_directory_iterator(home),
                                [](const fs::directory_entry& entry) { return entry.path().extension() == ".tmp"; });
@@ -249,6 +254,13 @@ void FillTheDiskInMidGame() {
         ASSERT_NO_FATAL_FAILURE(program.SitDown());
         Testing::ScriptedPlayer(world).MakeMove();
         const fs::path filler = Mounts::Fill(disk.Path());
+        // A trip to the background has the backend answer, with a cookie to keep, while the disk is full.
+        program.server->Answer(Program::Answer("sid=3"));
+        const auto answers = [&] { return std::ranges::count(world.Messages(), "Client disconnected", FirstWords); };
+        const auto answered = answers();
+        Motor::Engine::Instance().SetPaused(true);
+        Motor::Engine::Instance().SetPaused(false);
+        ASSERT_TRUE(world.Await([&] { return answers() > answered; }));
         ASSERT_NO_FATAL_FAILURE(program.PlayOn());
         world.Restart();
         const Errors full{"No space left on device", "Exception raised during posting of notification"};

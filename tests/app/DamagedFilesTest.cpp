@@ -42,7 +42,7 @@ using Errors = std::vector<std::string_view>;
 struct KeptFile {
     std::string_view Name;  ///< Below the home of the XDG directories.
     std::array<Errors, 4> ErrorsWhen;
-    std::string_view Warning = {};  ///< Also logged when the file cannot be read.
+    std::string_view Warning = {};  ///< Also logged when the file cannot be read, which is then set aside.
     int HandsKept = 2;              ///< The statistics that the next life finds, of the two hands played.
     bool Registers = false;         ///< A file that it could not take has the device register again.
     bool Rewritten = true;          ///< Playing on writes the file afresh, so the next life finds it whole.
@@ -63,8 +63,8 @@ const KeptFile Kept[] = {
     {"config/preferences.json", {None, None, None, NotReplaced}, "The preferences in @ are damaged and were set aside"},
     {"config/device-id", {NotForThisDevice, NotForThisDevice, NotForThisDevice, None}, {}, 2, true},
     // A profile that cannot be read is set aside and starts empty, reminders are never read back, and a funnel that
-    // cannot be read counts as empty: none of them is worth an error.
-    {"data/profile.json", {None, None, None, NotReplaced}},
+    // cannot be read counts as empty: none of them is an error.
+    {"data/profile.json", {None, None, None, NotReplaced}, "The profile in @ is damaged and was set aside"},
     {"data/reminders.json", {None, None, None, NotReplaced}},
     {"data/sentFunnel.txt", {None, None, None, NotReplaced}},
     {"data/inbox.json", {None, {"Invalid json string"}, None, {"Could not write inbox.json: Cannot replace @"}}},
@@ -325,6 +325,7 @@ protected:
             EXPECT_TRUE(std::ranges::any_of(lines, [&](const std::string& line) {
                 return line.find(warning) != line.npos;
             })) << warning;
+            EXPECT_TRUE(Base::FileExists(file.string() + ".damaged")) << "kept for whoever wants to look at it";
         }
         EXPECT_EQ(program.server->Registrations().size(), kept.Registers && !expected.empty() ? 2 : 1);
 

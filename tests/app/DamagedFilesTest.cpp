@@ -291,6 +291,47 @@ void FillTheDiskInMidGame() {
     Mounts::Unmount(disk.Path());
 }
 
+/// A first start on a disk that is already full: nothing can be kept, each file says so, and the game is played all
+/// the same. Once there is room, the next start keeps everything.
+void StartOnAFullDisk() {
+    const Testing::TemporaryDirectory disk;
+    Mounts::MountDisk(disk.Path(), 8 << 20);
+    setenv("TMPDIR", disk.Path().c_str(), /*overwrite=*/1);
+    {
+        Program program;
+        Testing::World& world = program.world;
+        const fs::path filler = Mounts::Fill(disk.Path());
+        ASSERT_TRUE(program.StartToTheMenu());
+        ASSERT_TRUE(world.Await([&] { return !program.server->Sessions().empty(); }));
+        ASSERT_NO_FATAL_FAILURE(program.PlayAHand());
+        world.Restart();
+        program.ExpectErrors({"No space left on device", "Exception raised during posting of notification",
+                              "Unable to copy default files: Cannot write @", "Error while saving IDs"},
+                             program.Home() / "data/OndrelConfig.bytes");
+        EXPECT_FALSE(LeftTemporaries(program.Home()));
+
+        fs::remove(filler);
+        ASSERT_TRUE(program.StartToTheMenu());
+        EXPECT_FALSE(Program::CanResume()) << "nothing was saved";
+        ASSERT_NO_FATAL_FAILURE(program.PlayAHand());
+        world.Restart();
+        ASSERT_TRUE(program.StartToTheMenu());
+        world.StepFor(1);
+        EXPECT_TRUE(Program::CanResume());
+        EXPECT_EQ(Stats::Instance().HandsPlayed(), 1);
+        world.Restart();
+        program.ExpectErrors(None);
+    }
+    Mounts::Unmount(disk.Path());
+}
+
+TEST(DamagedFiles, AFullDiskFromTheFirstStart) {
+    if (const auto refusal = Mounts::Refusal())
+        GTEST_SKIP() << *refusal;
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(Mounts::Run(StartOnAFullDisk), testing::ExitedWithCode(0), "");
+}
+
 TEST(DamagedFiles, AFullDiskInMidGame) {
     if (const auto refusal = Mounts::Refusal())
         GTEST_SKIP() << *refusal;

@@ -250,7 +250,6 @@ void FillTheDiskInMidGame() {
         ASSERT_NO_FATAL_FAILURE(program.Begin());
 
         ASSERT_TRUE(program.StartToTheMenu());
-        program.server->Answer(Program::Answer("sid=2"));
         ASSERT_NO_FATAL_FAILURE(program.SitDown());
         Testing::ScriptedPlayer(world).MakeMove();
         const fs::path filler = Mounts::Fill(disk.Path());

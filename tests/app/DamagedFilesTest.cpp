@@ -68,9 +68,10 @@ const KeptFile Kept[] = {
     {"data/reminders.json", {None, None, None, NotReplaced}},
     {"data/sentFunnel.txt", {None, None, None, NotReplaced}},
     {"data/inbox.json", {None, {"Invalid json string"}, None, {"Could not write inbox.json: Cannot replace @"}}},
-    // The cached configuration is only read at the verbose level, which is silent; the default takes its place.
-    // Only the console writes it. An unreadable slot is logged as the exception alone, and the defaults apply.
+    // Only the console writes a constants slot. One that cannot be read is logged as the exception alone, and the
+    // defaults apply.
     {"data/GameplayConfigurationConstants1", {AGraphUnread, AGraphUnread, AGraphUnread, None}, {}, 2, false, false},
+    // The cached configuration is only read at the verbose level, which is silent; the default takes its place.
     {"data/OndrelConfig.bytes", {None, None, None, NotReplacedForAnObserver}},
     {"data/RequestParameters.qmd",
      {None,

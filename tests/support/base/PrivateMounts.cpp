@@ -1,6 +1,7 @@
 #include "support/base/PrivateMounts.h"
 
 #include "base/Errors.h"
+#include "support/base/Paths.h"
 
 #include <fcntl.h>
 #include <sched.h>
@@ -66,28 +67,43 @@ unsigned long FlagsOfMountAt(const std::filesystem::path& path) {
 }  // namespace
 
 std::optional<std::string> Refusal() {
-    // A child of its own tries, since a process with threads, as this one may be, is always refused.
+    // A child of our own tries everything that the tests do, since a process with threads, as this one may be, is
+    // always refused, and since some machines grant the namespace but not the mounts in it.
+    const TemporaryDirectory probe;
     int channel[2];
     if (pipe2(channel, O_CLOEXEC) != 0)
         return std::string("Cannot make a pipe: ") + std::strerror(errno);
     const pid_t child = fork();
     if (child == 0) {
-        const int error = unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 ? 0 : errno;
-        [[maybe_unused]] const auto sent = write(channel[1], &error, sizeof error);
+        std::string problem;
+        try {
+            Enter();
+            MountDisk(probe.Path(), 1 << 16);
+            const std::filesystem::path file = probe / "frozen";
+            close(open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+            Freeze(file);
+        } catch (const std::exception& error) {
+            problem = error.what();
+        }
+        [[maybe_unused]] const auto sent = write(channel[1], problem.data(), problem.size());
         _exit(0);
     }
     close(channel[1]);
-    int error = ECHILD;
-    [[maybe_unused]] const auto received = read(channel[0], &error, sizeof error);
+    std::string problem;
+    char buffer[256];
+    for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;)
+        problem.append(buffer, static_cast<std::size_t>(got));
     close(channel[0]);
-    if (child > 0)
+    if (child < 0)
+        problem = std::string("Cannot start a process: ") + std::strerror(errno);
+    else
         waitpid(child, nullptr, 0);
-    if (error == 0)
+    if (problem.empty())
         return std::nullopt;
-    return fmt::format("This machine refuses an unprivileged user and mount namespace ({}), which the test needs for "
-                       "a file that cannot be replaced and for a full disk; see the sysctl "
-                       "kernel.unprivileged_userns_clone or user.max_user_namespaces",
-                       std::strerror(error));
+    return "This machine refuses the unprivileged user and mount namespace, or the mounts in it, that the test needs "
+           "for a file that cannot be replaced and for a full disk (see the sysctls kernel.unprivileged_userns_clone "
+           "and user.max_user_namespaces): " +
+           problem;
 }
 
 void Run(const std::function<void()>& body) {

@@ -144,6 +144,11 @@ bool World::Logged(std::string_view part) const {
                                [&](const std::string& message) { return message.find(part) != message.npos; });
 }
 
+void World::ForgetMessages() {
+    const std::scoped_lock lock(logMutex);
+    log = {};
+}
+
 std::vector<std::string> World::TakeErrors() {
     const std::scoped_lock lock(logMutex);
     return std::exchange(errors, {});

@@ -55,6 +55,8 @@ public:
     /// The messages so far, restarts included.
     std::vector<std::string> Messages(std::optional<Motor::LogLevel> level = std::nullopt) const;
     bool Logged(std::string_view part) const;
+    /// Lets go of the messages so far, for a test that runs long. Errors are still kept for `TakeErrors`.
+    void ForgetMessages();
 
     /// The errors, assertions and exceptions since the last call, which no longer fail the test.
     std::vector<std::string> TakeErrors();

@@ -28,6 +28,7 @@ Desktop::~Desktop() {
 
 void Desktop::Launch(std::string_view name, std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), {BuildDirectory() / name, "--verbose"});
+    arguments.insert(arguments.begin(), Wrapper.begin(), Wrapper.end());
     std::vector<std::string> environment = Environment;
     environment.insert(environment.end(),
                        {display, "HOME=" + Home().string(), "XDG_DATA_HOME=" + (home / "data").string(),
@@ -49,8 +50,20 @@ void Desktop::Launch(std::string_view name, std::vector<std::string> arguments) 
 }
 
 int Desktop::Quit(int signal) {
-    program->Signal(signal);
+    if (Wrapper.empty())
+        program->Signal(signal);
+    else
+        kill(ProgramId(), signal);
     return program->Wait();
+}
+
+// The wrapper's one child. A wrapper that forwarded the signal instead could stop watching before the program ends.
+pid_t Desktop::ProgramId() const {
+    const std::string listed = Base::ReadTextFile(fmt::format("/proc/{0}/task/{0}/children", program->Id()));
+    const std::string_view children = Base::Trim(listed);
+    if (children.empty() || children.find(' ') != children.npos)
+        Fail(fmt::format("The wrapper has not one child but \"{}\"", children));
+    return std::stoi(std::string(children));
 }
 
 std::string Desktop::Log() const {

@@ -29,13 +29,16 @@ public:
 
     /// Further "NAME=value" entries for the programs launched from now on.
     std::vector<std::string> Environment{"SDL_AUDIODRIVER=dummy"};
+    /// A command that the programs launched from now on run under, such as a tracer that ends with them. The
+    /// program's own command follows it.
+    std::vector<std::string> Wrapper;
 
     /// It lasts from launch to launch, and holds the XDG homes "data", "cache" and "config".
     const std::filesystem::path& Home() const { return home.Path(); }
 
     /// Starts a program of the build directory with `--verbose`, and waits for its window.
     void Launch(std::string_view program, std::vector<std::string> arguments = {});
-    /// Returns the exit code.
+    /// Signals the program, under its wrapper if it has one, and returns the exit code of what was launched.
     int Quit(int signal = SIGTERM);
 
     std::string Log() const;
@@ -62,6 +65,7 @@ public:
 
 private:
     void Run(std::vector<std::string> command);
+    pid_t ProgramId() const;
     [[noreturn]] void Fail(std::string_view problem) const;
 
     TemporaryDirectory home;

@@ -18,6 +18,11 @@
 #include <cstdlib>
 #include <iostream>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's own count, whose header comes with clang but not with g++.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace {
 
 using Motor::Scene;
@@ -28,7 +33,7 @@ int GamesInAll() {
     return asked ? std::max(2, std::atoi(asked)) : 8;
 }
 
-/// The first games fill what is made once and kept: caches, pools, the statistics' first entries.
+/// The first games fill what is made once and kept: caches, pools and the like.
 int WarmUpGames(int games) {
     return std::min(10, games / 2);
 }
@@ -36,6 +41,16 @@ int WarmUpGames(int games) {
 /// What the heap may seem to grow by over the games after the warm-up. It wavers by a few tens of kilobytes from game
 /// to game with what is dealt, while a leak of half a kilobyte a game shows over 200 games.
 constexpr double HeapGrowthAllowed = 64 << 10;
+
+/// The address sanitizer brings an allocator of its own, of which the C library knows nothing.
+std::size_t HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
+}
 
 /// What a long run leaves behind, at one and the same moment of every game.
 struct Footprint {
@@ -51,8 +66,7 @@ struct Footprint {
             footprint.Objects += root->Subtree().size();
             footprint.Components += root->GetComponentsInChildren<Motor::Component>(Motor::Inactive::Include).size();
         }
-        const struct mallinfo2 heap = mallinfo2();
-        footprint.Heap = heap.uordblks + heap.hblkhd;
+        footprint.Heap = HeapInUse();
         return footprint;
     }
 };
@@ -78,8 +92,6 @@ protected:
     void Settle() { world.StepFor(1, 0.05f); }
 
     void Launch() {
-        // Without animations a game goes by in a fraction of the frames, and nothing that is made differs.
-        Settings::SetAnimation(false);
         App::Wiring::Start();
         ASSERT_TRUE(world.StepUntil([] {
             const auto menu = Find<MainMenuController>();
@@ -155,7 +167,10 @@ TEST_F(ManyGames, LeaveTheSceneAndTheHeapAsTheyWere) {
 
     Footprint settled;
     std::vector<std::size_t> heap;
+    heap.reserve(static_cast<std::size_t>(games));  // so that the test's own figures do not grow the heap
     for (int game = 1; game <= games; ++game) {
+        // The games go with and without animations, two of each by turns, so that either way may leave something.
+        Settings::SetAnimation(game / 2 % 2 == 0);
         PauseMenuController& over = PlayToTheEnd();
         BeginAnother(over, game % 2 == 0);
         // What the log has said is kept by the test, not by the program.
@@ -174,7 +189,9 @@ TEST_F(ManyGames, LeaveTheSceneAndTheHeapAsTheyWere) {
             std::cout << "After game " << game << ": " << now.Objects << " scene objects with " << now.Components
                       << " components, " << now.Heap << " bytes on the heap\n";
     }
-    EXPECT_LT(TrendOver(heap), HeapGrowthAllowed) << "bytes over games " << warmUp << " to " << games;
+    const double growth = TrendOver(heap);
+    std::cout << "The heap's trend from game " << warmUp << " to " << games << ": " << growth << " bytes\n";
+    EXPECT_LT(growth, HeapGrowthAllowed);
 }
 
 }  // namespace

@@ -335,7 +335,9 @@ TEST_F(Traced, AsShippedTheProgramOpensNoNetworkSocketAndWritesOnlyInItsOwnDirec
     for (const fs::path& path : trace.Written) {
         const auto holds = [&](const fs::path& folder) { return Inside(path, folder); };
         // The homes above the program's own directories are made along with them.
-        const auto above = [&](const fs::path& folder) { return Inside(folder, path); };
+        const auto above = [&](const fs::path& folder) {
+            return Inside(folder, path) && Inside(path, home) && path != home;
+        };
         if (!std::ranges::any_of(own, holds) && !std::ranges::any_of(own, above) &&
             !std::ranges::any_of(platform, holds))
             stray.push_back(path);

@@ -1,6 +1,7 @@
 #include "base/io/Files.h"
 #include "base/text/Text.h"
 #include "support/e2e/Desktop.h"
+#include "support/e2e/Process.h"
 
 #include <gmock/gmock.h>
 
@@ -303,6 +304,9 @@ protected:
 };
 
 TEST_F(Traced, AsShippedTheProgramOpensNoNetworkSocketAndWritesOnlyInItsOwnDirectories) {
+    // A container may forbid tracing altogether; then there is nothing this test can see.
+    if (Testing::Process({"strace", "--quiet=all", "--output=/dev/null", "true"}).Wait() != 0)
+        GTEST_SKIP() << "strace cannot trace a program here";
     desktop.Launch("quib-hearts");
     desktop.AwaitLog("Showing scene MainMenu");
     PressUntil(PlayButton, [&] { return Asking(); });

@@ -1,14 +1,9 @@
-#include "base/text/Text.h"
-#include "support/e2e/Process.h"
+#include "base/ScopeExit.h"
+#include "support/e2e/Desktop.h"
 
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include <csignal>
-
 namespace {
-
-using testing::HasSubstr;
 
 /// This build, as `cmake --install` lays it out under a prefix of its own.
 class InstallTest : public testing::Test {
@@ -34,28 +29,19 @@ TEST_F(InstallTest, PutsTheProgramItsAssetsAndItsMenuEntryWhereADesktopLooks) {
 }
 
 TEST_F(InstallTest, TheInstalledProgramFindsItsAssetsFromAnotherWorkingDirectory) {
-    Testing::Process server({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x800x24"});
-    ASSERT_TRUE(Testing::Eventually([&] { return server.Output().ends_with('\n') || !server.Running(); }));
-    const std::string display = fmt::format("DISPLAY=:{}", Base::Trim(server.Output()));
-
     // Started from an empty folder, far from the build, which holds the assets the build's own program uses.
-    const Testing::TemporaryDirectory home;
-    const auto workingDirectory = std::filesystem::current_path();
-    std::filesystem::current_path(home.Path());
-    Testing::Process game({prefix / "bin/quib-hearts", "--verbose"},
-                          {display, "SDL_AUDIODRIVER=dummy", "HOME=" + home.Path().string()});
-    std::filesystem::current_path(workingDirectory);
+    Testing::Desktop desktop;
+    {
+        const Base::ScopeExit back(
+            [workingDirectory = std::filesystem::current_path()] { std::filesystem::current_path(workingDirectory); });
+        std::filesystem::current_path(desktop.Home());
+        desktop.Launch(prefix / "bin/quib-hearts");
+    }
 
     // The main menu needs its scene, its pictures, its fonts and the settings.
-    EXPECT_TRUE(Testing::Eventually(
-        [&] { return game.Errors().find("Showing scene MainMenu") != std::string::npos || !game.Running(); }));
-    game.Signal(SIGTERM);
-    EXPECT_EQ(game.Wait(), 0);
-    EXPECT_THAT(game.Errors(), HasSubstr("Showing scene MainMenu"));
-    for (const std::string& line : Base::Split(game.Errors(), '\n', Base::EmptyPieces::Drop))
-        EXPECT_THAT(line, testing::StartsWith("info: "));
-    server.Signal(SIGTERM);
-    static_cast<void>(server.Wait());
+    desktop.AwaitLog("Showing scene MainMenu");
+    EXPECT_EQ(desktop.Quit(), 0);
+    EXPECT_THAT(desktop.Complaints(), testing::IsEmpty());
 }
 
 }  // namespace

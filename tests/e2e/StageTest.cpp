@@ -1,5 +1,4 @@
 #include "base/io/Files.h"
-#include "base/text/Text.h"
 #include "support/e2e/Desktop.h"
 #include "support/engine/Archive.h"
 
@@ -43,8 +42,7 @@ protected:
 
     void TearDown() override {
         EXPECT_EQ(desktop.Quit(), 0);
-        for (const std::string& line : Base::Split(desktop.Log(), '\n', Base::EmptyPieces::Drop))
-            EXPECT_THAT(line, testing::StartsWith("info: "));
+        EXPECT_THAT(desktop.Complaints(), testing::IsEmpty());
     }
 
     Testing::Desktop desktop;

@@ -26,8 +26,8 @@ Desktop::~Desktop() {
     static_cast<void>(Eventually([this] { return !server.Running(); }));
 }
 
-void Desktop::Launch(std::string_view name, std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), {BuildDirectory() / name, "--verbose"});
+void Desktop::Launch(const std::filesystem::path& executable, std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), {BuildDirectory() / executable, "--verbose"});
     arguments.insert(arguments.begin(), Wrapper.begin(), Wrapper.end());
     std::vector<std::string> environment = Environment;
     environment.insert(environment.end(),
@@ -38,7 +38,7 @@ void Desktop::Launch(std::string_view name, std::vector<std::string> arguments) 
     logRead = 0;
 
     const auto settled = [&] {
-        Process search({"xdotool", "search", "--onlyvisible", "--class", std::string(name)}, {display});
+        Process search({"xdotool", "search", "--onlyvisible", "--class", executable.filename()}, {display});
         search.Wait();
         window = Base::Trim(search.Output());
         return !window.empty() || !program->Running();
@@ -86,6 +86,12 @@ std::string Desktop::AwaitLog(std::string_view part) {
     return log.substr(start, end - start);
 }
 
+std::vector<std::string> Desktop::Complaints() const {
+    std::vector<std::string> lines = Base::Split(Log(), '\n', Base::EmptyPieces::Drop);
+    std::erase_if(lines, [](const std::string& line) { return line.starts_with("info: "); });
+    return lines;
+}
+
 void Desktop::MoveTo(Point point) {
     Run({"xdotool", "mousemove", "--window", window, to_string(point.X), to_string(point.Y)});
 }
@@ -93,6 +99,15 @@ void Desktop::MoveTo(Point point) {
 void Desktop::Click(Point point) {
     MoveTo(point);
     Run({"xdotool", "click", "1"});
+}
+
+void Desktop::ClickUntil(Point point, const std::function<bool()>& condition) {
+    using namespace std::chrono_literals;
+    if (!Eventually([&] {
+            Click(point);
+            return Within(1500ms, condition);
+        }))
+        Fail(fmt::format("Clicks at {}, {} did not take", point.X, point.Y));
 }
 
 void Desktop::ShiftClick(Point point) {

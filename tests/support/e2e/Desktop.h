@@ -36,17 +36,23 @@ public:
     /// It lasts from launch to launch, and holds the XDG homes "data", "cache" and "config".
     const std::filesystem::path& Home() const { return home.Path(); }
 
-    /// Starts a program of the build directory with `--verbose`, and waits for its window.
-    void Launch(std::string_view program, std::vector<std::string> arguments = {});
+    /// Starts a program of the build directory, or the one at an absolute path, with `--verbose`, and waits for its
+    /// window.
+    void Launch(const std::filesystem::path& executable, std::vector<std::string> arguments = {});
     /// Signals the program, under its wrapper if it has one, and returns the exit code of what was launched.
     int Quit(int signal = SIGTERM);
 
     std::string Log() const;
     /// Waits for a line that contains `part`, after the last one that was waited for, and returns it.
     std::string AwaitLog(std::string_view part);
+    /// The lines of the log that are not "info: ", such as warnings and errors.
+    std::vector<std::string> Complaints() const;
 
     void MoveTo(Point point);
     void Click(Point point);
+    /// Clicks until the condition holds within a moment of a click: a click can land while the screen is still
+    /// sliding in, and is then ignored.
+    void ClickUntil(Point point, const std::function<bool()>& condition);
     /// With Shift held.
     void ShiftClick(Point point);
     void Drag(Point from, Point to);

@@ -34,11 +34,15 @@ int Create(const std::filesystem::path& file) {
 
 }  // namespace
 
-bool Eventually(const std::function<bool()>& condition) {
-    for (const auto deadline = std::chrono::steady_clock::now() + 60s; !condition(); std::this_thread::sleep_for(10ms))
+bool Within(std::chrono::milliseconds time, const std::function<bool()>& condition) {
+    for (const auto deadline = std::chrono::steady_clock::now() + time; !condition(); std::this_thread::sleep_for(10ms))
         if (std::chrono::steady_clock::now() > deadline)
             return false;
     return true;
+}
+
+bool Eventually(const std::function<bool()>& condition) {
+    return Within(60s, condition);
 }
 
 Process::Process(std::vector<std::string> command, std::vector<std::string> environment) {

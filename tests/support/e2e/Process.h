@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,6 +12,8 @@
 
 namespace Testing {
 
+/// Polls until the condition holds, and returns false if that takes longer than `time`.
+[[nodiscard]] bool Within(std::chrono::milliseconds time, const std::function<bool()>& condition);
 /// Polls until the condition holds, and returns false if that takes absurdly long.
 [[nodiscard]] bool Eventually(const std::function<bool()>& condition);
 

@@ -2,23 +2,20 @@
 #include "base/text/Text.h"
 #include "support/backend/BackendFakes.h"
 #include "support/backend/BackendServer.h"
-#include "support/e2e/Desktop.h"
+#include "support/e2e/Table.h"
 #include "support/engine/Archive.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-
-#include <chrono>
-#include <thread>
 
 namespace {
 
 using testing::HasSubstr;
 using Point = Testing::Desktop::Point;
 using Testing::BackendServer;
+using Testing::Places::PlayButton;
+using Testing::Places::YesButton;
 
-constexpr Point PlayButton{640, 512};
-constexpr Point YesButton{760, 430};
 constexpr Point ContinueButton{808, 419};  ///< Of the dialog of an expired version.
 constexpr Point InboxButton{1217, 60};
 constexpr Point NotificationsButton{358, 578};  ///< Of the inbox, beside its text.
@@ -58,19 +55,6 @@ protected:
         std::vector<std::string> lines = Base::Split(desktop.Log(), '\n', Base::EmptyPieces::Drop);
         std::erase_if(lines, [&](const std::string& line) { return !line.starts_with(fmt::format("{}: ", level)); });
         return lines;
-    }
-
-    /// Presses until the condition holds within a moment: the first press can land while the screen still slides in.
-    void PressUntil(Point button, const std::function<bool()>& condition) {
-        using namespace std::chrono_literals;
-        ASSERT_TRUE(Testing::Eventually([&] {
-            desktop.Click(button);
-            for (const auto deadline = std::chrono::steady_clock::now() + 1500ms; !condition();
-                 std::this_thread::sleep_for(20ms))
-                if (std::chrono::steady_clock::now() > deadline)
-                    return false;
-            return true;
-        }));
     }
 
     static std::optional<std::string> Parameter(const BackendServer::Session& session, std::string_view name) {
@@ -143,11 +127,8 @@ TEST_F(BackendTest, AnUnknownCertificateIsRefusedAndTheGameStillPlays) {
     EXPECT_FALSE(Base::FileExists(DataFile("BrisvaleIds.json")));
 
     ASSERT_TRUE(Testing::Eventually([&] { return Said("Showing scene MainMenu"); }));
-    PressUntil(PlayButton, [&] {
-        const Motor::Pixel yes = desktop.Screenshot("untrusted-rules-question").At(YesButton.X - 60, YesButton.Y + 15);
-        return yes.R > 150 && yes.G < 60;
-    });
-    PressUntil(YesButton, [&] { return Said(" dealt "); });
+    desktop.ClickUntil(PlayButton, [&] { return Testing::Asking(desktop.Screenshot("untrusted-rules-question")); });
+    desktop.ClickUntil(YesButton, [&] { return Said(" dealt "); });
     desktop.Screenshot("untrusted-dealt");
     EXPECT_EQ(desktop.Quit(), 0);
     EXPECT_TRUE(server.Sessions().empty()) << "nor the last exchange";
@@ -167,7 +148,7 @@ TEST_F(BackendTest, AnExpiredVersionShowsItsDialogOverTheMenuAndCanBeDismissed) 
     };
     ASSERT_TRUE(Testing::Eventually(dialogShows));
     desktop.Screenshot("expired-dialog");
-    PressUntil(ContinueButton, [&] { return !dialogShows(); });
+    desktop.ClickUntil(ContinueButton, [&] { return !dialogShows(); });
     desktop.Screenshot("expired-continued");
     EXPECT_THAT(Lines("error"), testing::IsEmpty());
     EXPECT_EQ(desktop.Quit(), 0);
@@ -210,7 +191,7 @@ TEST_F(BackendTest, AnInboxMessageShowsItsOwnArtOpensItsLinkAndStaysReadAfterARe
     Launch(true);
     desktop.AwaitLog("Showing scene MainMenu");
     // The notifications switch is on, and as red as the menu's main button; below it the menu shows its felt.
-    PressUntil(InboxButton, [&] {
+    desktop.ClickUntil(InboxButton, [&] {
         const Motor::Pixel notifications =
             desktop.Screenshot("inbox-opening").At(NotificationsButton.X, NotificationsButton.Y);
         return notifications.R > 150 && notifications.G < 60;
@@ -226,7 +207,7 @@ TEST_F(BackendTest, AnInboxMessageShowsItsOwnArtOpensItsLinkAndStaysReadAfterARe
     EXPECT_EQ(requests("/content"), 1);
     EXPECT_EQ(requests("/bundles/royal.bundle"), 1);
 
-    PressUntil(ActionButton, [&] { return Base::FileExists(opened); });
+    desktop.ClickUntil(ActionButton, [&] { return Base::FileExists(opened); });
     EXPECT_EQ(Base::ReadTextFile(opened), fmt::format("1\n{}\n", Link));
     ASSERT_TRUE(Testing::Eventually([&] {
         const Motor::Pixel notifications =

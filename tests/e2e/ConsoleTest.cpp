@@ -1,7 +1,7 @@
 #include "base/crypto/Digest.h"
 #include "base/io/Files.h"
 #include "base/text/Text.h"
-#include "support/e2e/Desktop.h"
+#include "support/e2e/Table.h"
 
 #include <gmock/gmock.h>
 
@@ -12,6 +12,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using Point = Testing::Desktop::Point;
+using Testing::Places::PlayButton;
+using Testing::Places::YesButton;
 
 // Where things are in the default window of 1280x720, the console's content scrolled to its top unless said.
 constexpr Point Logo{640, 330};
@@ -34,8 +36,6 @@ constexpr Point SliderAt41{723, 345};
 constexpr Point SetScoreButton{640, 412};
 // The total under each avatar at the table: you, left, top and right.
 constexpr std::array TotalBadges{Point{65, 633}, Point{83, 344}, Point{575, 139}, Point{1195, 344}};
-constexpr Point PlayButton{640, 512};
-constexpr Point YesButton{760, 430};
 
 constexpr char Code[] = "a tester's code";
 

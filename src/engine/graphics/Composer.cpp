@@ -16,6 +16,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
+#include <ranges>
 
 namespace Motor {
 namespace {
@@ -101,13 +102,45 @@ void Composer::Render(Camera& camera) {
 
     Gather(camera);
     Painter painter(display, view);
+    HideCovered(painter, view.Area);
     for (const Item& item : items) {
         Log::Guard([&] {
             painter.Place(item.Renderer->GetTransform().LocalToWorld());
             if (painter.Sees(item.Renderer->LocalBounds())) {
+                // Hidden is still in view, as far as the renderer's visibility goes.
                 item.Renderer->seen = true;
-                item.Renderer->Draw(painter);
+                if (!item.Hidden)
+                    item.Renderer->Draw(painter);
             }
+        });
+    }
+}
+
+void Composer::HideCovered(Painter& painter, PixelRect area) {
+    const Vector2 low(area.X, area.Y);
+    const Vector2 high = low + Vector2(area.Width, area.Height);
+    // What lies beyond the view is not drawn, so a cover that reaches to its edge, but for the pixel that a cover gives
+    // up to its filter there, reaches beyond.
+    const auto reaching = [&](const Rect& cover) {
+        constexpr float Reach = 1.5f;
+        const Vector2 min = glm::mix(cover.Min(), glm::min(cover.Min(), low), glm::lessThan(cover.Min(), low + Reach));
+        const Vector2 max =
+            glm::mix(cover.Max(), glm::max(cover.Max(), high), glm::greaterThan(cover.Max(), high - Reach));
+        return Rect::FromCorners(min, max);
+    };
+    const auto inside = [](Vector2 min, Vector2 max, const Rect& cover) {
+        return glm::all(glm::greaterThanEqual(min, cover.Min())) && glm::all(glm::lessThanEqual(max, cover.Max()));
+    };
+    covers.clear();
+    for (Item& item : items | std::views::reverse) {
+        Log::Guard([&] {
+            painter.Place(item.Renderer->GetTransform().LocalToWorld());
+            const Rect footprint = painter.Footprint(item.Renderer->LocalBounds());
+            const Vector2 min = glm::max(footprint.Min(), low);
+            const Vector2 max = glm::min(footprint.Max(), high);
+            item.Hidden = std::ranges::any_of(covers, [&](const Rect& cover) { return inside(min, max, cover); });
+            if (const auto cover = item.Hidden ? std::nullopt : item.Renderer->Cover(painter))
+                covers.push_back(reaching(*cover));
         });
     }
 }

@@ -26,6 +26,7 @@ private:
         float Nearness;
         std::uint64_t Age;
         Motor::Renderer* Renderer;
+        bool Hidden = false;  ///< Under something opaque that is drawn after it.
 
         bool operator<(const Item& other) const;
     };
@@ -35,11 +36,13 @@ private:
     View Aim(const Camera& camera);
     void Render(Camera& camera);
     void Gather(const Camera& camera);
+    void HideCovered(Painter& painter, PixelRect area);
     void RenderCanvases();
     void AnnounceVisibility();
 
     Display& display;
     std::vector<Item> items;
+    std::vector<Rect> covers;
 };
 
 }  // namespace Motor

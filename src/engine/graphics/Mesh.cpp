@@ -6,6 +6,8 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <array>
+#include <ranges>
 
 namespace Motor {
 
@@ -54,6 +56,65 @@ Vector2 Mesh::TextureExtent() const {
             return {glm::length(alongU), glm::length(alongV)};
     }
     return {};
+}
+
+bool Mesh::FillsBounds() const {
+    constexpr std::size_t MostTriangles = 32;
+    const auto isVertex = [this](int index) { return index >= 0 && index < std::ssize(Vertices); };
+    if (Triangles.empty() || Triangles.size() % 3 != 0 || Triangles.size() > 3 * MostTriangles ||
+        !std::ranges::all_of(Triangles, isVertex))
+        return false;
+    const Motor::Bounds bounds = Bounds();
+    const float whole = bounds.Size.x * bounds.Size.y;
+    if (bounds.Size.z != 0 || !(whole > 0))
+        return false;
+
+    using Corners = std::array<Vector2, 3>;
+    std::vector<Corners> triangles;
+    float covered = 0;
+    for (std::size_t first = 0; first < Triangles.size(); first += 3) {
+        const auto corner = [&](std::size_t i) {
+            return Vector2(Vertices[static_cast<std::size_t>(Triangles[first + i])]);
+        };
+        const Corners triangle{corner(0), corner(1), corner(2)};
+        const Vector2 a = triangle[1] - triangle[0];
+        const Vector2 b = triangle[2] - triangle[0];
+        if (const float area = std::abs(a.x * b.y - a.y * b.x) / 2; area > 0) {
+            covered += area;
+            triangles.push_back(triangle);
+        }
+    }
+    const float tolerance = 1e-4f * std::max(bounds.Size.x, bounds.Size.y);
+    if (std::abs(covered - whole) > 1e-4f * whole)
+        return false;
+
+    // Triangles that share no inner point are parted along one of their sides.
+    const auto apart = [&](const Corners& one, const Corners& other) {
+        for (const Corners* sides : {&one, &other}) {
+            for (std::size_t i = 0; i < 3; ++i) {
+                const Vector2 side = (*sides)[(i + 1) % 3] - (*sides)[i];
+                const Vector2 normal(-side.y, side.x);
+                const auto span = [&](const Corners& triangle) {
+                    const auto [low, high] = std::ranges::minmax(
+                        triangle | std::views::transform([&](Vector2 p) { return glm::dot(p, normal); }));
+                    return std::pair(low, high);
+                };
+                const auto [lowA, highA] = span(one);
+                const auto [lowB, highB] = span(other);
+                const float slack = tolerance * glm::length(normal);
+                if (highA <= lowB + slack || highB <= lowA + slack)
+                    return true;
+            }
+        }
+        return false;
+    };
+    for (std::size_t i = 0; i < triangles.size(); ++i) {
+        for (std::size_t j = i + 1; j < triangles.size(); ++j) {
+            if (!apart(triangles[i], triangles[j]))
+                return false;
+        }
+    }
+    return true;
 }
 
 void Mesh::Validate() const {

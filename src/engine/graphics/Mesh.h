@@ -26,6 +26,10 @@ public:
     /// That is the size at which a vector picture is rasterised, so a nine-slice should begin with a corner.
     Vector2 TextureExtent() const;
 
+    /// Whether the triangles cover the upright rectangle of the bounds once over, as a nine-slice does: they lie flat,
+    /// leave no gap and do not overlap. Meshes of many triangles are not looked into, and answer false.
+    bool FillsBounds() const;
+
     /// Raises `RangeError` unless the three lists fit each other.
     void Validate() const;
 };

@@ -13,4 +13,12 @@ void MeshRenderer::Draw(Painter& painter) const {
         painter.DrawMesh(*Mesh, SurfaceTexture(), SurfaceColor());
 }
 
+std::optional<Rect> MeshRenderer::Cover(const Painter& painter) const {
+    if (!Mesh)
+        return std::nullopt;
+    const Motor::Bounds bounds = Mesh->Bounds();
+    const auto cover = painter.Cover(SurfaceTexture(), Rect::FromCorners(bounds.Min(), bounds.Max()), SurfaceColor());
+    return cover && Mesh->FillsBounds() ? cover : std::nullopt;
+}
+
 }  // namespace Motor

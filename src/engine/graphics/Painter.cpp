@@ -76,12 +76,31 @@ void Painter::Place(const Matrix4& localToWorld) {
 }
 
 bool Painter::Sees(const Bounds& bounds) const {
+    const Vector2 corner(view.Area.X, view.Area.Y);
+    return Footprint(bounds).Overlaps(Rect::FromCorners(corner, corner + SizeOf(view.Area.Size())));
+}
+
+Rect Painter::Footprint(const Bounds& bounds) const {
     const Vector3 extents = bounds.Extents();
     const Vector2 reach = glm::abs(xAxis * extents.x) + glm::abs(yAxis * extents.y) + glm::abs(zAxis * extents.z);
     const Vector2 center = ToPixels(bounds.Center);
-    const Vector2 corner(view.Area.X, view.Area.Y);
-    return Rect::FromCorners(center - reach, center + reach)
-        .Overlaps(Rect::FromCorners(corner, corner + SizeOf(view.Area.Size())));
+    return Rect::FromCorners(center - reach, center + reach);
+}
+
+std::optional<Rect> Painter::Cover(const Texture* texture, const Rect& area, Color color) const {
+    // Facing the view squarely, so that the area's corners are the rectangle's, whatever its depth.
+    const float tolerance = GridTolerance * std::max(density.x, density.y);
+    const bool square =
+        std::abs(xAxis.y) < tolerance && std::abs(yAxis.x) < tolerance && glm::length(zAxis) < tolerance;
+    if (!square || ToPixel(color).A < 255 ||
+        (texture && (texture == view.Target || texture->IsTarget() || !display.Pictures().IsOpaque(texture->Source()))))
+        return std::nullopt;
+    // The filter blends the edge pixels with the transparent gutter around the raster.
+    constexpr float Edge = 1;
+    const Vector2 a = ToPixels({area.Min(), 0});
+    const Vector2 b = ToPixels({area.Max(), 0});
+    const Rect inner = Rect::FromCorners(glm::min(a, b) + Edge, glm::max(a, b) - Edge);
+    return inner.Width > 0 && inner.Height > 0 ? std::optional(inner) : std::nullopt;
 }
 
 void Painter::DrawPicture(const Texture& texture, const Rect& part, const Rect& area, Color color) {

@@ -38,6 +38,11 @@ public:
     /// Sets the space that the following calls are in.
     void Place(const Matrix4& localToWorld);
     bool Sees(const Bounds& bounds) const;
+    /// The upright rectangle of pixels that holds the bounds.
+    Rect Footprint(const Bounds& bounds) const;
+    /// The pixels that a picture drawn over `area` in `color` hides wholly, if there are any: it is opaque, and faces
+    /// the view squarely. Without a texture the colour alone is drawn.
+    std::optional<Rect> Cover(const Texture* texture, const Rect& area, Color color) const;
 
     /// `part` is in fractions of the texture, from its bottom left.
     void DrawPicture(const Texture& texture, const Rect& part, const Rect& area, Color color);

@@ -2,6 +2,7 @@
 
 #include "base/Event.h"
 #include "engine/core/Bounds.h"
+#include "engine/core/Rect.h"
 #include "engine/graphics/Material.h"
 #include "engine/scene/Component.h"
 
@@ -37,6 +38,8 @@ public:
 
     /// For the engine: paints in the object's own space.
     virtual void Draw(Painter& painter) const = 0;
+    /// For the engine: the pixels that `Draw` would paint over wholly, so that what lies under them need not be drawn.
+    virtual std::optional<Rect> Cover(const Painter&) const { return std::nullopt; }
 
 protected:
     /// The property block's values, or else the material's.

@@ -17,4 +17,12 @@ void SpriteRenderer::Draw(Painter& painter) const {
                         Color * SurfaceColor());
 }
 
+std::optional<Rect> SpriteRenderer::Cover(const Painter& painter) const {
+    if (!Sprite)
+        return std::nullopt;
+    const Motor::Bounds bounds = Sprite->Bounds();
+    const Texture& texture = Properties.MainTexture ? *Properties.MainTexture : *Sprite->Texture();
+    return painter.Cover(&texture, Rect::FromCorners(bounds.Min(), bounds.Max()), Color * SurfaceColor());
+}
+
 }  // namespace Motor

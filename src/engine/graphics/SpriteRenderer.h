@@ -14,6 +14,7 @@ public:
 
     Motor::Bounds LocalBounds() const override;
     void Draw(Painter& painter) const override;
+    std::optional<Rect> Cover(const Painter& painter) const override;
 };
 
 }  // namespace Motor

@@ -26,6 +26,8 @@ public:
 
     Motor::Bounds LocalBounds() const override;
     void Draw(Painter& painter) const override;
+    /// Whatever its mesh, it draws glyphs, with room between them.
+    std::optional<Rect> Cover(const Painter&) const override { return std::nullopt; }
 
 private:
     const TextLayout& Layout() const;

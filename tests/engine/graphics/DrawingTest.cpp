@@ -99,6 +99,62 @@ TEST_F(Drawing, LeavesOutWhatIsTurnedAwayButMirrorsANegativeScale) {
     EXPECT_EQ(ColorAt(50, 50), "000");
 }
 
+TEST_F(Drawing, WhatAnOpaquePictureHidesWhollyIsNotDrawnButStaysVisible) {
+    AddPicture("square", R"(<rect x="100" y="100" width="200" height="200" fill="white"/>)");
+    SpriteRenderer& under = Show("square");
+    under.GetTransform().SetLocalScale(Vector3(3));
+    SpriteRenderer& cover = Show("white", Color::Green);
+    cover.GetTransform().SetLocalScale(Vector3(3));
+    // Of the triangles drawn, six for a picture.
+    const auto corners = [&] {
+        window.Capture();
+        std::size_t count = 0;
+        for (const DrawList::Batch& batch : window.Display().List().Batches())
+            count += batch.IndexCount;
+        return count;
+    };
+    EXPECT_EQ(corners(), 6);
+    EXPECT_EQ(ColorAt(35, 35), "0f0");
+    EXPECT_TRUE(under.Visible());
+
+    // Beyond the view nothing is drawn, so a cover needs to reach only its edges.
+    cover.GetTransform().SetLocalScale({2.5f, 2.5f, 1});
+    EXPECT_EQ(corners(), 6);
+    const auto changes = std::to_array<std::pair<const char*, std::function<void()>>>({
+        {"translucent", [&] { cover.Color.A = 0.99f; }},
+        {"turned",
+         [&] {
+             cover.GetTransform().SetEulerAngles({0, 0, 10});
+         }},
+        {"shifted",
+         [&] {
+             cover.GetTransform().SetPosition({3, 0, 0});
+         }},
+        {"small", [&] { cover.GetTransform().SetLocalScale(Vector3(0.9f)); }},
+        {"with holes", [&] { cover.Sprite = Resources::Require<Sprite>("square"); }},
+        {"under", [&] { cover.SortingOrder = -1; }},
+    });
+    for (const auto& [name, change] : changes) {
+        change();
+        EXPECT_EQ(corners(), 12) << name;
+        cover.Color = Color::Green;
+        cover.Sprite = Resources::Require<Sprite>("white");
+        cover.SortingOrder = 0;
+        cover.GetTransform().SetPosition({});
+        cover.GetTransform().SetEulerAngles({});
+        cover.GetTransform().SetLocalScale(Vector3(3));
+    }
+
+    // A mesh hides what lies under it only when its triangles fill its rectangle.
+    cover.Object().SetActive(false);
+    auto& mesh = *Build(R"({"scale": 12, "MeshRenderer": {}})").GetComponent<MeshRenderer>();
+    mesh.Properties = {Color::Green, Resources::Require<Texture>("white")};
+    mesh.Mesh = Mesh::Quad();
+    EXPECT_EQ(corners(), 6);
+    mesh.Mesh->Triangles.resize(3);
+    EXPECT_EQ(corners(), 9);
+}
+
 TEST_F(Drawing, CamerasDrawTheirLayersIntoTheirViewportsByDepth) {
     Show("white", Color::Red);
     SpriteRenderer& blue = Show("white", Color::Blue);

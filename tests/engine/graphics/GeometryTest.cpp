@@ -2,6 +2,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Screen.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Mesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/resources/Template.h"
 #include "engine/text/TextMesh.h"
@@ -37,6 +38,36 @@ TEST_F(Geometry, ACameraMapsItsViewportAndIgnoresItsScale) {
     EXPECT_THAT(camera->ScreenToWorldPoint({200, 100, 0}), Near(-19, 12));
     camera->GetTransform().SetEulerAngles({0, 0, 90});
     EXPECT_THAT(camera->ScreenToWorldPoint({400, 50, 0}), Near(1, 22));
+}
+
+TEST_F(Geometry, AMeshFillsItsBoundsWhenItsTrianglesCoverThemOnceOver) {
+    // A grid of 3 by 3 cells, two triangles each, as a nine-slice has.
+    const auto grid = [](std::initializer_list<int> cells) {
+        Mesh mesh;
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) {
+                mesh.Vertices.emplace_back(x, y * 0.5f, 0);
+                mesh.TextureCoordinates.emplace_back();
+            }
+        for (const int cell : cells) {
+            const int corner = cell / 3 * 4 + cell % 3;
+            mesh.Triangles.insert(mesh.Triangles.end(),
+                                  {corner, corner + 4, corner + 1, corner + 1, corner + 4, corner + 5});
+        }
+        return mesh;
+    };
+    EXPECT_TRUE(Mesh::Quad()->FillsBounds());
+    EXPECT_TRUE(grid({0, 1, 2, 3, 4, 5, 6, 7, 8}).FillsBounds());
+    EXPECT_FALSE(grid({0, 1, 2, 3, 5, 6, 7, 8}).FillsBounds()) << "hollow";
+    EXPECT_FALSE(grid({0, 1, 2, 3, 4, 4, 6, 7, 8}).FillsBounds()) << "a cell twice and one missing";
+    EXPECT_FALSE(grid({}).FillsBounds());
+
+    Mesh bent = *Mesh::Quad();
+    bent.Vertices[0].z = 1;
+    EXPECT_FALSE(bent.FillsBounds());
+    Mesh broken = *Mesh::Quad();
+    broken.Triangles.back() = 9;
+    EXPECT_FALSE(broken.FillsBounds());
 }
 
 TEST_F(Geometry, RaysHitTurnedBoxesNearestFirst) {

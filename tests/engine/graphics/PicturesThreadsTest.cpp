@@ -77,6 +77,43 @@ TEST_F(Pictures, RastersGoWithTheirTextureOrWhenTooManyLieUnused) {
     EXPECT_THAT(backend.Textures, testing::IsEmpty());
 }
 
+TEST_F(Pictures, OfRastersNoLongerShownAScreenfulIsKeptTheStalestAndLargestGoFirstAndWarmedOnesStay) {
+    // The screen takes 100 by 100 pixels.
+    const auto warmed = Square();
+    cache.Warm(warmed->Source(), {100, 100});
+    const auto large = Square();
+    const auto small = Square();
+    const auto old = Square();
+    Frame(*old, 10);
+    cache.BeginFrame();
+    const Raster largeRaster = cache.Show(large->Source(), {100, 100}, {100, 100});
+    const Raster smallRaster = cache.Show(small->Source(), {50, 50}, {100, 100});
+    cache.FinishFrame();
+    cache.FinishAll();
+    const Raster warmedRaster = Frame(*warmed, 100);
+    for (int frame = 0; frame < 5; ++frame)
+        cache.BeginFrame();
+    EXPECT_FALSE(backend.Textures.contains(largeRaster.Texture));
+    EXPECT_TRUE(backend.Textures.contains(smallRaster.Texture));
+    EXPECT_TRUE(backend.Textures.contains(warmedRaster.Texture));
+    EXPECT_EQ(cache.BytesHeld(), (100 * 100 + 50 * 50) * sizeof(Pixel)) << "the old one goes first";
+
+    const std::size_t made = cache.RastersMade();
+    EXPECT_TRUE(Frame(*large, 100).Exact);
+    EXPECT_EQ(cache.RastersMade(), made + 1);
+}
+
+TEST_F(Pictures, KnowsWhichPicturesHaveNoTransparentPixel) {
+    const auto full = Square();
+    const auto holed = Square(R"(<path d="M0 0H100V100H0ZM40 40V60H60V40Z" fill="red"/>)");
+    const auto unseen = Square();
+    Frame(*full, 30);
+    Frame(*holed, 30);
+    EXPECT_TRUE(cache.IsOpaque(full->Source()));
+    EXPECT_FALSE(cache.IsOpaque(holed->Source()));
+    EXPECT_FALSE(cache.IsOpaque(unseen->Source()));
+}
+
 TEST_F(Pictures, ADamagedVectorPictureIsReportedOnceAndDrawsNothing) {
     EXPECT_THROW(Texture::FromSvg(R"(<svg height="3"/>)"), Base::FormatError);
     const auto broken = Square("<g>");

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace Motor {
 namespace {
@@ -26,6 +27,13 @@ constexpr float UnbearableStretch = 3;
 /// Unused rasters are kept until all together take this much: room for a deck, a backdrop and what lies on it.
 std::size_t BudgetFor(PixelSize output) {
     return (std::size_t{12} << 20) + 4 * output.Area() * sizeof(Pixel);
+}
+
+/// Of the rasters that were shown and are not now, and were not asked for ahead, this much is kept: what has just left
+/// the view, such as a card that flew off or a button's pressed look, is likely to come back, while a screen slid out
+/// of sight or a backdrop covered up by another is not.
+std::size_t LeftoversFor(PixelSize output) {
+    return output.Area() * sizeof(Pixel);
 }
 
 PixelSize WholePixels(glm::vec2 size) {
@@ -69,6 +77,15 @@ auto* Nearest(Slots& slots, PixelSize wanted, Filter accepts) {
 bool IsTarget(const std::weak_ptr<const Picture>& source) {
     const auto picture = source.lock();
     return picture && std::holds_alternative<Picture::Target>(picture->Content);
+}
+
+bool WhollyOpaque(const Bitmap& bitmap, int gutter) {
+    for (int y = gutter; y < bitmap.Size.Height - gutter; ++y) {
+        const auto row = std::span(&bitmap.At(gutter, y), static_cast<std::size_t>(bitmap.Size.Width - 2 * gutter));
+        if (!std::ranges::all_of(row, [](const Pixel& pixel) { return pixel.A == 255; }))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -139,7 +156,7 @@ Raster PictureCache::TargetOf(const std::shared_ptr<const Picture>& picture, glm
 void PictureCache::Warm(const std::shared_ptr<const Picture>& picture, glm::vec2 size) {
     if (!std::holds_alternative<Svg>(picture->Content))
         return;
-    SlotOf(EntryOf(picture), WholePixels(size));
+    SlotOf(EntryOf(picture), WholePixels(size)).Foreseen = true;
     StartWarming();
 }
 
@@ -152,6 +169,12 @@ void PictureCache::FinishAll() {
             }
         }
     }
+}
+
+bool PictureCache::IsOpaque(const std::shared_ptr<const Picture>& picture) const {
+    // An entry whose picture is gone may have been left by another at the same address.
+    const auto found = entries.find(picture.get());
+    return found != entries.end() && !found->second.Source.expired() && found->second.Opaque;
 }
 
 std::size_t PictureCache::BytesHeld() const {
@@ -205,6 +228,7 @@ Raster PictureCache::ShowBitmap(Entry& entry, const Bitmap& bitmap) {
     if (!slot.Started()) {
         slot.Texture = backend.CreateTexture(bitmap.Size, RenderBackend::TextureUse::Picture);
         backend.WriteTexture(slot.Texture, 0, 0, bitmap);
+        entry.Opaque = WhollyOpaque(bitmap, 0);
     }
     return {slot.Texture, slot.Size};
 }
@@ -232,14 +256,17 @@ PictureCache::Slot& PictureCache::Start(Entry& entry, PixelSize size) {
     return slot;
 }
 
-void PictureCache::Upload(const Entry& entry, Slot& slot) {
+void PictureCache::Upload(Entry& entry, Slot& slot) {
     --running;
     const auto picture = entry.Source.lock();
     try {
-        backend.WriteTexture(slot.Texture, 0, 0, slot.Pending.get());
+        const Bitmap pixels = slot.Pending.get();
+        backend.WriteTexture(slot.Texture, 0, 0, pixels);
+        entry.Opaque = WhollyOpaque(pixels, Svg::Gutter);
     } catch (const Base::FormatError& error) {
         Log::Error("Cannot draw the picture " + (picture ? picture->Name : "") + ": " + error.what());
         backend.WriteTexture(slot.Texture, 0, 0, Bitmap(WithGutter(slot.Size)));
+        entry.Opaque = false;
     }
 }
 
@@ -261,29 +288,48 @@ void PictureCache::FitTarget(Entry& entry) {
 }
 
 void PictureCache::Evict() {
-    const std::size_t budget = BudgetFor(backend.OutputSize());
     const auto idle = [this](const Slot& slot) { return slot.Ready() && slot.LastUsed < frame; };
-    const auto oldestIn = [&](Entry& entry) {
-        return std::ranges::min_element(entry.Slots, {}, [&](const Slot& s) { return idle(s) ? s.LastUsed : frame; });
-    };
-    const auto releaseOldestIn = [&](Entry& entry) {
-        const auto oldest = oldestIn(entry);
-        if (idle(*oldest))
-            Release(entry, static_cast<std::size_t>(oldest - entry.Slots.begin()));
-    };
+    const auto leftover = [&](const Slot& slot) { return idle(slot) && !slot.Foreseen; };
+    std::size_t leftovers = 0;
+    for (auto& [picture, entry] : entries) {
+        if (entry.Slots.size() > MostSizesKept) {
+            const auto oldest = std::ranges::min_element(
+                entry.Slots, {}, [&](const Slot& slot) { return idle(slot) ? slot.LastUsed : frame; });
+            if (idle(*oldest))
+                Release(entry, static_cast<std::size_t>(oldest - entry.Slots.begin()));
+        }
+        for (const Slot& slot : entry.Slots)
+            leftovers += leftover(slot) ? slot.Size.Area() * sizeof(Pixel) : 0;
+    }
 
     // One raster a frame is enough to keep up, and spreads the work.
-    const bool overBudget = BytesHeld() > budget;
-    Entry* stalest = nullptr;
+    const PixelSize output = backend.OutputSize();
+    if (BytesHeld() > BudgetFor(output))
+        ReleaseStalest(idle);
+    else if (leftovers > LeftoversFor(output))
+        ReleaseStalest(leftover);
+}
+
+template <class Filter>
+void PictureCache::ReleaseStalest(Filter accepts) {
+    // Of rasters unused for as long, the largest goes first.
+    const auto staler = [](const Slot& a, const Slot& b) {
+        return std::pair(a.LastUsed, b.Size.Area()) < std::pair(b.LastUsed, a.Size.Area());
+    };
+    Entry* owner = nullptr;
+    const Slot* stalest = nullptr;
     for (auto& [picture, entry] : entries) {
-        if (entry.Slots.size() > MostSizesKept)
-            releaseOldestIn(entry);
-        if (overBudget && std::ranges::any_of(entry.Slots, idle) && !IsTarget(entry.Source) &&
-            (!stalest || oldestIn(entry)->LastUsed < oldestIn(*stalest)->LastUsed))
-            stalest = &entry;
+        if (IsTarget(entry.Source))
+            continue;
+        for (const Slot& slot : entry.Slots) {
+            if (accepts(slot) && (!stalest || staler(slot, *stalest))) {
+                owner = &entry;
+                stalest = &slot;
+            }
+        }
     }
-    if (stalest)
-        releaseOldestIn(*stalest);
+    if (owner)
+        Release(*owner, static_cast<std::size_t>(stalest - owner->Slots.data()));
 }
 
 void PictureCache::Release(Entry& entry, std::size_t slot) {

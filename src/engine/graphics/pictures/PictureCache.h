@@ -24,7 +24,8 @@ struct Raster {
 };
 
 /// Keeps pictures in the back end at the sizes shown. While a size is changing the nearest raster is stretched; once it
-/// has held for a few frames a worker thread makes the exact one.
+/// has held for a few frames a worker thread makes the exact one. What is no longer shown is let go in time: rasters
+/// asked for ahead once the budget needs their room, others once more than a screenful of them lies unused.
 class PictureCache {
 public:
     explicit PictureCache(RenderBackend& backend) : backend(backend) {}
@@ -46,6 +47,9 @@ public:
     /// Waits for all rasters that have been asked for.
     void FinishAll();
 
+    /// Whether the picture's last raster came out without a transparent pixel, so that it hides what lies under it.
+    bool IsOpaque(const std::shared_ptr<const Picture>& picture) const;
+
     std::size_t RastersMade() const { return rastersMade; }
     std::size_t BytesHeld() const;
 
@@ -56,6 +60,7 @@ private:
         TextureId Texture{};          ///< None while it waits for its turn to be warmed.
         std::future<Bitmap> Pending;  ///< Valid while it is being made.
         bool Needed = false;          ///< The frame waits for it.
+        bool Foreseen = false;        ///< Asked for by `Warm`, and so kept for as long as the budget allows.
 
         bool Started() const { return Texture != TextureId::None; }
         bool Ready() const { return Started() && !Pending.valid(); }
@@ -72,6 +77,7 @@ private:
         std::weak_ptr<const Picture> Source;
         std::vector<Slot> Slots;
         std::vector<Showing> Showings;
+        bool Opaque = false;
     };
 
     Entry& EntryOf(const std::shared_ptr<const Picture>& picture);
@@ -80,10 +86,12 @@ private:
     Raster ShowBitmap(Entry& entry, const Bitmap& bitmap);
     Slot& SlotOf(Entry& entry, PixelSize size);
     Slot& Start(Entry& entry, PixelSize size);
-    void Upload(const Entry& entry, Slot& slot);
+    void Upload(Entry& entry, Slot& slot);
     void StartWarming();
     void FitTarget(Entry& entry);
     void Evict();
+    template <class Filter>
+    void ReleaseStalest(Filter accepts);
     void Release(Entry& entry, std::size_t slot);
     void ReleaseAll(Entry& entry);
 

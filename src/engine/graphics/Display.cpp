@@ -38,6 +38,11 @@ void Display::Draw() {
 }
 
 void Display::Present() {
+    // The first wait for pictures, which worker threads make, is the time to get the driver ready on this one.
+    if (!prepared && pictures->Awaits()) {
+        backend.Prepare();
+        prepared = true;
+    }
     pictures->FinishFrame();
     const PixelSize size = backend.OutputSize();
     if (!stale && size == shownSize && list == shown)

@@ -56,6 +56,7 @@ private:
     DrawList shown;
     PixelSize shownSize;
     bool stale = true;
+    bool prepared = false;
     std::size_t framesDrawn = 0;
 };
 

@@ -1,8 +1,13 @@
 #include "base/Errors.h"
 #include "base/io/Files.h"
+#include "engine/core/Screen.h"
+#include "engine/graphics/Display.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/pictures/Codecs.h"
 #include "engine/graphics/pictures/PictureCache.h"
+#include "engine/resources/Template.h"
+#include "engine/scene/SceneObject.h"
 #include "support/engine/World.h"
 
 #include <gmock/gmock.h>
@@ -16,12 +21,14 @@ namespace {
 struct MemoryBackend final : RenderBackend {
     std::map<TextureId, Bitmap> Textures;
     std::uint32_t Made = 0;
+    int Prepared = 0;
 
     PixelSize OutputSize() const override { return {100, 100}; }
     TextureId CreateTexture(PixelSize, TextureUse) override { return TextureId{++Made}; }
     void WriteTexture(TextureId texture, int, int, const Bitmap& pixels) override { Textures[texture] = pixels; }
     void DestroyTexture(TextureId texture) override { Textures.erase(texture); }
     void Draw(const DrawList&) override {}
+    void Prepare() override { ++Prepared; }
     Bitmap ReadPixels() override { return {}; }
     void Present() override {}
 };
@@ -112,6 +119,20 @@ TEST_F(Pictures, KnowsWhichPicturesHaveNoTransparentPixel) {
     EXPECT_TRUE(cache.IsOpaque(full->Source()));
     EXPECT_FALSE(cache.IsOpaque(holed->Source()));
     EXPECT_FALSE(cache.IsOpaque(unseen->Source()));
+}
+
+TEST_F(Pictures, TheFirstFrameThatWaitsForAPictureGetsTheDriverReadyAndNoLaterOne) {
+    Screen::Configure(100, 100);
+    Display display(backend);
+    Template::Parse(R"({"tag": "MainCamera", "Camera": {}})")->Instantiate();
+    auto& picture = SceneObject::Create().AddComponent<SpriteRenderer>();
+    world.Step();
+    EXPECT_EQ(backend.Prepared, 0) << "nothing to wait for";
+    for (int shown = 0; shown < 3; ++shown) {
+        picture.Sprite = Sprite::Create(Square());
+        world.StepFrames(2);
+        EXPECT_EQ(backend.Prepared, 1);
+    }
 }
 
 TEST_F(Pictures, ADamagedVectorPictureIsReportedOnceAndDrawsNothing) {

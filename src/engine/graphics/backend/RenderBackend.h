@@ -22,6 +22,9 @@ public:
 
     /// Draws the list over black, without showing it yet.
     virtual void Draw(const DrawList& list) = 0;
+    /// Has the driver ready for the kinds of drawing that frames do, where it would get ready only on their first use.
+    /// It draws nothing that the next `Draw` leaves.
+    virtual void Prepare() {}
     /// What has been drawn and not yet presented.
     virtual Bitmap ReadPixels() = 0;
     virtual void Present() = 0;

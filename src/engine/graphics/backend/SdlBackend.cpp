@@ -155,6 +155,21 @@ void SdlBackend::Draw(const DrawList& list) {
     SDL_RenderSetClipRect(renderer.get(), nullptr);
 }
 
+void SdlBackend::Prepare() {
+    // A software driver compiles a shader for each kind of triangle the first time one is drawn, which takes longer
+    // than the rest of the frame. An invisible one of the kind that pictures and glyphs make has that done now; the
+    // others are rarer, and can wait. A picture's sides are seldom powers of two, and the driver tells those apart.
+    const TextureId texture = CreateTexture({3, 3}, TextureUse::Picture);
+    WriteTexture(texture, 0, 0, Bitmap({3, 3}));
+    const std::array<Vertex, 4> corners{Vertex{0, 0, 0, 0}, Vertex{1, 0, 1, 0}, Vertex{1, 1, 1, 1}, Vertex{0, 1, 0, 1}};
+    DrawList list;
+    list.SetTarget(TextureId::None, {0, 0, 1, 1});
+    list.AddQuad(texture, corners);
+    Draw(list);
+    SDL_RenderFlush(renderer.get());
+    DestroyTexture(texture);
+}
+
 Bitmap SdlBackend::ReadPixels() {
     Bitmap picture(OutputSize());
     if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_BGRA32, picture.Pixels.data(), PitchOf(picture)))

@@ -23,6 +23,7 @@ public:
     void WriteTexture(TextureId texture, int x, int y, const Bitmap& pixels) override;
     void DestroyTexture(TextureId texture) override;
     void Draw(const DrawList& list) override;
+    void Prepare() override;
     Bitmap ReadPixels() override;
     void Present() override;
 

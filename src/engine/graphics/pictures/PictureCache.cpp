@@ -144,6 +144,13 @@ void PictureCache::FinishFrame() {
     StartWarming();
 }
 
+bool PictureCache::Awaits() const {
+    return std::ranges::any_of(entries, [](const auto& item) {
+        return std::ranges::any_of(item.second.Slots,
+                                   [](const Slot& slot) { return slot.Needed && slot.Pending.valid(); });
+    });
+}
+
 Raster PictureCache::TargetOf(const std::shared_ptr<const Picture>& picture, glm::vec2 guess) {
     Entry& entry = EntryOf(picture);
     if (entry.Slots.empty()) {

@@ -38,6 +38,8 @@ public:
     Raster Show(const std::shared_ptr<const Picture>& picture, glm::vec2 size, glm::vec2 unscaled);
     /// Waits for the rasters that this frame cannot do without; they have been made side by side.
     void FinishFrame();
+    /// Whether `FinishFrame` will wait for any.
+    bool Awaits() const;
 
     /// The texture that a camera draws into. It has the size `guess` until it has been shown.
     Raster TargetOf(const std::shared_ptr<const Picture>& picture, glm::vec2 guess);

@@ -9,10 +9,12 @@
 namespace Motor {
 namespace {
 
-// Pages are wide and low, so that a screen's text takes one of them, and the largest glyph still fits. Their sides are
-// not powers of two, as no picture's are: a software driver compiles its shaders apart for the two kinds of texture,
-// and at start-up the shaders are much of the wait.
-constexpr PixelSize PageSize{1000, 500};
+// Pages are wide and low, so that a screen's text takes one of them. Large glyphs go on pages of their own, which are
+// as wide and twice as high, so that the largest still fits, and text of the usual sizes takes half the memory. The
+// sides are not powers of two, as no picture's are: a software driver compiles its shaders apart for the two kinds of
+// texture, and at start-up the shaders are much of the wait.
+constexpr PixelSize LowPage{1000, 250};
+constexpr PixelSize TallPage{1000, 500};
 /// As many pages as a screen needed, and room for this many more, are kept before the atlas starts anew.
 constexpr std::size_t SparePages = 3;
 
@@ -83,8 +85,8 @@ std::vector<Font::CachedCharacter> GlyphAtlas::CharactersOf(const Font& font) co
 }
 
 GlyphAtlas::Cell GlyphAtlas::Store(const Bitmap& pixels, Vector2 topLeft) {
-    if (pixels.Size.Empty() || pixels.Size.Width > PageSize.Width - 2 * Padding ||
-        pixels.Size.Height > PageSize.Height - 2 * Padding)
+    if (pixels.Size.Empty() || pixels.Size.Width > TallPage.Width - 2 * Padding ||
+        pixels.Size.Height > TallPage.Height - 2 * Padding)
         return {};
     const Bitmap padded = Padded(pixels);
     Shelf& shelf = ShelfFor(padded.Size);
@@ -94,7 +96,7 @@ GlyphAtlas::Cell GlyphAtlas::Store(const Bitmap& pixels, Vector2 topLeft) {
     shelf.Free.Width -= padded.Size.Width;
 
     const Vector2 size = Vector2(pixels.Size.Width, pixels.Size.Height) + 2.0f;
-    const Vector2 pageSize(PageSize.Width, PageSize.Height);
+    const Vector2 pageSize(shelf.PageSize.Width, shelf.PageSize.Height);
     return {shelf.Page, Rect::FromCorners(topLeft - 1.0f, topLeft - 1.0f + size),
             Rect::FromCorners(corner / pageSize, (corner + size) / pageSize)};
 }
@@ -107,12 +109,13 @@ GlyphAtlas::Shelf& GlyphAtlas::ShelfFor(PixelSize size) {
     if (fitting != shelves.end())
         return *fitting;
 
-    if (pages.empty() || usedHeight + height > PageSize.Height) {
-        pages.push_back(backend.CreateTexture(PageSize, RenderBackend::TextureUse::Picture));
-        usedHeight = 0;
-    }
-    shelves.push_back({pages.back(), {0, usedHeight, PageSize.Width, height}});
-    usedHeight += height;
+    const bool large = height > LowPage.Height / 2;
+    const PixelSize pageSize = large ? TallPage : LowPage;
+    Filling& filling = large ? tall : low;
+    if (filling.Page == TextureId::None || filling.UsedHeight + height > pageSize.Height)
+        filling = {pages.emplace_back(backend.CreateTexture(pageSize, RenderBackend::TextureUse::Picture))};
+    shelves.push_back({filling.Page, pageSize, {0, filling.UsedHeight, pageSize.Width, height}});
+    filling.UsedHeight += height;
     return shelves.back();
 }
 
@@ -121,6 +124,7 @@ void GlyphAtlas::Clear() {
         backend.DestroyTexture(page);
     pages.clear();
     shelves.clear();
+    low = tall = {};
     for (auto& [font, known] : fonts) {
         known.Cells.clear();
         known.Changed = true;

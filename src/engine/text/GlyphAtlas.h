@@ -41,7 +41,14 @@ private:
     /// A row of cells of about one height, filled from the left.
     struct Shelf {
         TextureId Page;
+        PixelSize PageSize;
         PixelRect Free;
+    };
+
+    /// The page that new shelves of a kind go on.
+    struct Filling {
+        TextureId Page{};
+        int UsedHeight = 0;
     };
 
     Cell Store(const Bitmap& pixels, Vector2 topLeft);
@@ -52,7 +59,8 @@ private:
     std::unordered_map<const Font*, FontCells> fonts;
     std::vector<TextureId> pages;
     std::vector<Shelf> shelves;
-    int usedHeight = 0;  ///< Of the last page.
+    Filling low;   ///< For text of the usual sizes.
+    Filling tall;  ///< For large text.
     std::size_t pageLimit = 0;
     bool fresh = true;
 };

@@ -53,9 +53,10 @@ int main(int argc, char** argv) try {
     // Each worker thread would otherwise get a heap of its own, which keeps what a raster briefly needed long after.
     // Two heaps are enough for a few pictures made side by side.
     mallopt(M_ARENA_MAX, 2);
-    // Pixels go back to the system once they are in a texture; a fixed threshold stops the allocator from raising it
-    // after the first large raster is freed and then keeping every later one.
-    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    // Pixels go back to the system once they are in a texture, or once the texture is let go; a fixed threshold stops
+    // the allocator from raising it after the first large raster is freed and then keeping every later one. It lies
+    // below a card's raster and above the 64 KiB blocks that Mesa's software driver takes for each frame's drawing.
+    mallopt(M_MMAP_THRESHOLD, 96 << 10);
     // A frame has a few thousand vertices, which Mesa's software driver runs through its interpreter in well under a
     // millisecond, while compiling its vertex shaders instead holds up the first picture by a sixth of the start-up.
     // Drivers of real graphics cards never read this, and a value the user set is kept.

@@ -88,15 +88,18 @@ TEST_F(Pictures, OfRastersNoLongerShownAScreenfulIsKeptTheStalestAndLargestGoFir
     // The screen takes 100 by 100 pixels.
     const auto warmed = Square();
     cache.Warm(warmed->Source(), {100, 100});
+    cache.FinishAll();
     const auto large = Square();
     const auto small = Square();
     const auto old = Square();
     Frame(*old, 10);
+    Frame(*large, 100);
+    Frame(*small, 50);
+    // Both last shown in one frame.
     cache.BeginFrame();
     const Raster largeRaster = cache.Show(large->Source(), {100, 100}, {100, 100});
     const Raster smallRaster = cache.Show(small->Source(), {50, 50}, {100, 100});
     cache.FinishFrame();
-    cache.FinishAll();
     const Raster warmedRaster = Frame(*warmed, 100);
     for (int frame = 0; frame < 5; ++frame)
         cache.BeginFrame();

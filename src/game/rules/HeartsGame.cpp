@@ -2,6 +2,7 @@
 
 #include "base/Errors.h"
 #include "base/Reflection.h"
+#include "base/crypto/SecureRandom.h"
 #include "engine/core/Log.h"
 #include "foundation/notifications/NotificationCenter.h"
 #include "game/players/HumanPlayer.h"
@@ -52,7 +53,8 @@ void HeartsGame::Describe(Base::TypeBuilder<HeartsGame>& type) {
         .Field("CurrentTrick", &HeartsGame::CurrentTrick)
         .Field("AvatarsUsed", &HeartsGame::AvatarsUsed)
         .Field("CardsPerHand", &HeartsGame::CardsPerHand)
-        .Field("PlayerOrder", &HeartsGame::PlayerOrder);
+        .Field("PlayerOrder", &HeartsGame::PlayerOrder)
+        .Field("Id", &HeartsGame::Id);
 }
 
 Player& HeartsGame::PlayerOf(const Notification& notification) {
@@ -64,7 +66,7 @@ Card HeartsGame::CardOf(const Notification& notification) {
 }
 
 HeartsGame::HeartsGame(Base::Ref<Zarel::Ui::ActionRunner> actionQueue, GameRules rules)
-    : Rules(rules), ActionQueue(std::move(actionQueue)) {}
+    : Id(Base::NewGuid()), Rules(rules), ActionQueue(std::move(actionQueue)) {}
 
 void HeartsGame::BeginGame(Seating players) {
     Players = std::move(players);
@@ -91,6 +93,9 @@ void HeartsGame::BeginHand() {
 }
 
 void HeartsGame::ResumeGame() {
+    // From its next save on, a game from an older version is told apart like any other.
+    if (Id.empty())
+        Id = Base::NewGuid();
     Post(GameResumedNotification);
     switch (CurrentPhase) {
     case Phase::Pass: return EveryoneHasPassed() ? Queue({this, &HeartsGame::BeginPlay}) : AskForPasses();

@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -66,6 +67,9 @@ public:
     HeartsGame(const HeartsGame&) = delete;
     HeartsGame& operator=(const HeartsGame&) = delete;
 
+    /// Tells this game from any other, across saves and resumes, so that what counts it can tell a hand played again
+    /// after a crash from a new one. Empty in a game saved before games had one, until it is resumed.
+    std::string Id;
     int Difficulty = 0;  ///< The setting that the game was started with.
     Seating Players;
     int TrickLeaderIndex = 0;

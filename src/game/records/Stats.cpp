@@ -70,6 +70,22 @@ void MergeWithBoard(std::string_view board, int& count, int& pending) {
 
 }  // namespace
 
+/// Holds back the saves of a count, the unlocks' among them, to save once at its end: a crash then leaves the file
+/// with all of the count or none of it.
+class Stats::OneSave {
+public:
+    explicit OneSave(Stats& stats) : stats(stats) { ++stats.savesHeld; }
+    ~OneSave() {
+        if (--stats.savesHeld == 0)
+            stats.Save();
+    }
+    OneSave(const OneSave&) = delete;
+    OneSave& operator=(const OneSave&) = delete;
+
+private:
+    Stats& stats;
+};
+
 void Stats::Describe(Base::TypeBuilder<Stats>& type) {
     using Base::Audience;
     type.Constructible(Audience::Archives)
@@ -93,7 +109,10 @@ void Stats::Describe(Base::TypeBuilder<Stats>& type) {
         .Field("LeaderboardPoints", &Stats::leaderboardPoints)
         .Field("loseStreak", &Stats::loseStreak)
         .Field("zeroPointHandStreak", &Stats::zeroPointHandStreak)
-        .Field("GamesWonSinceReset", &Stats::gamesWonSinceReset);
+        .Field("GamesWonSinceReset", &Stats::gamesWonSinceReset)
+        .Field("countedHandGame", &Stats::countedHandGame)
+        .Field("countedHand", &Stats::countedHand)
+        .Field("countedGame", &Stats::countedGame);
 }
 
 Stats& Stats::Instance() {
@@ -119,8 +138,9 @@ void Stats::HumanDealt(const CardList& hand) {
 
 void Stats::FinishHand(const HeartsGame& game) {
     const HumanPlayer* human = game.Human();
-    if (!human)
+    if (!human || !FirstCountOfHand(game))
         return;
+    const OneSave save(*this);
     SyncWithGameServices();
     ++handsPlayed;
     AddAverage(averageHandPointsTaken, human->HandScore, handsPlayed);
@@ -132,18 +152,17 @@ void Stats::FinishHand(const HeartsGame& game) {
         CountMoonShot();
     UnlockIf(human->TricksTaken == Card::CardsInDeck / SeatCount, Achievements::ShootTheSun);
     UnlockIf(human->allPointsGivenToSamePlayer, Achievements::PlayerHater);
-    Save();
 }
 
 void Stats::FinishGame(const HeartsGame& game, bool completed) {
     const HumanPlayer* human = game.Human();
-    if (!human)
+    if (!human || !FirstCountOfGame(game))
         return;
+    const OneSave save(*this);
     SyncWithGameServices();
     ++gamesPlayed;
     AnalyticsEvents::HeartsGameCompleted(gamesPlayed, Settings::Difficulties.at(game.Difficulty),
                                          completed ? "finished" : "forfeit");
-    // The averages come first because every unlock saves, and the file should never count a game that they lack.
     AddAverage(averagePlacement, PlaceOf(*human, game), gamesPlayed);
     AddAverage(averageGamePointsTaken, human->TotalScore, gamesPlayed);
     AddAverage(averageGamePointsGiven, human->TotalPointsGiven, gamesPlayed);
@@ -154,7 +173,6 @@ void Stats::FinishGame(const HeartsGame& game, bool completed) {
         CountResult(game, *human);
     else
         winStreak = 0;
-    Save();
 }
 
 void Stats::ForfeitSavedGame() {
@@ -175,6 +193,22 @@ void Stats::Reset() {
     averageHandPointsTaken = averageHandPointsGiven = 0;
     bestGame = NoBestGame;
     Save();
+}
+
+// A game saved by an older version has no identity: it counts as it always did.
+bool Stats::FirstCountOfHand(const HeartsGame& game) {
+    if (!game.Id.empty() && game.Id == countedHandGame && game.HandNumber == countedHand)
+        return false;
+    countedHandGame = game.Id;
+    countedHand = game.HandNumber;
+    return true;
+}
+
+bool Stats::FirstCountOfGame(const HeartsGame& game) {
+    if (!game.Id.empty() && game.Id == countedGame)
+        return false;
+    countedGame = game.Id;
+    return true;
 }
 
 void Stats::CountMoonShot() {
@@ -224,5 +258,7 @@ void Stats::SyncWithGameServices() {
 }
 
 void Stats::Save() const {
+    if (savesHeld > 0)
+        return;
     Motor::Log::Guard([this] { PersistentData::SaveStats(*this); });
 }

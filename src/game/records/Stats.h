@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <string>
 
 class CardList;
 class HeartsGame;
@@ -49,6 +50,9 @@ public:
 
     // A game tells these through the `StatsRecorder`. One without a human counts for nothing.
     void HumanDealt(const CardList& hand);
+    /// Each hand of a game counts once, and each game once, finished or forfeited: the game is saved after the
+    /// statistics, so after a crash between the two it may end a hand, or be forfeited, again. Each count, with what it
+    /// unlocks, is saved in one write.
     void FinishHand(const HeartsGame& game);
     /// A game that was not completed is a forfeit.
     void FinishGame(const HeartsGame& game, bool completed);
@@ -63,6 +67,11 @@ public:
     void Reset();
 
 private:
+    class OneSave;
+
+    /// Whether this is the first count of the hand, which it now marks as counted.
+    bool FirstCountOfHand(const HeartsGame& game);
+    bool FirstCountOfGame(const HeartsGame& game);
     void CountMoonShot();
     void CountResult(const HeartsGame& game, const HumanPlayer& human);
     void CountWin(const HeartsGame& game);
@@ -89,4 +98,9 @@ private:
     int loseStreak = 0;
     int zeroPointHandStreak = 0;
     int gamesWonSinceReset = 0;
+    // The last hand and the last game counted, by the game's `Id`.
+    std::string countedHandGame;
+    int countedHand = -1;
+    std::string countedGame;
+    int savesHeld = 0;
 };

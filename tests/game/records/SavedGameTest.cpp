@@ -100,6 +100,8 @@ TEST_F(SavedGame, OutlivesTheProgramUntilItIsDeleted) {
     ASSERT_TRUE(loaded);
     EXPECT_FALSE(loaded->ActionQueue);
     EXPECT_EQ(loaded->Difficulty, 3);
+    EXPECT_FALSE(loaded->Id.empty());
+    EXPECT_EQ(loaded->Id, game->Id);
     EXPECT_EQ(loaded->Players[2]->Name, game->Players[2]->Name);
     EXPECT_EQ(loaded->PassedCards, game->PassedCards);
 
@@ -116,6 +118,10 @@ TEST_F(SavedGame, AFileFromTheFirstVersionStillLoads) {
     EXPECT_EQ(game->Human()->Hand, Testing::Cards("8H 3S JH 9H 7H"));
     EXPECT_EQ(game->Players[3]->Name, "Lihua");
     EXPECT_EQ(game->Players[3]->TotalScore, 13);
+    // It had no identity, and takes one as it goes on.
+    EXPECT_TRUE(game->Id.empty());
+    HeadlessGame resumed(runner, game);
+    EXPECT_FALSE(game->Id.empty());
 }
 
 TEST_F(SavedGame, ResumesInTheMiddleOfAPass) {

@@ -121,9 +121,11 @@ TEST_F(Records, HandsUnlockAndEnterTheAverages) {
     human.allPointsGivenToSamePlayer = false;
     human.HandScore = 15;
     human.TricksTaken = 12;
+    ++table.Game.HandNumber;
     stats().FinishHand(table.Game);
     ExpectUnlocked(services, {});
 
+    ++table.Game.HandNumber;
     human.HandScore = human.HandPointsGiven = 0;
     human.TricksTaken = 13;
     human.ShotTheMoon = true;
@@ -131,6 +133,82 @@ TEST_F(Records, HandsUnlockAndEnterTheAverages) {
     ExpectUnlocked(services, {NoHandPoints, ShootTheMoon, ShootTheSun});
     EXPECT_DOUBLE_EQ(stats().AverageHandPointsTaken(), 5);
     EXPECT_DOUBLE_EQ(stats().AverageHandPointsGiven(), 4);
+}
+
+// The game is saved after the statistics: a program that dies between the two ends the hand again when it resumes, or
+// offers the game that it has already counted as forfeited.
+TEST_F(Records, EachHandAndEachGameCountOnce) {
+    auto& services = ScriptedGameServices::Install();
+    {
+        Testing::Position table = Table();
+        stats().FinishHand(table.Game);
+        ExpectUnlocked(services, {NoHandPoints, NoHandTricks});
+        stats().FinishHand(table.Game);
+        ExpectUnlocked(services, {});
+        PersistentData::SaveGame(table.Game);
+    }
+    const std::int64_t points = stats().LeaderboardPoints();
+    world.Restart(Testing::World::Ending::Killed);
+    const std::shared_ptr<HeartsGame> resumed = PersistentData::LoadGame();
+    ASSERT_TRUE(resumed);
+    stats().FinishHand(*resumed);
+    EXPECT_EQ(stats().HandsPlayed(), 1);
+    EXPECT_EQ(stats().LeaderboardPoints(), points);
+
+    // Another game at the same hand is another hand, and so is the next hand of this one.
+    Testing::Position other = Table();
+    stats().FinishHand(other.Game);
+    ++resumed->HandNumber;
+    stats().FinishHand(*resumed);
+    EXPECT_EQ(stats().HandsPlayed(), 3);
+
+    auto& reports = ScriptedGameServices::Install();
+    stats().FinishGame(*resumed, true);
+    ExpectUnlocked(reports, {WinGame, NoGamePoints, NoGameTricks});
+    stats().FinishGame(*resumed, true);
+    stats().FinishGame(*resumed, false);
+    ExpectUnlocked(reports, {});
+    EXPECT_EQ(stats().GamesPlayed(), 1);
+    EXPECT_EQ(stats().WinStreak(), 1);
+
+    // Forfeited, and offered again because the program died before deleting it.
+    PersistentData::SaveGame(other.Game);
+    stats().ForfeitSavedGame();
+    stats().ForfeitSavedGame();
+    EXPECT_EQ(stats().GamesPlayed(), 2);
+    EXPECT_EQ(stats().WinStreak(), 0);
+}
+
+TEST_F(Records, AHandIsSavedWithItsUnlocksInOneWrite) {
+    ScriptedGameServices::Install();
+    {
+        Testing::Position table = Table();
+        // One write takes five steps.
+        const auto& writes = Testing::FailingWrites::FromStep(6);
+        stats().FinishHand(table.Game);
+        EXPECT_FALSE(writes.HasFailed());
+    }
+    world.Restart(Testing::World::Ending::Killed);
+    EXPECT_EQ(stats().HandsPlayed(), 1);
+    EXPECT_EQ(stats().LeaderboardPoints(), NoHandPoints.Points + NoHandTricks.Points);
+}
+
+TEST_F(Records, StatisticsFromBeforeTheCountsWereMarkedStillLoadAndCountOn) {
+    std::filesystem::copy(Testing::SourceDirectory() / "tests/game/records/six-games.qmd",
+                          PersistentData::GetFilePath(PersistentData::StatsFileName));
+    EXPECT_EQ(stats().GamesPlayed(), 6);
+    EXPECT_EQ(stats().HandsPlayed(), 30);
+    EXPECT_EQ(stats().GamesWonSinceReset(), 3);
+    EXPECT_EQ(stats().WinStreak(), 1);
+    EXPECT_EQ(stats().LeaderboardPoints(), 415);
+    {
+        Testing::Position table = Table();
+        stats().FinishHand(table.Game);
+        stats().FinishGame(table.Game, false);
+    }
+    world.Restart(Testing::World::Ending::Killed);
+    EXPECT_EQ(stats().HandsPlayed(), 31);
+    EXPECT_EQ(stats().GamesPlayed(), 7);
 }
 
 TEST_F(Records, BreakingHeartsInTheFirstTwoTricksIsEarly) {

@@ -11,6 +11,8 @@
 #include "game/players/HumanPlayer.h"
 #include "game/records/PersistentData.h"
 #include "game/records/Settings.h"
+#include "game/records/Stats.h"
+#include "game/records/StatsRecorder.h"
 #include "game/table/GameActionRunner.h"
 #include "game/table/GameController.h"
 #include "game/table/PassCardHolder.h"
@@ -25,9 +27,11 @@
 #include "support/game/Position.h"
 #include "support/game/ScriptedPlayer.h"
 #include "support/platform/ScriptedAdMediation.h"
+#include "support/platform/ScriptedGameServices.h"
 #include "ui/controls/Button.h"
 #include "ui/tweens/Tweens.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <set>
@@ -310,6 +314,89 @@ TEST_P(LeavingAsTheGameEnds, StillShowsTheResult) {
 
 INSTANTIATE_TEST_SUITE_P(Table, LeavingAsTheGameEnds, testing::Bool(),
                          [](const auto& info) { return info.param ? "Animated" : "WithoutAnimations"; });
+
+/// The files as they stand once the statistics have been written so many times, which is what a kill at that moment
+/// leaves behind: the game is saved after them.
+class KillAfterStatistics : public Base::WriteObserver {
+public:
+    KillAfterStatistics(std::filesystem::path data, int writes, std::function<void()> atKill)
+        : data(std::move(data)), writesLeft(writes), atKill(std::move(atKill)) {}
+
+    TemporaryDirectory Left;
+
+    void BeforeStep(Base::WriteStep step, const std::filesystem::path& target) override {
+        // The file is in place once it has been renamed, before its directory is synced.
+        if (step != Base::WriteStep::SyncDirectory || target.filename() != PersistentData::StatsFileName ||
+            --writesLeft != 0)
+            return;
+        std::filesystem::copy(data, Left.Path(), std::filesystem::copy_options::recursive);
+        atKill();
+    }
+
+private:
+    const std::filesystem::path data;
+    int writesLeft;
+    std::function<void()> atKill;
+};
+
+struct LastPlay {
+    std::string Name;
+    std::array<int, SeatCount> Totals;
+    int KillAtWrite;  ///< Of the statistics, from the last play on.
+};
+
+/// The human leads the last trick of a hand, in which the right-hand seat takes the queen of spades.
+class KilledAtTheEndOfAHand : public AtANewTable, public testing::WithParamInterface<LastPlay> {
+protected:
+    static constexpr std::array<const char*, SeatCount> Hands{"2C", "QS", "3C", "4C"};
+
+    /// Until the hand has been counted and the game saved or deleted.
+    void PlayOn(bool humanFirst) {
+        StatsRecorder::Install();
+        const GameController& table = OpenTable();
+        if (humanFirst) {
+            ASSERT_EQ(player.AwaitMove(), Move::Play);
+            player.Play(Cards(Hands[0]).First());
+        }
+        ASSERT_TRUE(world.StepUntil([&table] { return table.Game->CurrentPhase != HeartsGame::Phase::Play; }));
+    }
+
+    static std::string Counted() {
+        const Stats& stats = Stats::Instance();
+        return fmt::format("hands {} games {} won {} streak {} best {} place {} points {}", stats.HandsPlayed(),
+                           stats.GamesPlayed(), stats.GamesWonSinceReset(), stats.WinStreak(), stats.BestGame(),
+                           stats.AveragePlacement(), stats.LeaderboardPoints());
+    }
+};
+
+TEST_P(KilledAtTheEndOfAHand, TheResumedGameCountsWhatTheStatisticsLackAndNoMore) {
+    SaveLastTrick(Hands, Settings::Rules(), GetParam().Totals);
+    ScriptedGameServices* services = &ScriptedGameServices::Install();
+    std::vector<std::string> reportedBeforeTheKill;
+    auto& kill = Base::Services::Emplace<Base::WriteObserver, KillAfterStatistics>(
+        world.DataDirectory(), GetParam().KillAtWrite, [&] { reportedBeforeTheKill = services->Unlocked; });
+    PlayOn(/*humanFirst=*/true);
+    ASSERT_FALSE(reportedBeforeTheKill.empty()) << "No kill";
+    const std::string throughout = Counted();
+    const std::vector<std::string> reportedThroughout = services->Unlocked;
+
+    std::filesystem::remove_all(world.DataDirectory());
+    std::filesystem::copy(kill.Left.Path(), world.DataDirectory(), std::filesystem::copy_options::recursive);
+    world.Restart(World::Ending::Killed);
+    services = &ScriptedGameServices::Install();
+    // From the last save, before the right-hand seat's card.
+    PlayOn(/*humanFirst=*/false);
+    EXPECT_EQ(Counted(), throughout);
+    std::vector<std::string> reported = reportedBeforeTheKill;
+    reported.insert(reported.end(), services->Unlocked.begin(), services->Unlocked.end());
+    EXPECT_EQ(reported, reportedThroughout) << "Each achievement is reported once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, KilledAtTheEndOfAHand,
+                         testing::Values(LastPlay{"InTheGame", {0, 10, 10, 10}, 1},
+                                         LastPlay{"AtItsEndAfterTheHand", {0, 10, 10, 40}, 1},
+                                         LastPlay{"AtItsEndAfterTheGame", {0, 10, 10, 40}, 2}),
+                         [](const auto& info) { return info.param.Name; });
 
 }  // namespace
 }  // namespace Testing

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/notifications/NotificationCenter.h"
 #include "game/menus/DialogController.h"
 #include "game/menus/MainMenuController.h"
 #include "game/menus/PauseMenuController.h"
@@ -79,6 +80,10 @@ std::string Summary(const Stats& stats) {
 
 int GamesIn(std::string_view summary) {
     return std::stoi(Base::Split(summary, ' ').at(1));
+}
+
+int HandsIn(std::string_view summary) {
+    return std::stoi(Base::Split(summary, ' ').at(3));
 }
 
 /// One seat's cards, or a trick, kept as texts.
@@ -161,10 +166,12 @@ std::string_view StepName(Base::WriteStep step) {
 }
 
 /// Tells the journal of each step of every file written, and of what the statistics being written hold. Once play
-/// has begun, it kills the process at the chosen step.
+/// has begun, it kills the process at the chosen step, counted from the start or from the last step of the chosen write
+/// of the statistics.
 class JournalingWrites : public Base::WriteObserver {
 public:
-    JournalingWrites(Journal& journal, int killAtStep) : journal(journal), killAtStep(killAtStep) {}
+    JournalingWrites(Journal& journal, int killAtStep, int afterStatistics)
+        : journal(journal), killAtStep(killAtStep), afterStatistics(afterStatistics), counting(afterStatistics == 0) {}
 
     std::atomic<bool> Playing = false;
 
@@ -173,7 +180,10 @@ public:
         if (step == Base::WriteStep::CreateTemporary && name == PersistentData::StatsFileName)
             journal.Write("stats " + Summary(Stats::Instance()));
         journal.Write(fmt::format("step {} {}", StepName(step), name));
-        if (Playing && ++steps == killAtStep) {
+        if (Playing && step == Base::WriteStep::SyncDirectory && name == PersistentData::StatsFileName &&
+            ++statisticsWritten == afterStatistics)
+            counting = true;
+        if (Playing && counting && ++steps == killAtStep) {
             journal.Write("killed here");
             kill(getpid(), SIGKILL);
         }
@@ -182,12 +192,34 @@ public:
 private:
     Journal& journal;
     const int killAtStep;
+    const int afterStatistics;
+    std::atomic<bool> counting;
     std::atomic<int> steps = 0;
+    std::atomic<int> statisticsWritten = 0;
+};
+
+/// Tells the journal what the statistics hold at the end of each hand, once they have counted it.
+class HandEnds : public Base::Trackable {
+public:
+    explicit HandEnds(Journal& journal) : journal(journal) {}
+
+    void Listen() {
+        Zarel::Util::NotificationCenter::DefaultCenter().AddObserver(this, &HandEnds::Tell,
+                                                                     HeartsGame::HandEndNotification);
+    }
+
+private:
+    void Tell() { journal.Write("ended " + Summary(Stats::Instance())); }
+
+    Journal& journal;
 };
 
 struct Plan {
     int Seed;
     int KillAtStep;  ///< 0 for none.
+    /// Which write of the statistics the steps are counted from, or 0 for the start. Most of them come at the end of a
+    /// hand, where the game is saved right after them.
+    int KillAfterStatistics;
     bool First;
     bool OnlyLook;  ///< The last start, which only tells what it finds.
 };
@@ -196,7 +228,7 @@ struct Plan {
 class Child {
 public:
     Child(const fs::path& home, const fs::path& journalFile, const Plan& plan, int ready)
-        : journal(journalFile), plan(plan), ready(ready), world(home, [this] { SetUp(); }) {}
+        : journal(journalFile), plan(plan), ready(ready), world(home, [this] { SetUp(); }), handEnds(journal) {}
 
     void Run() {
         if (plan.First) {
@@ -207,6 +239,7 @@ public:
             Settings::SetSoundEnabled(false);
         }
         App::Wiring::Start();
+        handEnds.Listen();
         Require(world.StepUntil([] {
             const auto menu = Motor::Scene::Instance().FindComponent<MainMenuController>();
             return menu && menu->OnScreen;
@@ -240,7 +273,8 @@ private:
         App::Wiring::Install();
         Testing::RecordingUrlOpener::Install();
         Motor::Random::Seed(plan.Seed);
-        writes = &Base::Services::Emplace<Base::WriteObserver, JournalingWrites>(journal, plan.KillAtStep);
+        writes = &Base::Services::Emplace<Base::WriteObserver, JournalingWrites>(journal, plan.KillAtStep,
+                                                                                 plan.KillAfterStatistics);
         Motor::Log::AddListener({&journal, &Journal::Record});
     }
 
@@ -290,6 +324,7 @@ private:
     int ready;
     JournalingWrites* writes = nullptr;
     Testing::World world;
+    HandEnds handEnds;
 };
 
 [[noreturn]] void RunChild(const fs::path& home, const fs::path& journalFile, const Plan& plan, int ready) {
@@ -341,6 +376,11 @@ public:
     }
     /// The plays at which the statistics had already counted the hand in which they were written.
     const std::vector<int>& HandsCounted() const { return handsCounted; }
+    /// The statistics at the end of the hand that ended at that play, as they had counted it.
+    std::optional<std::string> AtHandEnd(int plays) const {
+        const auto found = handEnds.find(plays);
+        return found == handEnds.end() ? std::nullopt : std::optional(found->second);
+    }
 
     /// Where the game stood when it was saved at that moment, or none if no such moment came.
     std::optional<std::string> Moment(std::string_view key) const {
@@ -380,6 +420,8 @@ private:
                 writingStats = std::string(After(line, word));
             return;
         }
+        if (word == "ended")
+            return static_cast<void>(handEnds[Plays()] = After(line, word));
         if (word == "start")
             started = false;
         if (word == "saved")
@@ -536,6 +578,7 @@ private:
     Cards trick;
     std::map<std::string, std::string> moments;
     std::vector<int> handsCounted;
+    std::map<int, std::string> handEnds;
     std::string tail;
     std::string committedStats;
     std::string writingStats;
@@ -551,10 +594,12 @@ struct Figures {
     int Kills = 0;
     int ByTime = 0;
     int AtAWrite = 0;
+    int AfterTheStatistics = 0;  ///< Of those at a write.
     int Resumed = 0;
     int NoSaveDue = 0;
-    int Finished = 0;  ///< Killed once the game had ended, and its saved file was gone.
-    int CountedTwice = 0;
+    int Finished = 0;              ///< Killed once the game had ended, and its saved file was gone.
+    int ResumedCounted = 0;        ///< Resumed before the last play of a hand that the statistics had counted.
+    int Recounted = 0;             ///< Of those, played on to that hand's end.
     std::map<int, int> PlaysLost;  ///< How often each number was lost, over the resumes.
 };
 
@@ -603,8 +648,9 @@ protected:
         return life;
     }
 
-    /// What the next start found, against what the journal of the killed program says.
-    void Judge(const Story& killed, const Story::Facts& found) {
+    /// What the next start found, and how it went on, against what the journal of the killed program says.
+    void Judge(const Story& killed, const Story& next) {
+        const Story::Facts& found = next.Found;
         SCOPED_TRACE("The killed program's journal ended:\n" + killed.Tail());
         EXPECT_THAT(found.Problems, testing::IsEmpty());
         EXPECT_EQ(found.Settings, SettingsSet);
@@ -631,10 +677,23 @@ protected:
         ++figures.Resumed;
         ++figures.PlaysLost[lost];
         // The statistics and the game are two files, written one after the other at the end of a hand: between the
-        // two, the hand is counted while the game still stands before its last play, which it makes again.
-        if (where.at(2) != "HandOver" &&
-            (std::ranges::count(killed.HandsCounted(), (hand + 1) * FullHand) > 0 || killed.GameOverCounted()))
-            ++figures.CountedTwice;
+        // two, the hand is counted while the game still stands before its last play, which it makes again. The
+        // statistics must not count that hand, or the game that it ended, a second time.
+        const int handEnd = (hand + 1) * FullHand;
+        const bool handCounted = std::ranges::count(killed.HandsCounted(), handEnd) > 0;
+        if (where.at(2) == "HandOver" || !(handCounted || killed.GameOverCounted()))
+            return;
+        ++figures.ResumedCounted;
+        const std::optional<std::string> ended = next.AtHandEnd(handEnd);
+        if (!ended)
+            return;
+        ++figures.Recounted;
+        if (handCounted) {
+            EXPECT_EQ(HandsIn(*ended), HandsIn(found.Stats)) << "The statistics counted a hand twice";
+        }
+        if (killed.GameOverCounted()) {
+            EXPECT_EQ(GamesIn(*ended), GamesIn(found.Stats)) << "The statistics counted a game twice";
+        }
     }
 
     /// What the writes that a kill interrupted left in the data directory.
@@ -649,11 +708,12 @@ protected:
         std::string lost;
         for (const auto& [plays, times] : figures.PlaysLost)
             lost += fmt::format(" {} play(s) lost {} times;", plays, times);
-        fmt::print("Killed {} times ({} after a random time, {} at a random step of a write): {} resumed,{} {} at a "
-                   "moment with no save due, {} after the game had ended; {} resumed a hand that the statistics had "
-                   "counted; {} temporary files left\n",
-                   figures.Kills, figures.ByTime, figures.AtAWrite, figures.Resumed, lost, figures.NoSaveDue,
-                   figures.Finished, figures.CountedTwice, Leftovers());
+        fmt::print("Killed {} times ({} after a random time, {} at a random step of a write, {} of them just after the "
+                   "statistics were written): {} resumed,{} {} at a moment with no save due, {} after the game had "
+                   "ended; {} resumed a hand that the statistics had counted, {} of them played on to its end; {} "
+                   "temporary files left\n",
+                   figures.Kills, figures.ByTime, figures.AtAWrite, figures.AfterTheStatistics, figures.Resumed, lost,
+                   figures.NoSaveDue, figures.Finished, figures.ResumedCounted, figures.Recounted, Leftovers());
     }
 
     Testing::TemporaryDirectory home;
@@ -666,9 +726,16 @@ TEST_F(KillTest, TheGameResumesAtMostOnePlayBackWithItsStatisticsAndSettings) {
     std::optional<Story> killed;
     for (int index = 0; index <= kills && !HasFatalFailure(); ++index) {
         const bool last = index == kills;
-        const bool byTime = std::uniform_int_distribution(0, 1)(random) == 0;
+        // Half by time; of the rest, half just after the statistics, a moment that few random steps would find.
+        const int kind = std::uniform_int_distribution(0, 3)(random);
+        const bool byTime = kind < 2;
+        const bool afterStatistics = !last && kind == 3;
+        int killAtStep = 0;
+        if (!last && !byTime)
+            killAtStep = std::uniform_int_distribution(1, afterStatistics ? 6 : 1500)(random);
         const Plan plan{.Seed = 1 + index,
-                        .KillAtStep = last || byTime ? 0 : std::uniform_int_distribution(1, 1500)(random),
+                        .KillAtStep = killAtStep,
+                        .KillAfterStatistics = afterStatistics ? std::uniform_int_distribution(1, 8)(random) : 0,
                         .First = index == 0,
                         .OnlyLook = last};
         std::optional<std::chrono::microseconds> delay;
@@ -679,7 +746,7 @@ TEST_F(KillTest, TheGameResumesAtMostOnePlayBackWithItsStatisticsAndSettings) {
         Story story;
         story.Read(life.Journal);
         if (killed)
-            Judge(*killed, story.Found);
+            Judge(*killed, story);
         if (last) {
             EXPECT_EQ(life.Code, 0) << story.Tail();
             break;
@@ -688,6 +755,7 @@ TEST_F(KillTest, TheGameResumesAtMostOnePlayBackWithItsStatisticsAndSettings) {
         ASSERT_TRUE(byTime || story.Killed()) << story.Tail();
         ++figures.Kills;
         ++(byTime ? figures.ByTime : figures.AtAWrite);
+        figures.AfterTheStatistics += afterStatistics ? 1 : 0;
         killed = std::move(story);
     }
     Report();

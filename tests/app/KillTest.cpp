@@ -376,10 +376,9 @@ public:
     }
     /// The plays at which the statistics had already counted the hand in which they were written.
     const std::vector<int>& HandsCounted() const { return handsCounted; }
-    /// The statistics at the end of the hand that ended at that play, as they had counted it.
-    std::optional<std::string> AtHandEnd(int plays) const {
-        const auto found = handEnds.find(plays);
-        return found == handEnds.end() ? std::nullopt : std::optional(found->second);
+    /// The statistics at the end of the first hand that ended, as they had counted it, if it ended at that play.
+    std::optional<std::string> AtFirstHandEnd(int plays) const {
+        return firstHandEnd && firstHandEnd->first == plays ? std::optional(firstHandEnd->second) : std::nullopt;
     }
 
     /// Where the game stood when it was saved at that moment, or none if no such moment came.
@@ -420,8 +419,8 @@ private:
                 writingStats = std::string(After(line, word));
             return;
         }
-        if (word == "ended")
-            return static_cast<void>(handEnds[Plays()] = After(line, word));
+        if (word == "ended" && !firstHandEnd)
+            firstHandEnd.emplace(Plays(), After(line, word));
         if (word == "start")
             started = false;
         if (word == "saved")
@@ -462,6 +461,7 @@ private:
 
     void NewGame() {
         Story fresh(Found, tail, committedStats);
+        fresh.firstHandEnd = firstHandEnd;
         fresh.started = true;
         *this = std::move(fresh);
     }
@@ -578,7 +578,7 @@ private:
     Cards trick;
     std::map<std::string, std::string> moments;
     std::vector<int> handsCounted;
-    std::map<int, std::string> handEnds;
+    std::optional<std::pair<int, std::string>> firstHandEnd;
     std::string tail;
     std::string committedStats;
     std::string writingStats;
@@ -684,7 +684,8 @@ protected:
         if (where.at(2) == "HandOver" || !(handCounted || killed.GameOverCounted()))
             return;
         ++figures.ResumedCounted;
-        const std::optional<std::string> ended = next.AtHandEnd(handEnd);
+        // The first hand to end after the resume is the one it resumed in.
+        const std::optional<std::string> ended = next.AtFirstHandEnd(handEnd);
         if (!ended)
             return;
         ++figures.Recounted;

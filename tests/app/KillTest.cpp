@@ -37,11 +37,12 @@
 #include <thread>
 
 // The program as main() puts it together runs in a child process and plays, and is killed with SIGKILL at a random
-// moment: either after a random time, or by itself at a random step of the writes it makes. The next child starts on
-// the files left behind, tells what it found, and plays on until it is killed in its turn. Each child keeps a journal
-// of what the program logged and of every step of its writes, appended line by line so that a kill cannot take back
-// what was written before it. From the journal of the killed child the test knows where the game stood, which saves
-// had been made, and what the statistics last written held; from what the next one found it judges the resume.
+// moment: either after a random time, or by itself at a random step of the writes it makes, some of them just after a
+// write of the statistics. The next child starts on the files left behind, tells what it found, and plays on until it
+// is killed in its turn. Each child keeps a journal of what the program logged, of every step of its writes and of the
+// statistics at each hand's end, appended line by line so that a kill cannot take back what was written before it.
+// From the journal of the killed child the test knows where the game stood, which saves had been made, and what the
+// statistics last written held; from what the next one found, and counted, it judges the resume.
 
 namespace {
 

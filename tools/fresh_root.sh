@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Shows whether packages.txt is whole: makes a minimal Debian 12 root in FOLDER, clones this commit into it, and there
+# runs ./play --build-only and then ./check with the given options, as a user of a new machine would. A machine that
+# already has a package hides its absence; this one has nothing the list leaves out.
+#
+#   sudo tools/fresh_root.sh FOLDER [--all]
+#
+# FOLDER must be new or empty, and is kept afterwards for a look inside. Set CCACHE_DIR to share a compiler cache with
+# the root; CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL pass through, and `taskset` limits what nproc says.
+set -euo pipefail
+source=$(dirname "$(readlink -f "$0")")/..
+
+[ $# -ge 1 ] || { echo "usage: tools/fresh_root.sh FOLDER [--all]" >&2 && exit 2; }
+root=$(readlink -f "$1")
+shift
+[ "$(id -u)" = 0 ] || { echo "Making a root and entering it needs root." >&2 && exit 1; }
+command -v debootstrap >/dev/null || { echo "Install debootstrap first." >&2 && exit 1; }
+[ ! -e "$root" ] || [ -z "$(ls -A "$root")" ] || { echo "$root is not empty." >&2 && exit 1; }
+
+mounted=()
+unmount_all() {
+    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
+        umount "${mounted[i]}" || umount --lazy "${mounted[i]}"
+    done
+}
+trap unmount_all EXIT
+mount_in() {
+    mkdir -p "$root$2"
+    mount "${@:3}" "$1" "$root$2"
+    mounted+=("$root$2")
+    # What is mounted inside must not show through to where it was bound from.
+    mount --make-private "$root$2"
+}
+
+echo "== debootstrap" >&2
+debootstrap --variant=minbase bookworm "$root" http://deb.debian.org/debian >/dev/null
+# What an installed system has and debootstrap leaves to the installer.
+cat >"$root/etc/apt/sources.list" <<EOF
+deb http://deb.debian.org/debian bookworm main
+deb http://deb.debian.org/debian bookworm-updates main
+deb http://deb.debian.org/debian-security bookworm-security main
+EOF
+printf '127.0.0.1\tlocalhost\n::1\t\tlocalhost ip6-localhost ip6-loopback\n' >"$root/etc/hosts"
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+
+mount_in proc /proc -t proc
+mount_in /dev /dev --bind
+mount_in devpts /dev/pts -t devpts -o newinstance,ptmxmode=0666
+mount_in shm /dev/shm -t tmpfs -o mode=1777
+if [ -n "${CCACHE_DIR-}" ]; then
+    mount_in "$CCACHE_DIR" /root/.cache/ccache --bind
+fi
+
+git clone --quiet --no-checkout "$source" "$root/root/quib-hearts"
+git -C "$root/root/quib-hearts" checkout --quiet --detach "$(git -C "$source" rev-parse HEAD)"
+
+# Nothing of this machine's environment but what the caller chose to pass on.
+run() {
+    chroot "$root" env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin TERM=dumb \
+        ${CMAKE_BUILD_PARALLEL_LEVEL:+CMAKE_BUILD_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL} \
+        ${CTEST_PARALLEL_LEVEL:+CTEST_PARALLEL_LEVEL=$CTEST_PARALLEL_LEVEL} \
+        bash -c "cd /root/quib-hearts && $1"
+}
+echo "== ./play --build-only" >&2
+time run "./play --build-only"
+echo "== ./check $*" >&2
+time run "./check $*"

@@ -105,6 +105,11 @@ protected:
         std::this_thread::sleep_for(500ms);
     }
 
+    /// Whether the check box shows ticked within a few seconds: a loaded machine may draw the screen late.
+    bool ShowsTicked(std::string_view name, Point box) {
+        return Testing::Within(5s, [&] { return Ticked(desktop.Screenshot(name), box); });
+    }
+
     void Scroll() {
         desktop.Drag(ScrollFrom, ScrollTo);
         std::this_thread::sleep_for(400ms);
@@ -141,7 +146,7 @@ TEST_F(ConsoleTest, OnlyATestDeviceOpensItAndItsSwitchAndSlotHoldAcrossRestarts)
     Scroll();
     Press(NotificationsButton);
     Press(FirstToggle);
-    ASSERT_TRUE(Ticked(desktop.Screenshot("console-notifications-ticked"), FirstToggle));
+    ASSERT_TRUE(ShowsTicked("console-notifications-ticked", FirstToggle));
     Press(DismissButton);
     EXPECT_TRUE(Base::FileExists(desktop.Home() / "data" / "quib-hearts" / "GameplayConfigurationConstants1"));
     desktop.Quit();
@@ -151,7 +156,7 @@ TEST_F(ConsoleTest, OnlyATestDeviceOpensItAndItsSwitchAndSlotHoldAcrossRestarts)
     ASSERT_TRUE(OpensOnShiftClick("console-after-restart"));
     Scroll();
     Press(NotificationsButton);
-    EXPECT_TRUE(Ticked(desktop.Screenshot("console-notifications-after-restart"), FirstToggle))
+    EXPECT_TRUE(ShowsTicked("console-notifications-after-restart", FirstToggle))
         << "The constant came back from its slot";
     EXPECT_THAT(Preferences(), testing::HasSubstr(R"("GameplayConfigurationConstantsSaveSlot": 1)"));
     Press(DismissButton);

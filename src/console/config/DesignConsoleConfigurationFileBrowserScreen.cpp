@@ -17,7 +17,8 @@ DesignConsoleItemBrowserScreen::DesignConsoleItemBrowserScreen(Items given, cons
     std::ranges::stable_sort(items, {}, &Config::Item::SortOrder);
     std::optional<std::type_index> lastHeading;
     for (const auto& item : items) {
-        const std::type_info& itemType = typeid(*item);
+        const Config::Item& object = *item;
+        const std::type_info& itemType = typeid(object);
         if (itemType != itemClass && lastHeading != std::type_index(itemType)) {
             AddText("          <b><size=20>" + Base::ShortTypeName(itemType) + "</size></b>");
             lastHeading = itemType;

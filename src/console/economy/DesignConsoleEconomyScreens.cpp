@@ -140,7 +140,8 @@ void DesignConsoleBrowseInventoryDataScreen::Reset() {
     // By the items' own classes, in the order in which each first appears.
     std::vector<std::pair<std::string, ItemList>> groups;
     for (const std::shared_ptr<Config::InventoryItem>& item : *items) {
-        const std::string name = Base::ShortTypeName(typeid(*item));
+        const Config::InventoryItem& object = *item;
+        const std::string name = Base::ShortTypeName(typeid(object));
         auto group = std::ranges::find(groups, name, &std::pair<std::string, ItemList>::first);
         if (group == groups.end())
             group = groups.insert(groups.end(), {name, {}});

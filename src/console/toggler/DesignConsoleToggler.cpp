@@ -122,9 +122,11 @@ void SetConsoleDisplayListenerFactory(std::type_index type, ListenerFactory fact
     if (type == state.ListenerClass)
         return;
     if (state.Listener) {
-        for (const auto& listener : state.Listener->GetComponents<ConsoleDisplayListener>())
-            if (std::type_index(typeid(*listener)) == state.ListenerClass)
+        for (const auto& listener : state.Listener->GetComponents<ConsoleDisplayListener>()) {
+            const ConsoleDisplayListener& object = *listener;
+            if (std::type_index(typeid(object)) == state.ListenerClass)
                 listener->Destroy();
+        }
     }
     state.ListenerClass = type;
     state.MakeListener = std::move(factory);

@@ -7,6 +7,7 @@
 #include "game/menus/PauseMenuController.h"
 #include "game/records/Settings.h"
 #include "game/table/GameController.h"
+#include "support/engine/Shown.h"
 #include "support/engine/World.h"
 #include "support/game/ScriptedPlayer.h"
 #include "support/platform/RecordingUrlOpener.h"
@@ -81,13 +82,6 @@ protected:
         return Scene::Instance().FindComponent<T>();
     }
 
-    static Motor::SceneObject& Part(const Motor::Component& owner, std::string_view path) {
-        const auto part = owner.Object().Find(path);
-        if (!part || !part->ActiveInHierarchy())
-            throw Base::InvalidOperationError(std::string(path) + " is not shown");
-        return *part;
-    }
-
     /// Waits out transitions and pop-ups.
     void Settle() { world.StepFor(1, 0.05f); }
 
@@ -100,11 +94,11 @@ protected:
     }
 
     void PlayFromTheMainMenu() {
-        finger.Tap(Part(*Find<MainMenuController>(), "Play"));
+        finger.Tap(Testing::Shown(*Find<MainMenuController>(), "Play"));
         Settle();
         // Only the first time: whether the player knows the rules.
         if (const auto dialog = Find<DialogController>()) {
-            finger.Tap(Part(*dialog, "Yes"));
+            finger.Tap(Testing::Shown(*dialog, "Yes"));
             Settle();
         }
     }
@@ -120,13 +114,13 @@ protected:
         PauseMenuController& screen = *Find<PauseMenuController>();
         // The hint about the difficulty follows the first game.
         if (screen.DifficultyPopup->ActiveInHierarchy())
-            finger.Tap(Part(screen, "Tip"));
+            finger.Tap(Testing::Shown(screen, "Tip"));
         return screen;
     }
 
     /// Leaves the game that is over for a new one, and waits until that wants its first pass.
     void BeginAnother(PauseMenuController& screen, bool byTheMainMenu) {
-        finger.Tap(Part(screen, byTheMainMenu ? "Over/MainMenu" : "Over/NewGame"));
+        finger.Tap(Testing::Shown(screen, byTheMainMenu ? "Over/MainMenu" : "Over/NewGame"));
         Settle();
         if (byTheMainMenu)
             PlayFromTheMainMenu();

@@ -20,6 +20,7 @@
 #include "game/table/cards/CardView.h"
 #include "game/table/locations/CardLocation.h"
 #include "game/table/locations/PlayLocation.h"
+#include "support/engine/Shown.h"
 #include "support/game/GameTypes.h"
 #include "support/game/Position.h"
 #include "support/game/ScriptedPlayer.h"
@@ -78,13 +79,6 @@ protected:
         return Motor::Scene::Instance().FindComponent<T>();
     }
 
-    static Motor::SceneObject& Part(const Motor::Component& owner, std::string_view path) {
-        const auto part = owner.Object().Find(path);
-        if (!part || !part->ActiveInHierarchy())
-            throw Base::InvalidOperationError(std::string(path) + " is not shown");
-        return *part;
-    }
-
     /// Waits out transitions and pop-ups.
     void Settle() { world.StepFor(1, 0.05f); }
 
@@ -96,11 +90,11 @@ protected:
 
     /// The first time, the game asks whether the player knows the rules.
     void StartFromMainMenu(std::string_view button) {
-        finger.Tap(Part(*Find<MainMenuController>(), button));
+        finger.Tap(Testing::Shown(*Find<MainMenuController>(), button));
         Settle();
         if (const auto dialog = Find<DialogController>()) {
             EXPECT_EQ(dialog->Text->Text(), "Do you know how to play Hearts?");
-            finger.Tap(Part(*dialog, "Yes"));
+            finger.Tap(Testing::Shown(*dialog, "Yes"));
             Settle();
         }
         ASSERT_TRUE(Find<GameController>());
@@ -215,7 +209,7 @@ protected:
         ASSERT_TRUE(pause && pause->OnScreen);
         EXPECT_TRUE(pause->PauseObjects.front()->ActiveSelf());
         EXPECT_EQ(pause->HandsPlayed->Text(), Base::Format("Hands Played: {0}", hand));
-        finger.Tap(Part(*pause, "Paused/Resume"));
+        finger.Tap(Testing::Shown(*pause, "Paused/Resume"));
         Settle();
         ASSERT_EQ(player.AwaitMove(), Move::Pass);
 
@@ -232,7 +226,7 @@ protected:
         const CardList trick = left->Game->CurrentTrick;
         player.Tap("Pause");
         Settle();
-        finger.Tap(Part(*Find<PauseMenuController>(), "Paused/MainMenu"));
+        finger.Tap(Testing::Shown(*Find<PauseMenuController>(), "Paused/MainMenu"));
         Settle();
         EXPECT_FALSE(left);
         StartFromMainMenu("Saved/Resume");
@@ -340,18 +334,18 @@ TEST_P(GamesOnScreen, PlayFromTheMainMenuToTheGameOverScreen) {
               std::pair(scorecards, 1));
 
     // The hint about the difficulty follows the first game.
-    finger.Tap(Part(screen, "Tip"));
+    finger.Tap(Testing::Shown(screen, "Tip"));
     EXPECT_FALSE(screen.DifficultyPopup->ActiveSelf());
     if (game.Moon) {
         // The finished game is no longer saved, so a new one begins without a question.
-        finger.Tap(Part(screen, "Over/NewGame"));
+        finger.Tap(Testing::Shown(screen, "Over/NewGame"));
         Settle();
         EXPECT_FALSE(Find<DialogController>());
         ASSERT_TRUE(Find<GameController>());
         EXPECT_EQ(player.AwaitMove(), game.Rules.PassingStyle == Passing::None ? Move::Play : Move::Pass);
         EXPECT_EQ(player.Table().Game->HandNumber, 0);
     } else {
-        finger.Tap(Part(screen, "Over/MainMenu"));
+        finger.Tap(Testing::Shown(screen, "Over/MainMenu"));
         Settle();
         EXPECT_TRUE(Find<MainMenuController>()->OnScreen);
         EXPECT_FALSE(Find<GameController>());
@@ -366,12 +360,12 @@ TEST_F(AtTheTable, ADoublePressOnForfeitCountsTheGameOnce) {
     player.Tap("Pause");
     Settle();
 
-    finger.Tap(Part(*Find<PauseMenuController>(), "Paused/NewGame"));
+    finger.Tap(Testing::Shown(*Find<PauseMenuController>(), "Paused/NewGame"));
     Settle();
     const auto dialog = Find<DialogController>();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->Text->Text(), "Forfeit current game?");
-    const Finger::Spot yes(Part(*dialog, "Yes"));
+    const Finger::Spot yes(Testing::Shown(*dialog, "Yes"));
     finger.Tap(yes);
     finger.Tap(yes);
     // A slow frame, in which both answers would have time to arrive.
@@ -391,7 +385,7 @@ TEST_F(AtTheTable, ADialogAnswersOnce) {
                                 [&answers](bool accepted) { answers.push_back(accepted); });
     Settle();
 
-    const Finger::Spot yes(Part(*Find<DialogController>(), "Yes"));
+    const Finger::Spot yes(Testing::Shown(*Find<DialogController>(), "Yes"));
     finger.Tap(yes);
     finger.Tap(yes);
     world.Step(0.5f);
@@ -412,7 +406,7 @@ TEST_P(BackFromThePause, TheFirstTouchReachesTheCards) {
     player.Tap("Pause");
     Settle();
 
-    finger.Tap(Part(*Find<PauseMenuController>(), "Paused/Resume"));
+    finger.Tap(Testing::Shown(*Find<PauseMenuController>(), "Paused/Resume"));
     ASSERT_TRUE(world.StepUntil([this] { return player.Table().OnScreen; }));
     EXPECT_NO_THROW(player.Play(player.Table().Human->GetHintCards().value().First()));
 }
@@ -426,10 +420,10 @@ TEST_P(BackFromThePause, ASavedGameThatIsStillSlidingInCannotBeSentBack) {
     ASSERT_EQ(player.AwaitMove(), Move::Pass);
     player.Tap("Pause");
     Settle();
-    finger.Tap(Part(*Find<PauseMenuController>(), "Paused/MainMenu"));
+    finger.Tap(Testing::Shown(*Find<PauseMenuController>(), "Paused/MainMenu"));
     Settle();
 
-    finger.Tap(Part(*Find<MainMenuController>(), "Saved/Resume"));
+    finger.Tap(Testing::Shown(*Find<MainMenuController>(), "Saved/Resume"));
     world.StepFrames(10);
     for (int tap = 0; tap < 3; ++tap)
         finger.Tap(*player.Table().Object().Find("Skipper"));

@@ -1,4 +1,5 @@
 #include "support/game/ScriptedPlayer.h"
+#include "support/engine/Shown.h"
 
 #include "base/Errors.h"
 #include "engine/scene/Scene.h"
@@ -68,9 +69,7 @@ void ScriptedPlayer::DragUp(Card card) {
 }
 
 void ScriptedPlayer::Tap(std::string_view path) {
-    const auto target = Table().Object().Find(path);
-    Require(target && target->ActiveInHierarchy(), std::string(path) + " is not shown.");
-    finger.Tap(*target);
+    finger.Tap(Shown(Table(), path));
 }
 
 void ScriptedPlayer::Pass(const CardList& cards) {

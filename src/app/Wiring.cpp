@@ -35,6 +35,7 @@
 #include "saving/economy/CurrencyManager.h"
 #include "saving/economy/EconomyReports.h"
 #include "saving/economy/InventoryManager.h"
+#include "saving/game/Metadata.h"
 #include "saving/recovery/RecoveryHooks.h"
 #include "ui/RegisterTypes.h"
 #include "ui/util/AudioUtil.h"
@@ -79,14 +80,17 @@ void Wiring::RegisterTypes() {
 
 void Wiring::ConnectStartup() {
     using namespace Zarel::Util;
+    using Zarel::Ondrel::DeviceUID;
+    using Zarel::Saving::Metadata;
     StartupHooks& hooks = StartupHooks::Instance();
+    hooks.RecordDeviceNameAtLaunch = [](const std::string& name) { Metadata::DeviceNameAtLaunch() = name; };
+    hooks.RecordDeviceIDAtLaunch = [] { Metadata::DeviceIDAtLaunch() = DeviceUID::GetStandardDeviceID(); };
     hooks.InitializeAudio = &AudioUtil::Initialize;
     hooks.ClearURLCache = &WWWCache::ClearCache;
     hooks.CheckReachability = [] { ReachabilityChecker::Instance().CheckNow(); };
     hooks.InitializeInventory = &Zarel::Saving::InventoryManager::Initialize;
     hooks.InitializeCurrencies = &Zarel::Saving::CurrencyManager::Initialize;
 
-    using Zarel::Ondrel::DeviceUID;
     LoadMainScreen::Hooks& loader = LoadMainScreen::Hooks::Instance();
     loader.CacheDeviceUIDNow = &DeviceUID::CacheDeviceUIDNow;
     loader.LogAppLaunch = &Zarel::Analytics::UserFunnelLogger::AppLaunch;

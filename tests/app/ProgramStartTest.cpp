@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 #include "backend/Ondrel.h"
 #include "backend/client/RequestParameters.h"
+#include "backend/identity/DeviceUID.h"
 #include "backend/inbox/InboxDisplayer.h"
 #include "backend/session/OndrelTimer.h"
 #include "base/io/Files.h"
@@ -17,6 +18,7 @@
 #include "foundation/lifecycle/Oskarn.h"
 #include "game/menus/MainMenuController.h"
 #include "saving/economy/EconomyReports.h"
+#include "saving/game/Metadata.h"
 #include "support/backend/BackendServer.h"
 #include "support/engine/Archive.h"
 #include "support/engine/World.h"
@@ -81,6 +83,10 @@ TEST_F(ProgramStart, StartsThroughTheFrameworkOnceAndHandsTheAppsLifeToItsSubscr
     ASSERT_TRUE(world.StepUntil([&] { return world.Logged("Showing scene MainMenu"); }));
     EXPECT_THAT(Motor::Bundle::AllLoaded(), testing::ElementsAre(Loader::GetAssetBundle("local/cards", "100"),
                                                                  Loader::GetAssetBundle("local/sounds")));
+    // Every save record made in this process names the device as it was at the launch.
+    EXPECT_EQ(Zarel::Saving::Metadata::DeviceNameAtLaunch(), Motor::Application::Instance().Device.Name);
+    EXPECT_EQ(Zarel::Saving::Metadata::DeviceIDAtLaunch(), Zarel::Ondrel::DeviceUID::GetStandardDeviceID());
+    EXPECT_FALSE(Zarel::Saving::Metadata::DeviceIDAtLaunch().empty());
 
     // The first scene once more: the framework and the game have started already, and the loader has nothing to do.
     Motor::Scene::Instance().Load("Start");

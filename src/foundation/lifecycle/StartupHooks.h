@@ -11,7 +11,7 @@ namespace Zarel::Util {
 struct StartupHooks {
     static StartupHooks& Instance();
 
-    Base::Action InitializeWebConnection;
+    Base::Action InitializeWebConnection;  ///< Prepares the platform's own web requests; the desktop's need nothing.
     Base::Action InitializeReadingLogs;
     Base::Delegate<void(const std::string&)> RecordDeviceNameAtLaunch;
     Base::Action RecordDeviceIDAtLaunch;

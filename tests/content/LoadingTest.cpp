@@ -248,9 +248,11 @@ TEST_F(LoadingTest, WithoutBundlesOrAnAnswerTheLoadersOwnSceneFollowsAtOnce) {
     Motor::Resources::AddFile("scenes/Splash.scene", R"({"children": {"Timer": {
         "SimpleSceneLoader": {"NameOfLevelToLoad": "Menu", "SecondsToWaitAndroid": 2}
     }}})");
+    const Steps& steps = Base::Services::Emplace<Platform::MoviePlayer, Steps>();
     world.Add<LoadMainScreen>().SceneName = "Splash";
     world.StepFrames(2);
     EXPECT_EQ(Motor::Scene::Instance().Name(), "Splash");
+    EXPECT_THAT(steps.Taken, testing::IsEmpty()) << "no movie is named";
 
     world.StepFor(1.9f);
     EXPECT_EQ(Motor::Scene::Instance().Name(), "Splash");

@@ -171,6 +171,17 @@ TEST_F(Startup, RunsItsStepsInOrderAndOnlyOnce) {
         EXPECT_TRUE(Motor::Scene::Instance().Find(name)->SurvivesSceneLoads()) << name;
 }
 
+TEST_F(Startup, ADeviceWithoutANameGoesByItsModel) {
+    for (const char* name : {"", "<unknown>", "Pixel"}) {
+        world.Restart();
+        Motor::Application::Instance().Device = {.Name = name, .Model = "model"};
+        StartupHooks::Instance().RecordDeviceNameAtLaunch = [this](const std::string& recorded) { ran += recorded; };
+        LoadFirstScene();
+        ran += ' ';
+    }
+    EXPECT_EQ(ran, "modelgame modelgame Pixelgame ");
+}
+
 TEST_F(Startup, AStepThatRaisesEndsItForGood) {
     hooks.InitializeAudio = [] { throw Base::IOError("broken"); };
     hooks.ClearURLCache = Note("cache ");

@@ -11,7 +11,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string_view text = Base::AsText({data, size});
     JSONArray::Parse(text);
-    if (const auto object = JSONObject::Parse(text)) {
+    const auto object = JSONObject::Parse(text);
+
+    // The reader that builds plain values straight away must accept what the tree reader accepts, and agree with it.
+    const Base::DictionaryPtr plain = JSONObject::ParseDictionary(text);
+    if ((plain != nullptr) != object.has_value() ||
+        (plain && JsonExtensions::ToJson(*plain) != JsonExtensions::ToJson(*object->ToDictionary())))
+        std::abort();
+
+    if (object) {
         // Printing rounds reals once. From then on no conversion may change the text.
         const JSONObject rounded = JSONObject::Parse(object->ToString(true)).value();
         const std::string printed = rounded.ToString();

@@ -149,6 +149,26 @@ TEST_F(WWWCacheTest, NeitherAFailedDownloadNorAFailedWriteLeavesAnEntry) {
     EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("Unable to write file to cache. ")));
 }
 
+TEST_F(WWWCacheTest, OnlyAFinishedGoodDownloadIsStoredAndNoAddressIsNotFetched) {
+    bool called = false;
+    ThreadingUtil::Instance().RunLater(WWWCache::LoadFromCacheOrDownload("", [&](const auto&) { called = true; }));
+    world.Step();
+    EXPECT_FALSE(called);
+
+    server.Serve("/slow", HttpServer::NoAnswer());
+    const std::string missing = server.Url("/missing");
+    const WWWCache::Download unfinished = Motor::WebRequest::Get(server.Url("/slow"));
+    const WWWCache::Download failed = Motor::WebRequest::Get(missing);
+    ASSERT_TRUE(world.Await([&] { return failed->IsDone(); }));
+    WWWCache::AddToCache(*unfinished);
+    WWWCache::AddToCache(*failed);
+    EXPECT_THAT(world.Messages(Motor::LogLevel::Warning),
+                ElementsAre("Can't cache a download before it's finished",
+                            testing::StartsWith("Can't cache a download that failed: 404")));
+    EXPECT_FALSE(Base::FileExists(WWWCache::UrlToCachePath(server.Url("/slow"))));
+    EXPECT_FALSE(Base::FileExists(WWWCache::UrlToCachePath(missing)));
+}
+
 class BlockingRequestTest : public testing::Test {
 protected:
     /// Stands in for the plug-in. Without an answer it raises.

@@ -232,6 +232,10 @@ TEST_F(BlockingRequestTest, TheClientSendsOnceAndDisposesOfItsResponse) {
 TEST_F(BlockingRequestTest, ThePluginIsToldOnlyWhatIsSetAndMayAnswerBadly) {
     auto& plugin = Base::Services::Emplace<Platform::WebRequestPlugin, ScriptedPlugin>();
     const auto request = Net::ZarelWebRequest::Create("http://a.test/");
+    plugin.Answer = R"({"statusCode":204})";
+    EXPECT_EQ(request->GetResponse()->StatusCode(), 204);
+    EXPECT_EQ(plugin.Request, R"({"uri":"http://a.test/","headers":[]})");
+
     request->ContentLength = 0;
     request->Headers = {{"A", "1"}, {"B", "2"}, {"a", "3"}};
 

@@ -1,4 +1,5 @@
 #include "engine/canvas/EventSystem.h"
+#include "engine/core/Screen.h"
 #include "engine/graphics/Camera.h"
 #include "engine/input/InputQueue.h"
 #include "support/engine/ScriptedGui.h"
@@ -109,6 +110,26 @@ TEST_F(DialogsTest, APromptLimitsItsEntry) {
     gui.Click("OK");
     world.Step();
     EXPECT_EQ(entered, "01234567");
+}
+
+TEST_F(DialogsTest, ItsFontsGrowWithTheScreenInWholePixels) {
+    using Kind = Testing::ScriptedGui::Kind;
+    // Screen, then the font sizes of the window and buttons and of the message and field, and the message's padding.
+    const std::tuple<int, int, float, float, float> cases[] = {{960, 640, 28, 24, 24}, {1920, 1080, 47, 40, 40}};
+    for (const auto& [width, height, large, small, padding] : cases) {
+        Motor::Screen::Configure(width, height);
+        GUIDialog::ShowTextPrompt(Motor::SceneObject::Create(), "Name?", "Ada", -1, "Player", "OK", "Cancel", {});
+        world.Step();
+        for (const auto& widget : gui.Widgets()) {
+            const bool isLarge = widget.Kind == Kind::Window || widget.Kind == Kind::Button;
+            EXPECT_EQ(widget.Style.FontSize, isLarge ? large : small) << widget.Text;
+            EXPECT_EQ(widget.Style.PaddingTop, widget.Kind == Kind::Label ? padding : 0) << widget.Text;
+        }
+        EXPECT_EQ(gui.Widgets().size(), 5u);
+        Motor::InputQueue::Instance().KeyDown(Motor::Key::Escape);
+        Motor::InputQueue::Instance().KeyUp(Motor::Key::Escape);
+        world.StepFrames(2);
+    }
 }
 
 TEST_F(DialogsTest, NativeAnswersReachTheirOwnDialogs) {

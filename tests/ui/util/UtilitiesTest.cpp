@@ -33,6 +33,8 @@ TEST(DelayedCalls, ComeLaterAndRepeatUntilAllOfThatMethodAreCancelled) {
     auto& ticker = world.Add<Ticker>();
     Invoke(ticker, {&ticker, &Ticker::Tick}, 0);
     EXPECT_EQ(ticker.Ticks, 0);
+    world.Step(0);
+    EXPECT_EQ(ticker.Ticks, 1);
     world.StepFrames(3);
     EXPECT_EQ(ticker.Ticks, 1);
 

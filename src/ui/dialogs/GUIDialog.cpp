@@ -16,7 +16,7 @@
 namespace Zarel::Util {
 namespace {
 
-/// The window ids of the dialogs that are enabled.
+/// The window ids of the dialogs that exist. One that is switched off keeps its id, to show again in the same window.
 class OpenDialogs {
 public:
     static OpenDialogs& Instance() { return Base::Services::Get<OpenDialogs>(); }
@@ -112,19 +112,20 @@ void GUIDialog::Report() {
 }
 
 void GUIDialog::OnEnable() {
-    OpenDialogs& open = OpenDialogs::Instance();
-    if (windowID == 0)
+    if (windowID == 0) {
+        OpenDialogs& open = OpenDialogs::Instance();
         windowID = open.NextID();
-    open.Add(windowID);
+        open.Add(windowID);
+    }
     Ui::ModalInput::Instance().Hold(this);
 }
 
 void GUIDialog::OnDisable() {
-    OpenDialogs::Instance().Remove(windowID);
     Ui::ModalInput::Instance().Release(this);
 }
 
 void GUIDialog::OnDestroy() {
+    OpenDialogs::Instance().Remove(windowID);
     result = result.value_or(Result::Destroyed);
     Report();
 }

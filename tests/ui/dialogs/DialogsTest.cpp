@@ -86,6 +86,13 @@ TEST_F(DialogsTest, AWindowIdIsNeverTakenTwice) {
     EXPECT_EQ(first.WindowID(), 1000);
     EXPECT_EQ(second.WindowID(), 1001);
     EXPECT_EQ(Ask().WindowID(), 1002);
+
+    // One that is switched off keeps its id for when it comes back.
+    GUIDialog& hidden = Ask();
+    hidden.SetEnabled(false);
+    const GUIDialog& next = Ask();
+    hidden.SetEnabled(true);
+    EXPECT_NE(next.WindowID(), hidden.WindowID());
 }
 
 TEST_F(DialogsTest, OpeningInMidPressCancelsThePress) {

@@ -56,10 +56,17 @@ bool SequenceAction::Update(float dt) {
 }
 
 void SequenceAction::Finish() {
-    while (current < actions.size())
-        actions[current++]->Finish();
-    // A lazy child knows its length only now.
-    SetDuration();
+    float length = Duration();
+    while (current < actions.size()) {
+        const ActionPtr child = actions[current++];
+        const float before = child->Duration();
+        child->Finish();
+        // A lazy child knows its length only now. A finished repeat tells less than it took, which must not shorten
+        // the sequence; one without end has no growth to add.
+        if (const float grown = child->Duration() - before; grown > 0)
+            length += grown;
+    }
+    SetDuration(length);
     DurationAction::Finish();
 }
 

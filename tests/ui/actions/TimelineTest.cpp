@@ -252,6 +252,21 @@ TEST_F(Timeline, JoiningExtendsAnExistingGroup) {
     EXPECT_THROW(group->Rewind(), Base::InvalidOperationError);
 }
 
+// A runner that completes actions at once and then waits out their length, as the table's does with animations off,
+// reads that length after `Finish`.
+TEST_F(Timeline, AFinishedGroupIsAsLongAsWhatItHeldTurnedOutToBe) {
+    const auto built = [] { return Lazy([] { return Wait(2); }); };
+    const auto sequence = InSequence({Wait(1) * 3, built(), Wait(0.5f)});
+    const auto group = Together({Wait(1) * 3, built()});
+    const auto endless = InSequence({Wait(1) * -1, Wait(1)});
+    for (const ActionPtr& action : {ActionPtr(sequence), ActionPtr(group), ActionPtr(endless)})
+        action->Finish();
+    EXPECT_EQ(sequence->Duration(), 5.5f);
+    EXPECT_EQ(sequence->Elapsed(), 5.5f);
+    EXPECT_EQ(group->Duration(), 3);
+    EXPECT_EQ(endless->Duration(), std::numeric_limits<float>::infinity());
+}
+
 TEST_F(Timeline, RepeatsRunThroughAsManyLoopsAsAStepHolds) {
     const auto thrice = (0.5f + Note('a')) * 3;
     EXPECT_EQ(thrice->Duration(), 1.5f);

@@ -101,6 +101,20 @@ TEST_F(TouchTest, SwitchingOffCancelsAtOnceAndTheFingerStaysIgnored) {
     EXPECT_THAT(left->Take(), ElementsAre("B1", "began", "E1", "ended"));
 }
 
+TEST_F(TouchTest, AControlThatNeverSawItsTouchEndFollowsTheNextOne) {
+    finger.Press(*left);
+    left->Take();
+    TouchDispatcher::TouchOccurred() += [](TouchDispatcher&, TouchDispatcher::TouchOccurredEventArgs& args) {
+        args.Handled = args.TouchEvent.Phase == Motor::TouchPhase::Ended;
+    };
+    finger.Lift();
+    EXPECT_THAT(left->Take(), IsEmpty());
+
+    TouchDispatcher::TouchOccurred().Clear();
+    finger.Tap(*left);
+    EXPECT_THAT(left->Take(), ElementsAre("B1", "began", "E1", "ended"));
+}
+
 TEST_F(TouchTest, HandlersThatCancelEverythingEndTheFrameAndDoNotRecurse) {
     left->Then = [this](const std::string& call) {
         if (call == "began" || call == "canceled")

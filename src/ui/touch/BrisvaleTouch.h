@@ -17,7 +17,7 @@ class Control;
 
 /// One finger, from the frame it comes down until it lifts. Positions are in UI coordinates: the world units of the UI
 /// camera, with (0, 0) in the middle of the screen.
-class BrisvaleTouch : public std::enable_shared_from_this<BrisvaleTouch> {
+class BrisvaleTouch {
 public:
     /// From screen pixels to UI coordinates. A relative vector is a distance, and is only scaled.
     using CoordinateScaler = Base::Delegate<Motor::Vector2(Motor::Vector2 pixels, bool relative)>;

@@ -88,6 +88,14 @@ TEST_F(ScrollingTest, AnAxisWithoutPagesRestsAtZero) {
     }
     EXPECT_EQ(Content(), Motor::Vector2(1, 2));
     EXPECT_THAT(turns, IsEmpty());
+
+    // Nor does a glide to a page that is not there go on for ever, with pages or without.
+    for (const bool paging : {true, false}) {
+        scroller.SetPagingEnabled(paging);
+        scroller.SetTargetPageX(3, true);
+        Settle();
+        EXPECT_EQ(scroller.CurrentPageX(), 0) << paging;
+    }
 }
 
 TEST_F(ScrollingTest, ATremorAndASecondFingerMoveNothing) {

@@ -1,4 +1,5 @@
 #include "ScreenTest.h"
+#include "ui/layout/SizeBehavior.h"
 #include "ui/scrolling/CollapseController.h"
 #include "ui/scrolling/ScrollController.h"
 
@@ -148,6 +149,15 @@ TEST_F(ScrollingTest, AListCoastsToAStopAndSpringsBackFromBeyondItsEnd) {
     finger.Flick({0, 0}, {0, 4});
     Settle();
     EXPECT_EQ(Content(), Motor::Vector2(1, 2));
+}
+
+TEST_F(ScrollingTest, WhereTheLayoutMovesTheContentItScrollsFromThere) {
+    auto& scroller = ShowList();
+    At("View/Content").AddComponent<SizeBehavior>().AutosizingMask = SizeBehavior::AutosizeMask::FlexibleLeftMargin;
+    Get<SizeBehavior>("View").SetSize({28, 18});
+    EXPECT_EQ(Content(), Motor::Vector2(3, 2));
+    scroller.SetCurrentPageY(5);
+    EXPECT_EQ(Content(), Motor::Vector2(3, 7));
 }
 
 TEST_F(ScrollingTest, FoldingASectionMovesTheLaterOnesAndShortensTheRange) {

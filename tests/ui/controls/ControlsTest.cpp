@@ -129,7 +129,7 @@ TEST_F(ControlsTest, ASpriteButtonKeepsItsPictureWhereAStateHasNone) {
                                                    "DisabledSprite": "art/cards/queen-of-spades"})");
     const auto& pictures = Get<SpriteButton>("Button");
     const std::pair<int, std::shared_ptr<Motor::Sprite>> cases[] = {
-        {1, pictures.DownSprite}, {5, pictures.DownSprite}, {4, pictures.DisabledSprite},
+        {1, pictures.DownSprite}, {4, pictures.DisabledSprite}, {5, pictures.DisabledSprite},
         {0, pictures.UpSprite},   {3, pictures.UpSprite},
     };
     for (const auto& [state, sprite] : cases) {
@@ -212,6 +212,7 @@ TEST_F(SliderTest, TheHandleClingsToNotchesAndFollowsTheFingerBetweenThem) {
 
     // Letting go asks for a tick at the next move, also one made by code, and only at that one.
     Slider().SetSelectedItemIndex(4);
+    EXPECT_EQ(audio.Sounds.size(), 2u) << "The handle is on that notch already";
     Slider().SetSelectedItemIndex(0);
     Slider().SetSelectedItemIndex(1);
     EXPECT_EQ(audio.Sounds.size(), 3u);

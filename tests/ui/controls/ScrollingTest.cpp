@@ -178,6 +178,7 @@ TEST_F(ScrollingTest, FoldingASectionMovesTheLaterOnesAndShortensTheRange) {
     EXPECT_FALSE(At("View/Content/B/Body").ActiveSelf());
     EXPECT_TRUE(At("View/Content/B/Open").ActiveSelf());
     EXPECT_EQ(heightOf("A"), 0);
+    EXPECT_EQ(heightOf("B"), 0);
     EXPECT_NEAR(heightOf("C"), 3.4, 1e-4);
     EXPECT_EQ(scroller.PageCountY(), 18);
     EXPECT_EQ(scroller.CurrentPageY(), 18);

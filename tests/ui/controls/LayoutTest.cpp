@@ -81,6 +81,14 @@ TEST_P(AspectTest, OneScreenKeepsItsMarginsAndItsButtonsCanBeHit) {
     EXPECT_EQ(Pressed({edge - 0.5f, 0.5f}), "");
 }
 
+TEST_F(LayoutTest, TheRootGrowsWhereTheViewIsLargerAndKeepsItsDesignWhereItIsSmaller) {
+    Motor::Screen::Configure(720, 720);
+    root = Testing::MakeTouchScreen();
+    Get<Motor::Camera>("../Camera").OrthographicSize = 10;
+    world.Step();
+    EXPECT_THAT(Edges("."), Spans(-12, -10, 12, 10));
+}
+
 TEST_F(LayoutTest, ATemplateMadeLaterCatchesUpAndFollowsFurtherChanges) {
     Show("{}");
     Motor::Template::Parse(R"({"position": [0, 8], "ResizePrefab": {},

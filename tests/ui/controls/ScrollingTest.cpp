@@ -55,6 +55,8 @@ TEST_F(ScrollingTest, ASlowDragGoesToTheNearestPageAndAFlickTurnsOne) {
     EXPECT_THAT(turns, IsEmpty());
 
     finger.Drag({0, 0}, {-6, 0});
+    world.StepFor(0.2f);
+    EXPECT_NEAR(scroller.CurrentPageX(), 2.8, 0.05) << "A page a second";
     Settle();
     EXPECT_EQ(Content(), Motor::Vector2(-29, 2));
 

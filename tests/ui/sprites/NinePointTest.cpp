@@ -103,6 +103,13 @@ TEST_F(NinePointTest, ColumnsShowTheirPartOfTheSprite) {
     packed->PixelsPerUnit = 10;
     slice.SetSprite(packed);
     EXPECT_EQ(Columns(Built(Stretch, {8, 4})), (Row{{-4, 0.5}, {-3, 0.625}, {3, 0.875}, {4, 1}}));
+
+    // The centre of the sprite's bounds is added to the middle, so a sprite that lies up and to the right of its
+    // origin is drawn down and to the left of the object's.
+    packed->Pivot = {0, 0};
+    slice.MarkDirty();
+    EXPECT_EQ(slice.Pivot(), Vector2(1, 1));
+    EXPECT_EQ(Built(Stretch, {8, 4}).Bounds().Max(), Motor::Vector3());
 }
 
 TEST_F(NinePointTest, ARebuildCorrectsTheSettings) {

@@ -41,6 +41,25 @@ private:
     std::string heard;
 };
 
+/// Takes every beginning as a whole, and leaves the rest to the finger it follows.
+class Grabber final : public Control {
+public:
+    std::string Take() { return std::exchange(calls, {}); }
+
+private:
+    bool TouchesBegan(TouchList /*touches*/) override { return true; }
+    bool TouchBegan(const BrisvaleTouch& /*touch*/) override { return Note("began"); }
+    bool TouchMoved(const BrisvaleTouch& /*touch*/) override { return Note("moved"); }
+    bool TouchEnded(const BrisvaleTouch& /*touch*/) override { return Note("ended"); }
+
+    bool Note(std::string_view call) {
+        calls += (calls.empty() ? "" : " ") + std::string(call);
+        return true;
+    }
+
+    std::string calls;
+};
+
 class ControlsTest : public Testing::ScreenTest {
 protected:
     ControlsTest() { Base::TypeRegistry::Instance().Add<Witness>(); }
@@ -94,6 +113,13 @@ TEST_F(ControlsTest, AButtonClicksOnlyWhenTheFingerLiftsOnIt) {
     button.SetDisabled(false);
     finger.Tap(button);
     EXPECT_EQ(Heard(), "1 0 posted click");
+}
+
+TEST_F(ControlsTest, AControlThatTakesTheBeginningAsAWholeStillFollowsItsFinger) {
+    Show("{" + Square("Pad", 0, R"("ControlLayer": {})") + "}");
+    auto& pad = At("Pad").AddComponent<Grabber>();
+    finger.Press(pad).MoveTo({1, 0}).Lift();
+    EXPECT_EQ(pad.Take(), "moved ended");
 }
 
 TEST_F(ControlsTest, SwitchesToggleAndRadioButtonsClearTheirOwnGroup) {

@@ -108,11 +108,12 @@ TEST(GZipUtil, LogsAFailureAndAnswersNone) {
     Testing::World world;
     EXPECT_EQ(GZipUtil::Decompress(Base::Gzip(Base::AsBytes("abc"))), Hex("616263"));
     EXPECT_EQ(GZipUtil::Decompress(Hex("000102")), std::nullopt);
+    EXPECT_EQ(GZipUtil::Decompress({}), std::nullopt);
     EXPECT_EQ(EncryptionUtil::DecryptThenDecompressData(Bytes(16), "key"), std::nullopt);
     EXPECT_THAT(world.Messages(Motor::LogLevel::Warning),
                 testing::Each(testing::AllOf(testing::StartsWith("Error while decompressing. "),
                                              testing::HasSubstr("Damaged gzip data"))));
-    EXPECT_EQ(world.Messages(Motor::LogLevel::Warning).size(), 2u);
+    EXPECT_EQ(world.Messages(Motor::LogLevel::Warning).size(), 3u);
 }
 
 }  // namespace

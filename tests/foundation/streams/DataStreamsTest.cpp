@@ -148,5 +148,17 @@ TEST(ObjectUtil, ConvertsTextToUtf16UnitsAndBack) {
     EXPECT_THROW(ObjectUtil::GetString(Hex("410042")), Base::ArgumentError);
 }
 
+TEST(ObjectUtil, NoneEqualsOnlyNone) {
+    const std::optional<int> none;
+    EXPECT_TRUE(ObjectUtil::IsEqual(none, none));
+    EXPECT_FALSE(ObjectUtil::IsEqual(none, std::optional(0)));
+    EXPECT_TRUE(ObjectUtil::IsEqual(std::optional(3), std::optional(3)));
+
+    EXPECT_TRUE(ObjectUtil::ByteArraysAreEqual(std::nullopt, std::nullopt));
+    EXPECT_TRUE(ObjectUtil::ByteArraysAreEqual(Base::Bytes(), Base::Bytes()));
+    EXPECT_FALSE(ObjectUtil::ByteArraysAreEqual(std::nullopt, Base::Bytes()));
+    EXPECT_FALSE(ObjectUtil::ByteArraysAreEqual(Hex("01"), Hex("0102")));
+}
+
 }  // namespace
 }  // namespace Zarel::Util

@@ -132,6 +132,7 @@ TEST_F(SntpTest, BadAnswersAreFailuresThatAddUpUntilAGoodOne) {
         {[](Bytes& packet) { packet[0] = 0x1B; }, invalid},
         {[](Bytes& packet) { packet[1] = 0; }, invalid},
         {[](Bytes& packet) { packet[31] ^= 1; }, invalid},
+        {[](Bytes& packet) { SetTimestamp(packet, 32, 0); }, invalid},
         {[](Bytes& packet) { SetTimestamp(packet, 40, 0); }, invalid},
         {[](Bytes& packet) { packet.resize(69); }, "Byte array must have a length between 48 and 68."},
     };

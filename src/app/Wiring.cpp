@@ -15,6 +15,7 @@
 #include "backend/push/PushManager.h"
 #include "backend/session/OndrelTimer.h"
 #include "backend/transfer/GameDataTransfer.h"
+#include "base/Services.h"
 #include "content/ReachabilityChecker.h"
 #include "content/RegisterTypes.h"
 #include "content/WWWCache.h"
@@ -25,6 +26,7 @@
 #include "engine/scene/Scene.h"
 #include "foundation/RegisterTypes.h"
 #include "foundation/lifecycle/StartupHooks.h"
+#include "foundation/plist/PropertyList.h"
 #include "game/RegisterTypes.h"
 #include "game/console/ConsoleWiring.h"
 #include "game/menus/MenuWiring.h"
@@ -117,6 +119,8 @@ void Wiring::ConnectBackend() {
     OndrelHooks::Instance().CheckForMailNow = [] { InboxManager::Instance().CheckForMailNow(); };
     OndrelHooks::Instance().InitializeAdManager = &AdManager::Initialize;
     OndrelHooks::Instance().SetHouseAdLayer = &BrisvaleBannerAdapter::SetLayers;
+    // The backend's enciphered configuration is read as it came when it cannot be deciphered; why goes to its log.
+    Base::Services::Get<Zarel::Util::PropertyListHooks>().LogVerbose = &Ondrel::LogVerbose;
 
     // The economy's events go to analytics, and its two currency levels travel with every request once the backend
     // runs, of which its push manager is the sign.

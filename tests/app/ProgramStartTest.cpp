@@ -4,6 +4,7 @@
 #include "backend/identity/DeviceUID.h"
 #include "backend/inbox/InboxDisplayer.h"
 #include "backend/session/OndrelTimer.h"
+#include "base/Errors.h"
 #include "base/io/Files.h"
 #include "base/text/Text.h"
 #include "content/bundles/AssetBundleBuildInfo.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/web/WebClient.h"
 #include "foundation/lifecycle/Oskarn.h"
+#include "foundation/plist/PropertyList.h"
 #include "game/menus/MainMenuController.h"
 #include "saving/economy/EconomyReports.h"
 #include "saving/game/Metadata.h"
@@ -180,6 +182,11 @@ TEST_F(ProgramStart, TheEconomyReportsToAnalyticsAndToTheBackendsRequests) {
     const Zarel::Ondrel::RequestParameters& parameters = Zarel::Ondrel::RequestParameters::Instance();
     EXPECT_EQ(parameters.PrimaryCurrencyLevel, 250);
     EXPECT_EQ(parameters.SecondaryCurrencyLevel, 7);
+}
+
+TEST_F(ProgramStart, AConfigurationThatCannotBeDecipheredSaysWhyInTheBackendsLog) {
+    EXPECT_THROW(Zarel::Util::PropertyList(Base::Bytes(17), "passphrase"), Base::FormatError) << "read as it came";
+    EXPECT_TRUE(world.Logged("Exception while decrypting data: "));
 }
 
 }  // namespace

@@ -294,8 +294,10 @@ TEST_F(MainMenu, ShowsOnlyTheLinksThatLeadSomewhere) {
 TEST_F(MainMenu, EnoughTapsOnTheLogoOfATestDeviceSwitchTheConsoleAndOnlyTheLogoStays) {
     int toggles = 0;
     TapEnable::Hooks::Instance().ToggleDesignConsole = [&] { ++toggles; };
-    Do("LogoTaps");
+    for (int tap = 0; tap < 2 * TapEnable::TapsToToggle; ++tap)
+        Do("LogoTaps");
     EXPECT_EQ(toggles, 0) << "Not a test device";
+    EXPECT_TRUE(Menu().Find("LogoTaps"));
 
     world.Restart();
     TapEnable::Hooks::Instance().ToggleDesignConsole = [&] { ++toggles; };

@@ -90,22 +90,26 @@ TEST_F(Players, EasyPlay) {
         {"stays under the queen", Genevieve, "2S", "AS 3S JS QS", "JS"},
         {"sheds the ace when last", Genevieve, "2S 4S 5S", "AS JS QS", "AS"},
         {"goes for the jack", Genevieve, "JD 2H", "4D KD", "KD", Jack},
+        {"lets the jack go when it follows another suit", Genevieve, "2H JD", "3H AH", "3H", Jack},
         {"breaks hearts low", Darcy, "2D", "3C 9H 4H", "4H", Unbroken},
         {"breaks hearts high", Jasper, "2D", "3C 9H 4H", "9H", Unbroken},
         {"leads for the moon", Jasper, "", "3C 9H 4H", "9H"},
         {"takes points for the moon", Jasper, "TH", "5H KH", "KH"},
         {"gives up the moon", Jasper, "TH", "5H KH", "5H", Plain, {"AC 2C 2H 3C"}},
+        {"minds only the points of others", Jasper, "TH", "5H KH", "KH", Plain, {"2C AC 2H 3C"}},
     });
 }
 
 TEST_F(Players, MediumLeads) {
     const Tricks queenGone{"AS 2S QS 3S"};
+    const Tricks seatTwoOutThrice{"2S 3S 4D 6S", "7S 8S 5D 9S", "TS AS 6D KS"};
     Expect({
         {"cashes a winner in its longest suit", Vladimir, "", "AC 2C KD 3D 4D", "KD"},
         {"prefers clubs among equals", Vladimir, "", "AD 2D KC 3C", "KC"},
         {"shuns a suit that somebody is out of", Vladimir, "", "AC 9C 3D", "3D", Plain, {"2C 3C 4C 2D"}},
         {"flushes the queen from the top", Vladimir, "", "2C 5S JS", "JS"},
         {"flushes low once a seat is out", Vladimir, "", "2C 5S JS", "5S", Plain, {"2S 3S 4S 2D"}},
+        {"counts a seat out once", Vladimir, "", "2C 5S JS", "5S", Plain, seatTwoOutThrice},
         {"stops flushing", Vladimir, "", "2C 5S JS", "2C", Plain, queenGone},
         {"forgets that the queen has gone", Elouise, "", "2C 5S JS", "JS", Plain, queenGone},
         {"keeps off iffy spades", Vladimir, "", "2S KS 9C 7H", "7H"},
@@ -117,13 +121,18 @@ TEST_F(Players, MediumLeads) {
 
 TEST_F(Players, MediumFollows) {
     const Tricks nextIsOutOfDiamonds{"3D 4D 2C 5D"};
+    const Tricks noHeartsEither{"3D 4D 2C 5D", "3H 4H 3C 5H"};
+    const Tricks queenGoneToo{"3D 4D 2C 5D", "3H 4H 3C 5H", "2S 3S QS 4S"};
     Expect({
         {"takes a safe trick high", Vladimir, "8D", "2D 7D AD", "AD"},
         {"ducks ahead of a void", Vladimir, "8D", "2D 7D AD", "7D", Plain, nextIsOutOfDiamonds},
         {"fears nothing", Mordecai, "8D", "2D 7D AD", "AD", Plain, nextIsOutOfDiamonds},
+        {"ducks ahead of a void that may hold the queen", Vladimir, "8D", "2D 7D AD", "7D", Plain, noHeartsEither},
+        {"no longer once the queen has gone", Vladimir, "8D", "2D 7D AD", "AD", Plain, queenGoneToo},
         {"ducks in a thin suit", Vladimir, "TC", "9C AC", "9C", Plain, {"2C 3C 4C 5C", "6C 7C 8C JC"}},
         {"wins points high when last", Vladimir, "2S 2H 3S", "QS 9S JS", "JS"},
         {"stays under the queen", Vladimir, "2S", "AS 9S 3S", "9S"},
+        {"takes spades high when last", Vladimir, "2S 3S 4S", "9S KS", "KS"},
         {"drops the queen under the ace", Vladimir, "AS", "KS QS", "QS"},
         {"lands the jack", Vladimir, "8D 6D", "JD 2D", "JD", Jack, nextIsOutOfDiamonds},
         {"holds the jack back", Vladimir, "8D", "JD 2D", "2D", Jack, nextIsOutOfDiamonds},
@@ -137,6 +146,8 @@ TEST_F(Players, MediumFollows) {
 }
 
 TEST_F(Players, HardLeadsAndDiscards) {
+    const Tricks thinClubs{"2C 3C 4C 5C", "6C 7C 8C JC"};
+    const char* fullHand = "9C AC 2D 3D 4D 5D 6D 7D 8D 9D TD JD QD";
     Expect({
         {"cashes only a boss", Lihua, "", "KC QC 2D", "2D"},
         {"cashes a boss", Lihua, "", "AC QC 2D", "AC"},
@@ -146,6 +157,9 @@ TEST_F(Players, HardLeadsAndDiscards) {
         {"takes the last of three", Lihua, "", "2C 2H 2D", "2D"},
         {"takes the first of four", Lihua, "", "2C 2H 2D 2S", "2C", Plain, {"AS 3S QS 4S"}},
         {"has only iffy spades", Lihua, "", "KS 7S", "7S"},
+        {"leads a boss rather than a spade that would win", Lihua, "", "AC AS", "AC", Plain, {"2C 3C 4D 5C"}},
+        {"ducks in a thin suit", Lihua, "TC", "9C AC", "9C", Plain, thinClubs},
+        {"fears nothing while its hand is full", Lihua, "TC", fullHand, "AC", Plain, thinClubs},
         {"takes without the jack", Lihua, "2D", "JD 9D 4D", "9D", Jack},
         {"does not duck with the jack", Lihua, "QD 2H", "JD AD", "AD", Jack},
         {"voids a suit, boss first", Lihua, "2C", "KH QH 5S AD", "AD"},
@@ -167,6 +181,8 @@ TEST_F(Players, HardStopsAMoonShot) {
     const Tricks fivePoints{"9H 2H 3H 4H", "AD 2D 5H 3D"};
     Expect({
         {"beats a high heart", Lihua, "JH", "2H QH AH", "QH"},
+        {"throws its boss under the ace", Lihua, "AH", "2H KH", "KH"},
+        {"keeps a heart that could still be beaten", Lihua, "KH", "2H QH", "2H"},
         {"never defends", Drucilla, "JH", "2H QH AH", "2H"},
         {"sees that two have points", Lihua, "JH", "2H QH", "2H", Plain, {"AC 2C 3H 3C", "2D 3D AD 4H"}},
         {"suspects five points", Gordon, "8H", "6H TH", "TH", Plain, fivePoints},
@@ -183,6 +199,8 @@ TEST_F(Players, HardStopsAMoonShot) {
     EXPECT_EQ(Decide(position), OneCard("AH"));
     position[1].TotalScore = 26;
     EXPECT_EQ(Decide(position), OneCard("2H")) << "The player in last place looks after itself";
+    position[2].TotalScore = 30;
+    EXPECT_EQ(Decide(position), OneCard("AH")) << "Behind another, it defends";
 }
 
 TEST_F(Players, TheHumanKnowsWhetherOneOpponentGotAllItsPoints) {

@@ -137,6 +137,7 @@ Card HardPlayer::DumpCards(Card /*highCard*/, CardList& validCards) const {
         return *card;
     if (validCards.HasSuit(Card::Heart))
         return validCards.OfSuit(Card::Heart).HighCard();
+    // Each card left is the lowest of its suit still out and no boss, so none is worth more than another.
     validCards = SparingTheJack(validCards);
     return RandomCard(validCards);
 }

@@ -520,6 +520,29 @@ TEST_F(Dialog, HoldsTheScreenUntilTheBackKeyHasBeenAnsweredWithANo) {
     EXPECT_EQ(Showing(), "MainMenu");
 }
 
+TEST_F(Dialog, AnAnswerThatAsksAgainKeepsTheScreenWaitingForTheSecondAnswer) {
+    std::vector<bool> answers;
+    int screenSteps = 0;
+    DialogController::ShowYesNo("Sure?", Menu(), [this, &answers](bool first) {
+        answers.push_back(first);
+        DialogController::ShowYesNo("Really?", Menu(), [&answers](bool second) { answers.push_back(second); });
+    });
+    Runner().AddAction([&screenSteps] { ++screenSteps; });
+    world.StepFor(1);
+    const auto pressBack = [this] {
+        Motor::InputQueue::Instance().KeyDown(Motor::Key::Escape);
+        Motor::InputQueue::Instance().KeyUp(Motor::Key::Escape);
+        world.StepFor(1);
+    };
+
+    pressBack();
+    EXPECT_THAT(answers, testing::ElementsAre(false));
+    EXPECT_EQ(screenSteps, 0) << "The second dialog holds the screen as the first did";
+    pressBack();
+    EXPECT_THAT(answers, testing::ElementsAre(false, false));
+    EXPECT_EQ(screenSteps, 1);
+}
+
 TEST_F(Dialog, WithOnlyAnOKButtonTellsNobody) {
     DialogController::Show("Cannot sign in", Menu());
     world.StepFor(1);

@@ -2,14 +2,11 @@
 
 #include "base/Errors.h"
 #include "base/io/Files.h"
-#include "base/io/Gzip.h"
 #include "base/text/Text.h"
 #include "config/ConfigurationHooks.h"
 #include "config/items/InventoryItemDatabase.h"
 #include "config/loading/Compatibility.h"
-#include "config/readers/GZippedConfigurationFileReader.h"
 #include "config/readers/JSONConfigurationFileReader.h"
-#include "config/readers/PListConfigurationFileReader.h"
 #include "engine/core/Application.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
@@ -36,23 +33,6 @@ using Testing::ConfigurationSigner;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Loader = ConfigurationFileLoader<>;
-
-std::unique_ptr<IConfigurationFileReader> Reader(std::string_view extension) {
-    std::unique_ptr<IConfigurationFileReader> reader;
-    if (extension.starts_with("plist"))
-        reader = std::make_unique<PListConfigurationFileReader>();
-    else
-        reader = std::make_unique<JSONConfigurationFileReader>();
-    if (extension.ends_with(".gz"))
-        return std::make_unique<GZippedConfigurationFileReader>(std::move(reader));
-    return reader;
-}
-
-Base::Bytes Signed(std::string_view extension, std::string_view json) {
-    const ConfigurationSigner& signer = ConfigurationSigner::Shared();
-    const Base::Bytes file = extension.starts_with("plist") ? signer.PList(json) : signer.Json(json);
-    return extension.ends_with(".gz") ? Base::Gzip(file) : file;
-}
 
 /// A game's data of that revision, whose value "Level" is the revision times ten.
 std::string Revision(int revision, std::string_view more = "") {
@@ -134,18 +114,18 @@ protected:
 
     /// Returns what it serves.
     Base::Bytes ServeRevision(int revision, std::string_view more = "") {
-        Base::Bytes file = Signed(Extension(), Revision(revision, more));
+        Base::Bytes file = ConfigurationSigner::Shared().Form(Extension(), Revision(revision, more));
         server.Serve("/game-" + std::to_string(revision) + "." + Extension(), {.Status = 200, .Body = file});
         return file;
     }
 
     void Build(std::string_view json) {
-        builtIn = Signed(Extension(), json);
+        builtIn = ConfigurationSigner::Shared().Form(Extension(), json);
         Motor::Resources::AddFile(FullName(), Base::AsText(builtIn));
     }
 
     std::unique_ptr<Loader> MakeLoader() {
-        return std::make_unique<Loader>("game", Reader(Extension()), server.Url("/game-{0}." + Extension()),
+        return std::make_unique<Loader>("game", Testing::ReaderFor(Extension()), server.Url("/game-{0}." + Extension()),
                                         server.Url("/test/game-{0}." + Extension()), &ConfigurationFile::Create<>,
                                         [this](const std::string& message, const std::string& title, const std::string&,
                                                const std::optional<std::string>&, Base::Delegate<void(bool)> onClose) {
@@ -282,7 +262,7 @@ TEST_P(ConfigurationFileLoaderOneFormTest, TakesTheAddressThatTheBackendGivesIfI
     Build(Revision(1));
     auto loader = MakeLoader();
     loader->InitializeConfigurationFile();
-    server.Serve("/elsewhere/a+b.json", {.Status = 200, .Body = Signed("json", Revision(3))});
+    server.Serve("/elsewhere/a+b.json", {.Status = 200, .Body = ConfigurationSigner::Shared().Json(Revision(3))});
     for (const std::string& refused : {std::string("file:///etc/passwd"), std::string("https:///elsewhere/a b.json"),
                                        "ftp://" + server.Host() + "/elsewhere/a b.json"}) {
         backend.Announce("game", R"({"revision": 3, "url": ")" + refused + R"("})");
@@ -306,16 +286,16 @@ TEST_P(ConfigurationFileLoaderOneFormTest, ComparesOnlyTheRevisionThatTheBackend
     EXPECT_TRUE(server.Requests().empty());
 
     // What the file says of itself is not compared: the one announced as 6 calls itself 4, and stays.
-    server.Serve("/game-6.json", {.Status = 200, .Body = Signed("json", Revision(4))});
+    server.Serve("/game-6.json", {.Status = 200, .Body = ConfigurationSigner::Shared().Json(Revision(4))});
     backend.Announce("game", R"({"revision": 6})");
     ASSERT_TRUE(AwaitRevision(*loader, 4));
     EXPECT_EQ(Loaded(), 2);
 
     // A test file is installed whatever its revision; a download that fails, or is not valid, changes nothing.
-    server.Serve("/test/game-2.json", {.Status = 200, .Body = Signed("json", Revision(2))});
+    server.Serve("/test/game-2.json", {.Status = 200, .Body = ConfigurationSigner::Shared().Json(Revision(2))});
     loader->DownloadTestData(2, true);
     ASSERT_TRUE(AwaitRevision(*loader, 2));
-    const Base::Bytes nine = Signed("json", Revision(9));
+    const Base::Bytes nine = ConfigurationSigner::Shared().Json(Revision(9));
     server.Serve("/game-9.json", {.Status = 200, .Body = Base::Bytes(nine.begin() + 1, nine.end())});
     loader->DownloadTestData(9, false);
     loader->DownloadTestData(8, false);
@@ -372,15 +352,18 @@ TEST_P(ConfigurationFileLoaderOneFormTest, DropsWhatThisAppMayNotUse) {
     EXPECT_NE(inventory.Get("hat"), nullptr);
 
     // A whole file that this app may not use counts as none.
-    server.Serve("/game-2.json",
-                 {.Status = 200, .Body = Signed("json", R"({"revision": 2, "compatibility": "20000-"})")});
+    server.Serve(
+        "/game-2.json",
+        {.Status = 200, .Body = ConfigurationSigner::Shared().Json(R"({"revision": 2, "compatibility": "20000-"})")});
     backend.Announce("game", R"({"revision": 2})");
     ASSERT_TRUE(world.Await([&] { return !server.Requests().empty(); }));
     ASSERT_TRUE(world.Await([&] { return world.Logged("compatibility check failed: 20000-"); }));
     EXPECT_EQ(InstalledRevision(*loader), 1);
 
     // Only a text is a rule, at the root as below it.
-    server.Serve("/game-3.json", {.Status = 200, .Body = Signed("json", R"({"revision": 3, "compatibility": 100})")});
+    server.Serve(
+        "/game-3.json",
+        {.Status = 200, .Body = ConfigurationSigner::Shared().Json(R"({"revision": 3, "compatibility": 100})")});
     backend.Announce("game", R"({"revision": 3})");
     ASSERT_TRUE(AwaitRevision(*loader, 3));
     world.TakeErrors();
@@ -390,7 +373,7 @@ TEST_P(ConfigurationFileLoaderOneFormTest, DropsADownloadThatANewerOneOvertook) 
     Build(Revision(1));
     auto loader = MakeLoader();
     loader->InitializeConfigurationFile();
-    held.Hold("/game-2.json", Signed("json", Revision(2)));
+    held.Hold("/game-2.json", ConfigurationSigner::Shared().Json(Revision(2)));
     backend.Announce("game", R"({"revision": 2})");
     ASSERT_TRUE(world.Await([&] { return server.Requests().size() == 1; }));
     const Base::Bytes three = ServeRevision(3);

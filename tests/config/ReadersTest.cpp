@@ -5,7 +5,6 @@
 #include "config/StaticConfigurationFile.h"
 #include "config/items/InventoryItemDatabase.h"
 #include "config/loading/ConfigurationFileLoader.h"
-#include "config/readers/GZippedConfigurationFileReader.h"
 #include "config/readers/JSONConfigurationFileReader.h"
 #include "config/readers/PListConfigurationFileReader.h"
 #include "config/readers/SHA512ConfigurationFileValidator.h"
@@ -28,19 +27,9 @@ using Testing::ConfigurationSigner;
 constexpr std::string_view Root = R"({"revision": 7, "values": {"Store": {"Price": "3 * 4"}, "Ratio": 0.5},
                                       "inventory": [{"type": "generic", "id": "hat", "name": "Hat"}], "codes": []})";
 
-std::unique_ptr<IConfigurationFileReader> Reader(std::string_view extension) {
-    const bool gzipped = extension.ends_with(".gz");
-    std::unique_ptr<IConfigurationFileReader> reader;
-    if (extension.starts_with("plist"))
-        reader = std::make_unique<PListConfigurationFileReader>();
-    else
-        reader = std::make_unique<JSONConfigurationFileReader>();
-    return gzipped ? std::make_unique<GZippedConfigurationFileReader>(std::move(reader)) : std::move(reader);
-}
-
 /// What the loader does with a file: unpack, verify, read. Null for anything refused.
 Base::DictionaryPtr Load(std::string_view extension, Base::Bytes file) {
-    const auto reader = Reader(extension);
+    const auto reader = Testing::ReaderFor(extension);
     SHA512ConfigurationFileValidator validator;
     const auto unpacked = reader->GetData(std::move(file), validator);
     if (!unpacked || !validator.Validate(*reader, unpacked->Data, unpacked->SignatureStart))
@@ -50,12 +39,6 @@ Base::DictionaryPtr Load(std::string_view extension, Base::Bytes file) {
 
 std::string AsJson(const Base::DictionaryPtr& dict) {
     return dict ? Util::JsonExtensions::ToJson(*dict) : "null";
-}
-
-Base::Bytes Signed(std::string_view extension, std::string_view json) {
-    const ConfigurationSigner& signer = ConfigurationSigner::Shared();
-    const Base::Bytes file = extension.starts_with("plist") ? signer.PList(json) : signer.Json(json);
-    return extension.ends_with(".gz") ? Base::Gzip(file) : file;
 }
 
 class ReadersTest : public testing::TestWithParam<std::string_view> {
@@ -69,8 +52,9 @@ INSTANTIATE_TEST_SUITE_P(Forms, ReadersTest, testing::Values("plist", "json", "p
                          [](const auto& info) { return Base::Replace(info.param, ".", "_"); });
 
 TEST_P(ReadersTest, ReadsWhatWasSigned) {
-    EXPECT_EQ(Reader(GetParam())->FileExtension(), GetParam());
-    EXPECT_EQ(AsJson(Load(GetParam(), Signed(GetParam(), Root))), AsJson(Testing::DictionaryOf(Root)));
+    EXPECT_EQ(Testing::ReaderFor(GetParam())->FileExtension(), GetParam());
+    EXPECT_EQ(AsJson(Load(GetParam(), ConfigurationSigner::Shared().Form(GetParam(), Root))),
+              AsJson(Testing::DictionaryOf(Root)));
 }
 
 /// Whether a change leaves what gzip holds as it was: its header's time, say, or the padding of its last byte.
@@ -83,7 +67,7 @@ bool SameContent(const Base::Bytes& file, const Base::Bytes& changed) {
 }
 
 TEST_P(ReadersTest, RefusesEveryChangedByte) {
-    const Base::Bytes file = Signed(GetParam(), Root);
+    const Base::Bytes file = ConfigurationSigner::Shared().Form(GetParam(), Root);
     int refused = 0;
     for (std::size_t index = 0; index < file.size(); ++index) {
         Base::Bytes changed = file;
@@ -98,14 +82,14 @@ TEST_P(ReadersTest, RefusesEveryChangedByte) {
 }
 
 TEST_P(ReadersTest, RefusesEveryShortenedFile) {
-    const Base::Bytes file = Signed(GetParam(), Root);
+    const Base::Bytes file = ConfigurationSigner::Shared().Form(GetParam(), Root);
     for (std::size_t size = 0; size < file.size(); ++size)
         EXPECT_EQ(Load(GetParam(), Base::Bytes(file.begin(), file.begin() + size)), nullptr) << size << " bytes";
     world.TakeErrors();
 }
 
 TEST_P(ReadersTest, RefusesAnotherKeyAndNoKey) {
-    const Base::Bytes file = Signed(GetParam(), Root);
+    const Base::Bytes file = ConfigurationSigner::Shared().Form(GetParam(), Root);
     ConfigurationSigner().Trust();
     EXPECT_EQ(Load(GetParam(), file), nullptr);
     Platform::Settings::Instance().Set(SHA512ConfigurationFileValidator::KeySetting, "");
@@ -225,7 +209,7 @@ TEST(ReadersTest, ReadWhatIndependentToolsMake) {
 
         // And the loader installs it as its built-in copy.
         Motor::Resources::AddFile("game." + std::string(extension), Base::AsText(file));
-        ConfigurationFileLoader<> loader("game", Reader(extension), "", "");
+        ConfigurationFileLoader<> loader("game", Testing::ReaderFor(extension), "", "");
         const auto installed = loader.InitializeConfigurationFile();
         ASSERT_NE(installed, nullptr) << extension;
         EXPECT_EQ(installed->Revision, 7);

@@ -3,6 +3,9 @@
 #include "base/Errors.h"
 #include "base/io/MemoryStream.h"
 #include "config/StaticConfigurationFile.h"
+#include "config/readers/GZippedConfigurationFileReader.h"
+#include "config/readers/JSONConfigurationFileReader.h"
+#include "config/readers/PListConfigurationFileReader.h"
 #include "engine/resources/Resources.h"
 #include "foundation/json/JSONObject.h"
 #include "foundation/plist/PropertyListWriter.h"
@@ -31,6 +34,18 @@ std::shared_ptr<Zarel::Config::ConfigurationFile> UseConfiguration(std::string_v
     ConfigurationFile::SetInstance(file);
     file->Load();
     return file;
+}
+
+std::unique_ptr<Zarel::Config::IConfigurationFileReader> ReaderFor(std::string_view extension) {
+    using namespace Zarel::Config;
+    std::unique_ptr<IConfigurationFileReader> reader;
+    if (extension.starts_with("plist"))
+        reader = std::make_unique<PListConfigurationFileReader>();
+    else
+        reader = std::make_unique<JSONConfigurationFileReader>();
+    if (extension.ends_with(".gz"))
+        return std::make_unique<GZippedConfigurationFileReader>(std::move(reader));
+    return reader;
 }
 
 }  // namespace Testing

@@ -2,6 +2,7 @@
 
 #include "base/Errors.h"
 #include "base/io/Endian.h"
+#include "base/io/Gzip.h"
 #include "base/io/MemoryStream.h"
 #include "base/text/Text.h"
 #include "config/readers/SHA512ConfigurationFileValidator.h"
@@ -69,6 +70,11 @@ Base::Bytes ConfigurationSigner::PList(std::string_view json) const {
     const Base::Bytes signature = Sign(covered);
     std::ranges::copy(signature, file.begin() + table);
     return file;
+}
+
+Base::Bytes ConfigurationSigner::Form(std::string_view extension, std::string_view json) const {
+    const Base::Bytes file = extension.starts_with("plist") ? PList(json) : Json(json);
+    return extension.ends_with(".gz") ? Base::Gzip(file) : file;
 }
 
 Base::Bytes ConfigurationSigner::Sign(Base::ByteView data) const {

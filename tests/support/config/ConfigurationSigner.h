@@ -23,6 +23,8 @@ public:
     /// Both take the root as JSON text. For the compressed forms, pass the result to `Base::Gzip`.
     Base::Bytes Json(std::string_view json) const;
     Base::Bytes PList(std::string_view json) const;
+    /// In the form that a file name's extension names: "plist" or "json", either of them followed by ".gz".
+    Base::Bytes Form(std::string_view extension, std::string_view json) const;
 
 private:
     Base::Bytes Sign(Base::ByteView data) const;

@@ -1,10 +1,15 @@
 #include "config/items/ExpirableItemDatabase.h"
 #include "foundation/lifecycle/Oskarn.h"
 #include "foundation/notifications/NotificationCenter.h"
+#include "foundation/plist/PropertyList.h"
+#include "foundation/time/GameTime.h"
+#include "foundation/time/TimeManager.h"
+#include "foundation/time/TimeUtil.h"
 #include "saving/economy/EconomyReports.h"
 #include "saving/ledger/MergedTransactionDataBase.h"
 #include "script/EvaluatorVariables.h"
 #include "script/ExpressionParser.h"
+#include "support/config/Configuration.h"
 #include "support/engine/World.h"
 #include "support/foundation/ErrorOf.h"
 #include "support/saving/SampleGame.h"
@@ -283,6 +288,44 @@ TEST_F(EconomyTest, ExpiryDatesStackPurchasesOnLedgerGrantsAndIgnoreWhatHasPasse
     EXPECT_TRUE(none.HasNontrivialData());
     EXPECT_TRUE(passed.Validate());
     EXPECT_TRUE(passed.ExpirationDates.empty());
+}
+
+TEST_F(EconomyTest, AnItemEndsAtItsDateAndRunsOnTheDevicesClockOnlyIfItMay) {
+    const auto file = Testing::UseConfiguration(R"({"values": {}, "expirables": [{"type": "duration", "id": "boost"},
+        {"type": "duration", "id": "exact", "accuracyRequired": true}]})");
+    const Config::ExpirableItem& boost = *file->Expirables->Get("boost");
+    const Config::ExpirableItem& exact = *file->Expirables->Get("exact");
+    EXPECT_TRUE(boost.IsExpired(game)) << "never had";
+    std::vector<std::pair<std::string, DateTime>> announced;
+    struct Listener : Base::Trackable {
+    } listener;
+    Util::NotificationCenter::DefaultCenter().AddObserver(
+        &listener,
+        [&announced](const Util::Notification& posted) {
+            announced.emplace_back(posted.UserInfo->At("item").ToString(), *posted.UserInfo->At("expiration").AsDate());
+        },
+        Config::ExpirableItem::ExpirationDateChangedNotification);
+
+    // A saved date is what a property list holds, so the clock is moved onto one exactly.
+    const DateTime end = Util::PropertyList::NearestPListDateTime(Util::GameTime::Now() + TimeSpan::FromHours(1));
+    game.GameData().Expirables.SetExpirationDate("boost", end, &game);
+    EXPECT_THAT(announced, ElementsAre(std::pair("boost", end)));
+    EXPECT_FALSE(boost.IsExpired(game));
+    EXPECT_TRUE(boost.IsActive(game));
+    world.Clock().Advance(end - Util::GameTime::Now());
+    ASSERT_EQ(Util::GameTime::Now(), end);
+    EXPECT_TRUE(boost.IsExpired(game));
+    EXPECT_FALSE(boost.IsActive(game));
+
+    game.GameData().Expirables.SetExpirationDate("exact", end + TimeSpan::FromDays(1), &game);
+    EXPECT_FALSE(exact.IsExpired(game));
+    EXPECT_FALSE(exact.IsActive(game));
+    // The server agrees with the clock, so that only its word changes.
+    const auto serverNow = static_cast<std::int64_t>(Util::TimeUtil::ToSecondsSince1970(end) * 1000);
+    Util::TimeManager::Instance().SetReceivedTimestampFromServer(serverNow, Util::TimeManager::GetElapsedRealtime(),
+                                                                 "analytics");
+    ASSERT_EQ(Util::GameTime::Now(), end);
+    EXPECT_TRUE(exact.IsActive(game));
 }
 
 }  // namespace

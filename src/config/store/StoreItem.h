@@ -40,8 +40,6 @@ public:
 
     /// Evaluated afresh, without its fraction; -1 without a currency.
     int Price() const;
-    /// Empty without a currency.
-    const Util::EvaluatorFunc<double>& PriceFunction() const { return priceFunction; }
     std::string DisplayPrice() const;
 
     bool HasTag(std::string_view tag) const;

@@ -16,6 +16,7 @@
 #include "backend/session/OndrelTimer.h"
 #include "backend/transfer/GameDataTransfer.h"
 #include "base/Services.h"
+#include "config/ConfigurationHooks.h"
 #include "content/ReachabilityChecker.h"
 #include "content/RegisterTypes.h"
 #include "content/WWWCache.h"
@@ -121,6 +122,13 @@ void Wiring::ConnectBackend() {
     OndrelHooks::Instance().SetHouseAdLayer = &BrisvaleBannerAdapter::SetLayers;
     // The backend's enciphered configuration is read as it came when it cannot be deciphered; why goes to its log.
     Base::Services::Get<Zarel::Util::PropertyListHooks>().LogVerbose = &Ondrel::LogVerbose;
+    // A game's configuration file follows the client's announcements and reads its revision from the app dictionary.
+    Zarel::Config::ConfigurationHooks& configuration = Zarel::Config::ConfigurationHooks::Instance();
+    configuration.BackendClient = [] { return Zarel::Util::ObjectIdentity(Ondrel::Instance()); };
+    configuration.AppDictionary = [] {
+        const Ondrel* const client = Ondrel::Instance();
+        return client ? client->GetAppDictionary() : nullptr;
+    };
 
     // The economy's events go to analytics, and its two currency levels travel with every request once the backend
     // runs, of which its push manager is the sign.

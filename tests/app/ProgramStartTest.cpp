@@ -7,6 +7,7 @@
 #include "base/Errors.h"
 #include "base/io/Files.h"
 #include "base/text/Text.h"
+#include "config/ConfigurationHooks.h"
 #include "content/bundles/AssetBundleBuildInfo.h"
 #include "content/bundles/AssetBundleLoader.h"
 #include "engine/core/Application.h"
@@ -128,6 +129,10 @@ TEST_F(ProgramStart, TheBackendClientStartsFromTheShippedConfigurationAndOpensNo
     const Zarel::Ondrel::Ondrel* const ondrel = Zarel::Ondrel::Ondrel::Instance();
     ASSERT_TRUE(ondrel);
     EXPECT_TRUE(ondrel->GetAppDictionary()) << "the default configuration that the build makes";
+    const Zarel::Config::ConfigurationHooks& configuration = Zarel::Config::ConfigurationHooks::Instance();
+    EXPECT_EQ(configuration.BackendClient(), Zarel::Util::ObjectIdentity(ondrel))
+        << "what a configuration file follows";
+    EXPECT_EQ(configuration.AppDictionary(), ondrel->GetAppDictionary());
     EXPECT_FALSE(ondrel->Timer().ExchangeUnderWay());
     world.StepFor(400);
     EXPECT_EQ(Motor::WebClient::Instance().RequestCount(), 0);

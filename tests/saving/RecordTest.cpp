@@ -162,9 +162,11 @@ TEST_F(RecordTest, APrefixThatIsNotOursIsRefused) {
     for (const auto& [text, logged] : std::vector<std::pair<std::string, std::string>>{
              {"", shortText},
              {"Mk0", shortText},
+             {"Méé", shortText},  // Three characters, though five bytes.
              {"MK01a" + body, "Data format unrecognized; starts with MK01"},
              {"Mx01a" + body, "starts with Mx01"},
              {"Mk0Xa" + body, "starts with Mk0X"},
+             {"Mk0é" + body, "starts with Mk0é"},
              {"MkX1a" + body, "starts with MkX1"},
              {"Mk01", shortText + " value: Mk01"},
              {"Mk01c" + body, "Data format unrecognized; format byte is neither 'a' nor 'b'."},

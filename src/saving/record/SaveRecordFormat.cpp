@@ -3,6 +3,7 @@
 #include "base/Errors.h"
 #include "base/crypto/Digest.h"
 #include "base/io/Gzip.h"
+#include "base/text/Utf.h"
 #include "engine/core/Log.h"
 #include "foundation/codecs/Ascii85.h"
 #include "foundation/codecs/Base116.h"
@@ -94,10 +95,12 @@ Error SaveRecordFormat::ReadRecord(const std::optional<std::string_view>& string
     if (!stringValue)
         return ErrorCode::NoData;
     const std::string_view text = *stringValue;
-    if (text.size() < 4)
+    // The format counts characters, not bytes.
+    const std::string_view start = Base::FirstCharacters(text, 4);
+    if (Base::Utf16Length(start) < 4)
         return Incomprehensible("Data format unrecognized; too short to be a valid record.");
     if (text[0] != 'M' || !IsDigit(text[3]) || text[1] != 'k' || !IsDigit(text[2]))
-        return Incomprehensible("Data format unrecognized; starts with " + std::string(text.substr(0, 4)));
+        return Incomprehensible("Data format unrecognized; starts with " + std::string(start));
 
     std::variant<Base::Bytes, Error> decoded = DecodeBody(text);
     if (Error* error = std::get_if<Error>(&decoded))

@@ -139,7 +139,8 @@ TEST_F(IdentityProviderTest, TranslatesErrors) {
     EXPECT_EQ(IdentityProvider::GetErrorFromErrorCode(7), IdentityProviderError::InvalidStateError);
     EXPECT_EQ(IdentityProvider::GetErrorFromErrorCode(8), IdentityProviderError::InternalError);
     EXPECT_EQ(IdentityProvider::GetErrorFromErrorCode(-1), IdentityProviderError::InternalError);
-    EXPECT_TRUE(world.Logged("Uknown error code -1; using InternalError"));
+    EXPECT_THAT(world.Messages(Motor::LogLevel::Information),
+                testing::Contains("Uknown error code -1; using InternalError"));
 
     Platform::Settings::Instance().Set("SupportAddress", "help@example.org");
     EXPECT_THAT(GetErrorMessage(IdentityProviderError::UsageError), testing::HasSubstr(" at help@example.org and "));

@@ -1,8 +1,8 @@
 #include "saving/identity/IdentityProvider.h"
 
 #include "base/Services.h"
+#include "engine/core/Log.h"
 #include "engine/preferences/Preferences.h"
-#include "foundation/Log.h"
 #include "foundation/notifications/NotificationCenter.h"
 #include "foundation/threading/ThreadingUtil.h"
 
@@ -30,7 +30,8 @@ IdentityProvider::Outcome IdentityProvider::GetErrorFromErrorCode(int code) {
     const auto error = static_cast<IdentityProviderError>(code);
     if (error >= IdentityProviderError::ConfigurationError && error <= IdentityProviderError::InvalidStateError)
         return error;
-    Util::Log::D("Uknown error code {0}; using InternalError", code);
+    // Like all of the save system, straight to the engine's log.
+    Motor::Log::Info("Uknown error code " + std::to_string(code) + "; using InternalError");
     return IdentityProviderError::InternalError;
 }
 

@@ -190,7 +190,7 @@ TEST_F(SaveManagerTest, AnUnreadableRecordIsReportedAndReplacedByANewGame) {
     EXPECT_EQ(manager->LoadedGames, 0);
     world.TakeErrors();
 
-    // An unsupported backing is replaced by the local file.
+    // What could not be read is no fault of the backing, which stays.
     EXPECT_EQ(&manager->Backing(), &backing);
 }
 
@@ -343,6 +343,15 @@ TEST_F(SaveManagerTest, ATrivialSideLosesAndTheWinnerTakesInItsLedger) {
     EXPECT_EQ(merged->GameData().HandsPlayed, 4);
     EXPECT_EQ(merged->Transactions().Count(), 1);
     EXPECT_EQ(merged->Identity().ID, "ada");
+
+    // A winner that is linked keeps its own account, and still takes in the other's ledger.
+    trivial.Identity() = {"sample", "bob", "Bob"};
+    const ConflictResolution kept = manager->HandleConflict(
+        RecordOf(4, 10000, "ada"), SaveRecordFormat().SaveRecord(*trivial.ToMainData(Metadata(10000, 10000))), "1");
+    ASSERT_EQ(kept.Type, ConflictResolutionType::NewData);
+    const auto linked = Testing::SampleSaveGame::FromRecord(*kept.NewData);
+    EXPECT_EQ(linked->Identity(), (IdentityData{"sample", "ada", "Ada"}));
+    EXPECT_EQ(linked->Transactions().Count(), 1);
 }
 
 TEST_F(SaveManagerTest, TheConflictScreenCanBeShownWithTheStoredGameOnBothSides) {
@@ -550,6 +559,26 @@ TEST_F(SaveManagerTest, RecoveryDataIsCheckedAndWithoutSyncingLoadedAtOnce) {
     EXPECT_EQ(saves.CurrentSaveGame().Identity().ID, "bob");
     EXPECT_FALSE(saves.HasWaitingRecoveryData());
     world.StepFor(9);  // The synchronisations that the local file cannot make give up.
+}
+
+TEST_F(SaveManagerTest, RecoveryDataThatAsksThePlayerEndsTheConflictOnceAnswered) {
+    SampleSaveManager& saves = Launch();
+    saves.AskPlayer = true;
+    saves.CurrentSaveGame().GameData().HandsPlayed = 1;
+    ASSERT_EQ(saves.SaveData(false, false, false, {}), SaveResult::Success);
+    ASSERT_EQ(saves.LoadRecoveryData(RecordOf(5), false).Code, ErrorCode::NoError);
+    world.Step();
+    ASSERT_EQ(saves.Presented.size(), 1U);
+    EXPECT_EQ(saves.Presented[0].Key, SampleSaveManager::RecoveryDataConflictKey);
+    EXPECT_EQ(saves.SaveData(false, true, false, {}), SaveResult::Error);
+
+    // The local file never synchronises, so the answer itself loads the data and lets the game be saved again.
+    saves.Resolve(true, SampleSaveManager::RecoveryDataConflictKey, true, {});
+    EXPECT_FALSE(saves.HasWaitingRecoveryData());
+    EXPECT_FALSE(saves.Conflicted());
+    EXPECT_EQ(saves.CurrentSaveGame().GameData().HandsPlayed, 5);
+    EXPECT_EQ(saves.SaveData(false, true, false, {}), SaveResult::Success);
+    world.StepFor(9);
 }
 
 TEST_F(SaveManagerTest, ALinkWaitingAtLaunchIsRedeemedByTheLoadedGameWithoutComingBackHere) {

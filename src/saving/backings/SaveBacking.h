@@ -22,7 +22,7 @@ public:
 
     virtual ~SaveBacking() = default;
 
-    /// Set before the first synchronisation.
+    /// Set before the first synchronisation. An empty record stands for none.
     Saving::ConflictHandler ConflictHandler;
     Base::SharedEvent<SaveBacking&> SyncSucceeded;
     Base::SharedEvent<SaveBacking&> SyncFailed;

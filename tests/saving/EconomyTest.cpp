@@ -156,6 +156,14 @@ TEST_F(EconomyTest, CoalescesReportsPerSourceAndSendsTheRestOnPause) {
     Util::Oskarn::Instance().OnPause();
     EXPECT_THAT(heard.Reports, ElementsAre("gained Basic level 4 7"));
 
+    // A gain from outside play goes to analytics at once, whatever its source's limit, and is never posted.
+    heard.Reports.clear();
+    heard.Posted.clear();
+    coins.CurrencyGained("level", CurrencySourceType::Purchased, 5);
+    coins.CurrencyGained("level", CurrencySourceType::Withdrawn, 6);
+    EXPECT_TRUE(heard.Posted.empty());
+    EXPECT_THAT(heard.Reports, ElementsAre("gained Basic level 0 5", "gained Basic level 1 6"));
+
     // Without a source nothing is posted or reported, but the backend's level follows, without the offset.
     heard.Reports.clear();
     heard.Posted.clear();

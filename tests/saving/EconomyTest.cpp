@@ -140,6 +140,7 @@ TEST_F(EconomyTest, SpendsOnlyWhatThereIs) {
 TEST_F(EconomyTest, CoalescesReportsPerSourceAndSendsTheRestOnPause) {
     Heard heard;
     coins.BecomeCurrentGame();
+    EXPECT_THAT(heard.Levels, ElementsAre("secondary 0 100"));
     coins.AwardInGame(40, "level");
     coins.AwardInGame(40, "level");
     EXPECT_THAT(heard.Posted, ElementsAre("CurrencyGained 40 level", "CurrencyGained 40 level"));
@@ -174,7 +175,14 @@ TEST_F(EconomyTest, CoalescesReportsPerSourceAndSendsTheRestOnPause) {
     EXPECT_TRUE(heard.Posted.empty());
     EXPECT_TRUE(heard.Reports.empty());
     EXPECT_THAT(heard.Levels, ElementsAre("secondary 3 225", "secondary -2 223"));
+
+    // A game that stops being current sends what is pending, and then no longer hears of pauses.
+    coins.AwardInGame(9, "level");
     coins.ResignCurrentGame();
+    EXPECT_THAT(heard.Reports, ElementsAre("gained Basic level 4 9"));
+    coins.AwardInGame(9, "level");
+    Util::Oskarn::Instance().OnPause();
+    EXPECT_THAT(heard.Reports, ElementsAre("gained Basic level 4 9"));
 }
 
 TEST_F(EconomyTest, FormulasReadTheBalanceWithItsOffsetAndTheCountsOfTheGameInTheirContext) {

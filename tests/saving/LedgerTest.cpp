@@ -262,6 +262,13 @@ TEST_F(LedgerTest, StacksTheGrantsOfATimedItem) {
     other.Transactions().AddTransaction(Grant(other, "d", AwardData().AddExpirable("boost"), day.AddDays(8)));
     game.Merge(other);
     EXPECT_EQ(ledger.GetExpirationDate(boost), day.AddDays(9));
+
+    // Grants count in the order of their dates, not of the ledger: one of the first day that comes in last extends
+    // the period that lapsed before day 7, not the one that runs now.
+    SampleSaveGame late;
+    late.Transactions().AddTransaction(Grant(late, "e", AwardData().AddExpirable("boost"), day.AddDays(1)));
+    game.Merge(late);
+    EXPECT_EQ(ledger.GetExpirationDate(boost), day.AddDays(9));
 }
 
 TEST_F(LedgerTest, MergesByIdentifierAndTakesTheLargerOfferWallRecords) {

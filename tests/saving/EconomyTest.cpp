@@ -267,6 +267,17 @@ TEST_F(EconomyTest, AnOwnedMarkBecomesOneMoreEarnedItemAndNeverWipesACount) {
     EXPECT_EQ(items["hint"], 5);
 }
 
+TEST_F(EconomyTest, OwnedMarksAreReadBackAsTheyWereWritten) {
+    // A default item that was spent, and an unlock that was not one.
+    EXPECT_TRUE(items.Spend("deck", 1));
+    items.AwardInGame("key", 1);
+    const auto loaded = SampleSaveGame::FromRecord(game.Record());
+    EXPECT_EQ(loaded->Inventory()["deck"], 0);
+    EXPECT_EQ(loaded->Inventory()["key"], 1);
+    EXPECT_TRUE(loaded->GameData().Inventory.GetOwned("key"));
+    EXPECT_FALSE(loaded->GameData().Inventory.GetOwned("deck"));
+}
+
 TEST_F(EconomyTest, InventoryTextNamesTheDefinedItems) {
     Testing::UseSampleConfiguration();
     items.Spend("hint", 2);

@@ -2,6 +2,7 @@
 #include "config/items/ExpirableItemDatabase.h"
 #include "foundation/json/JsonExtensions.h"
 #include "foundation/notifications/NotificationCenter.h"
+#include "foundation/plist/PropertyList.h"
 #include "saving/awards/AwardDataParser.h"
 #include "saving/economy/EconomyReports.h"
 #include "saving/ledger/MergedTransactionDataBase.h"
@@ -269,6 +270,16 @@ TEST_F(LedgerTest, StacksTheGrantsOfATimedItem) {
     late.Transactions().AddTransaction(Grant(late, "e", AwardData().AddExpirable("boost"), day.AddDays(1)));
     game.Merge(late);
     EXPECT_EQ(ledger.GetExpirationDate(boost), day.AddDays(9));
+}
+
+TEST_F(LedgerTest, DatesAreHeldAsAPropertyListWouldHoldThem) {
+    const DateTime exact = DateTime(2026, 5, 1, 10, 0, 0, DateTimeKind::Utc) + TimeSpan(1234567);
+    const DateTime held = Util::PropertyList::NearestPListDateTime(exact);
+    ASSERT_NE(held, exact);
+    EXPECT_EQ(Grant(game, "a", AwardData(), exact)->TransactionDate, held);
+    ExpirableData dates;
+    dates.SetExpirationDate("boost", exact, nullptr);
+    EXPECT_EQ(dates.GetExpirationDate("boost"), held);
 }
 
 TEST_F(LedgerTest, MergesByIdentifierAndTakesTheLargerOfferWallRecords) {

@@ -399,6 +399,33 @@ TEST_F(LedgerTest, ATrustFundPaysItsSliceOncePerDay) {
                                    "Basic trust fund 1 10", "Basic trust fund 1 0", "Basic trust fund 1 0"));
 }
 
+TEST_F(LedgerTest, TellsWhichFundsAreDueAndWhatTheyStillHold) {
+    auto coinsFund = Grant(game, "coins", AwardData().AddTrustFund(CurrencyType::Basic, 100, 30));
+    auto gemsFund = Grant(game, "gems", AwardData().AddTrustFund(CurrencyType::Premium, 10, 10));
+    auto plain = Grant(game, "plain", AwardData().AddCurrency(CurrencyType::Basic, 5));
+    for (const TransactionPtr& tx : {coinsFund, gemsFund, plain})
+        ledger.AddTransaction(tx);
+    EXPECT_TRUE(coinsFund->HasTrustFund());
+    EXPECT_FALSE(coinsFund->HasTrustFund(CurrencyType::Premium));
+    EXPECT_FALSE(plain->HasTrustFund());
+
+    const DateTime day(2026, 7, 1, 8, 0, 0);
+    EXPECT_EQ(ledger.CountTransactionsWithWithdrawableCurrency(day), 2);
+    EXPECT_EQ(ledger.CountTransactionsWithWithdrawableCurrency(day, CurrencyType::Basic), 1);
+    EXPECT_THAT(ledger.GetTransactionsWithWithdrawableCurrency(day), ElementsAre(coinsFund, gemsFund));
+    EXPECT_EQ(ledger.GetWithdrawableCurrency(day, CurrencyType::Basic), 30);
+    EXPECT_EQ(ledger.GetTotalRemainingTrustFundBalance(CurrencyType::Basic), 100);
+
+    // One fund paid alone: the others stay due, and the balance counts what it paid.
+    EXPECT_EQ(game.Currency().Basic().Balance(), 105);
+    ledger.WithdrawForTransaction(*coinsFund, day);
+    EXPECT_EQ(game.Currency().Basic().Balance(), 135);
+    EXPECT_EQ(ledger.GetTotalRemainingTrustFundBalance(CurrencyType::Basic), 70);
+    EXPECT_EQ(ledger.GetWithdrawableCurrency(day, CurrencyType::Basic), 0);
+    EXPECT_THAT(ledger.GetTransactionsWithWithdrawableCurrency(day), ElementsAre(gemsFund));
+    EXPECT_EQ(ledger.GetWithdrawableCurrency(day.AddDays(1), CurrencyType::Basic), 30);
+}
+
 /// Five days, two starts a day, each reading the game from the record that the one before wrote, with local times of
 /// the player's own zone.
 void PayOverFiveDaysWithRestarts(Base::TimeSpan localOffset) {

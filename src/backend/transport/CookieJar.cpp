@@ -38,15 +38,14 @@ std::string BackendDomain() {
     return parsed ? parsed->Host : std::string();
 }
 
-/// Both parts trimmed; the value may hold further '='. None without a name.
-std::optional<std::pair<std::string, std::string>> SplitCookie(std::string_view text) {
+using Cookie = std::pair<std::string, std::string>;
+
+/// Name and value, both trimmed, split at the first '=', so that the value may hold further ones. None without '='.
+std::optional<Cookie> SplitCookie(std::string_view text) {
     const std::size_t equals = text.find('=');
     if (equals == text.npos)
         return std::nullopt;
-    std::string name(Base::Trim(text.substr(0, equals)));
-    if (name.empty())
-        return std::nullopt;
-    return std::pair(std::move(name), std::string(Base::Trim(text.substr(equals + 1))));
+    return Cookie(Base::Trim(text.substr(0, equals)), Base::Trim(text.substr(equals + 1)));
 }
 
 void Store(std::string_view domain) {
@@ -82,10 +81,11 @@ void OndrelRequest::LoadCookies(std::string_view domain, std::string_view cookie
     CookieJar& jar = CookieJar::Instance();
     const std::scoped_lock lock(jar.Mutex);
     for (const std::string& piece : Base::Split(cookieHeader, ';', Base::EmptyPieces::Drop)) {
-        if (auto cookie = SplitCookie(piece))
+        // A piece without '=' holds no value that could be a secret, so it may be shown whole.
+        if (std::optional<Cookie> cookie = SplitCookie(piece); !cookie)
+            Motor::Log::Warning("Couldn't parse cookie: " + std::string(Base::Trim(piece)));
+        else if (!cookie->first.empty())
             jar.Hosts[domain].Set(std::move(cookie->first), std::move(cookie->second));
-        else  // The value may be a secret.
-            Motor::Log::Warning("Couldn't parse cookie: " + std::string(Base::Trim(piece.substr(0, piece.find('=')))));
     }
 }
 
@@ -98,8 +98,8 @@ OndrelRequest::Cookies OndrelRequest::GetDomainCookies(std::string_view domain) 
 void OndrelRequest::ParseCookie(std::string_view domain, std::string_view newCookie) {
     if (domain.empty() || newCookie.empty())
         return;
-    auto cookie = SplitCookie(newCookie.substr(0, newCookie.find(';')));
-    if (!cookie)
+    std::optional<Cookie> cookie = SplitCookie(newCookie.substr(0, newCookie.find(';')));
+    if (!cookie || cookie->first.empty())
         return;
     {
         CookieJar& jar = CookieJar::Instance();

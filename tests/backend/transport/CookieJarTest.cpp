@@ -62,9 +62,8 @@ TEST_F(CookieJarTest, TheOlderFormIsReadAndGoesWithTheBackendHostsFirstCookie) {
     Motor::Preferences::SetString("OndrelCookies", "old=1; =secret; junk");
     OndrelRequest::LoadCookies();
     EXPECT_EQ(OndrelRequest::GetCookieHeader("backend.example"), "old=1");
-    EXPECT_THAT(world.Messages(Motor::LogLevel::Warning),
-                testing::IsSupersetOf(
-                    {testing::EndsWith("Couldn't parse cookie: "), testing::EndsWith("Couldn't parse cookie: junk")}));
+    EXPECT_THAT(world.Messages(Motor::LogLevel::Warning), ElementsAre(testing::EndsWith("Couldn't parse cookie: junk")))
+        << "a name and a value, even an empty name, are no parse failure";
     EXPECT_THAT(world.Messages(), testing::Each(Not(HasSubstr("secret"))));
 
     Exchange("other.example", "x=1");

@@ -42,7 +42,6 @@ public:
     explicit OndrelClient(SessionParameters& parameters);
     virtual ~OndrelClient() = default;
 
-    const std::string& ServerURL() const { return serverURL; }
     /// Without a host no exchange may be started, since the address alone cannot show it.
     bool HasHost() const { return hasHost; }
 

@@ -100,6 +100,23 @@ TEST_F(RatingsPromptTest, ComesWhenTheConfigurationAndTheTimeAllow) {
     EXPECT_THAT(Dialog().Shown, ElementsAre(true));
 }
 
+TEST_F(RatingsPromptTest, EachWaitMustBeExceededToTheMillisecond) {
+    StartWith({{"app", Dictionary({{"ratingsPromptEnabled", "true"}})}});
+    RatingsPromptManager& manager = *RatingsPromptManager::Instance();
+    world.Step(1200);
+    EXPECT_FALSE(manager.ShouldShowRatingsPrompt()) << "twenty minutes exactly";
+    world.Step(0.001f);
+    ASSERT_TRUE(manager.ShouldShowRatingsPrompt());
+
+    manager.DoShowRatingsPrompt();
+    EXPECT_EQ(Motor::Preferences::GetInt(RatingsPromptManager::lastPromptedTimeKey), 1'200'001);
+    world.Step(900);
+    EXPECT_FALSE(manager.ShouldShowRatingsPrompt()) << "fifteen minutes exactly after the last";
+    world.Step(0.001f);
+    EXPECT_TRUE(manager.ShouldShowRatingsPrompt());
+    Dialog().Answer("Like it", "Later");
+}
+
 TEST_F(RatingsPromptTest, EachAnswerEndsThePromptAsItSays) {
     const struct {
         std::string Thoughts, Rate;

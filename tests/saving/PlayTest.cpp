@@ -1,9 +1,14 @@
+#include "base/Services.h"
 #include "config/items/InventoryItemDatabase.h"
 #include "config/items/PromoCodeDatabase.h"
 #include "config/store/StoreItem.h"
 #include "config/store/StoreItemDatabase.h"
 #include "foundation/lifecycle/Oskarn.h"
 #include "foundation/notifications/NotificationCenter.h"
+#include "foundation/time/TimeManager.h"
+#include "foundation/time/TimeUtil.h"
+#include "platform/Network.h"
+#include "saving/backings/LocalFileSaveBacking.h"
 #include "saving/differences/Difference.h"
 #include "saving/economy/EconomyReports.h"
 #include "saving/ledger/MergedTransactionDataBase.h"
@@ -188,6 +193,41 @@ TEST_F(PlayTest, JudgesADatedCodeOnlyWithATrustedClock) {
     // Contents that cannot be granted make the code unusable rather than escaping as an error.
     EXPECT_THAT(Redeem("broken"), ElementsAre(PromoCodeResult::InvalidCode));
     EXPECT_THAT(world.TakeErrors(), ElementsAre(testing::HasSubstr("Promo code broken has contents")));
+}
+
+TEST_F(PlayTest, ADatedCodeIsJudgedByTheServersDateAndOnlyOnline) {
+    struct Offline final : Platform::Network {
+        Platform::NetworkReachability Reachability() const override {
+            return Platform::NetworkReachability::NotReachable;
+        }
+    };
+    const PromoCodeRedeemer& redeemer = game->PromoCodes();
+    const auto canJudge = [&redeemer] { return redeemer.PromoCodeRedeemer::CheckConnectedForDateAvailability(); };
+    EXPECT_FALSE(canJudge()) << "no server has told the time";
+
+    // The server says it is a day later than the device does, and its day counts.
+    const auto tomorrow = static_cast<std::int64_t>(Util::TimeUtil::ToSecondsSince1970(Noon.AddDays(1)) * 1000);
+    Util::TimeManager::Instance().SetReceivedTimestampFromServer(tomorrow, Util::TimeManager::GetElapsedRealtime(),
+                                                                 "analytics");
+    EXPECT_TRUE(canJudge());
+    game->PromoCodes().Connected = true;
+    EXPECT_THAT(Redeem("closing"), ElementsAre(PromoCodeResult::Expired));
+    EXPECT_THAT(Redeem("soon"), ElementsAre(PromoCodeResult::Success));
+
+    Base::Services::Emplace<Platform::Network, Offline>();
+    EXPECT_FALSE(canJudge());
+}
+
+TEST_F(PlayTest, ARedemptionSavesTheCurrentGameAtOnce) {
+    game->ResignCurrentGameBase();
+    game.reset();
+    const auto launch = [] {
+        return &Testing::SampleSaveManager::Create(std::make_unique<LocalFileSaveBacking>()).CurrentSaveGame();
+    };
+    launch()->PromoCodes().HandleCode("welcome", {});
+    world.Restart(Testing::World::Ending::Killed);
+    Testing::UseSampleConfiguration();
+    EXPECT_TRUE(launch()->Transactions().TransactionExists("welcome"));
 }
 
 TEST_F(PlayTest, ALinkWaitingAtLaunchIsRedeemedByTheFirstCurrentGameOnly) {

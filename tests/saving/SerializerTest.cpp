@@ -331,6 +331,11 @@ TEST_F(SavedDataTest, OrderCountsInListsButNotInDictionaries) {
     b.Items = {LootOf<Coin>(1), LootOf<Gem>(1)};
     EXPECT_TRUE(a.DiffersFrom(b));
     EXPECT_TRUE(Gem().DiffersFrom(Coin()));
+
+    // In a list of any values, equal numbers of different widths differ too.
+    const Base::Type& anyList = Base::TypeOf<Base::List>();
+    EXPECT_FALSE(TypeInfo::DiffersFrom(anyList, Base::List{1, "a"}, Base::List{1, "a"}));
+    EXPECT_TRUE(TypeInfo::DiffersFrom(anyList, Base::List{1}, Base::List{std::int64_t{1}}));
 }
 
 TEST_F(SavedDataTest, ValidationReachesEveryEntryAndLogsTheFirstFailure) {

@@ -47,9 +47,10 @@ void LogCallbackError(const std::exception& error);
 /// Holds each object of one kind once, under its id, with a bound on the objects that nobody pinned: beyond it the
 /// least recently used goes. A factory that lets go of an object only drops its own share of it.
 ///
-/// The entries lie in one array, found through an open-addressed index and ordered by a list of links in a third; no
-/// operation allocates a node of its own. So the cache's own memory stays small and close-packed however many it
-/// holds, and the object that goes is the only memory an eviction reaches that was not touched lately.
+/// The entries lie in one array, found through an open-addressed index, and each carries its own links of the recency
+/// list; no operation allocates a node of its own. So the cache's own memory stays small and close-packed however
+/// many it holds, a use reads and writes one entry and its neighbours, and the object that goes is the only memory an
+/// eviction reaches that was not touched lately.
 ///
 /// Main thread only. A fetch may answer before `Get` returns, and its callbacks may call the factory again.
 template <class TID, class TValue, class TFetchHint = NoHint>
@@ -61,8 +62,8 @@ public:
         const std::uint32_t entry = Find(id);
         if (entry == None)
             return nullptr;
-        if (!entries[entry].Retained)
-            recency.Touch(entry);
+        if (!entries[entry].Retained())
+            recency.Touch(entries, entry);
         return entries[entry].Value;
     }
 
@@ -107,17 +108,17 @@ public:
         if (entry == None)
             entry = Add(id);
         const std::shared_ptr<TValue> replaced = std::exchange(entries[entry].Value, std::move(value));
-        recency.Unlink(entry);
-        entries[entry].Retained = true;
+        recency.Unlink(entries, entry);
+        entries[entry].Recency.Next = Pinned;
     }
 
     bool Release(const TID& id) override {
         const std::uint32_t entry = Find(id);
         if (entry == None)
             return false;
-        if (entries[entry].Retained) {
-            entries[entry].Retained = false;
-            recency.Touch(entry);
+        if (entries[entry].Retained()) {
+            entries[entry].Recency = {};
+            recency.Touch(entries, entry);
             ShrinkToCapacity();
         }
         return true;
@@ -128,7 +129,7 @@ public:
         std::vector<std::shared_ptr<TValue>> values;
         values.reserve(Count());
         for (const Entry& entry : entries)
-            if (entry.Held)
+            if (entry.Held())
                 values.push_back(entry.Value);
         return values;
     }
@@ -153,13 +154,19 @@ protected:
 
 private:
     static constexpr std::uint32_t None = IdentifierIndex::None;
+    /// What `Next` of an entry's link says while the entry is not in the recency list. Entry numbers stay below.
+    static constexpr std::uint32_t Pinned = None - 1;
+    static constexpr std::uint32_t Free = None - 2;
 
-    /// An entry number in use, or one free for the next identifier (`Held` false, no value).
-    struct Entry {
+    /// An entry number in use, or one free for the next identifier (no value). What a look-up and a use read and
+    /// write lies together, in one line of the processor's cache for the usual identifiers.
+    struct alignas(32) Entry {
         TID ID{};
         std::shared_ptr<TValue> Value;
-        bool Retained = false;
-        bool Held = false;
+        RecencyLink Recency;
+
+        bool Retained() const { return Recency.Next == Pinned; }
+        bool Held() const { return Recency.Next != Free; }
     };
 
     static std::uint32_t Hash(const TID& id) { return IdentifierIndex::Spread(std::hash<TID>()(id)); }
@@ -172,9 +179,8 @@ private:
     /// tables stay as they were, and a later removal never needs any.
     std::uint32_t Add(const TID& id) {
         if (freeEntries.empty()) {
-            entries.emplace_back();
+            entries.emplace_back().Recency.Next = Free;
             try {
-                recency.Resize(entries.size());
                 freeEntries.reserve(entries.capacity());
             } catch (...) {
                 entries.pop_back();
@@ -186,19 +192,18 @@ private:
         index.Add(Hash(id), entry);
         freeEntries.pop_back();
         entries[entry].ID = id;
-        entries[entry].Held = true;
+        entries[entry].Recency = {};
         return entry;
     }
 
     /// Takes the entry out of every table and hands back the factory's share of its object. The caller lets go of it
     /// last, since the object's destruction may run any code, with the tables consistent.
     [[nodiscard]] std::shared_ptr<TValue> Remove(std::uint32_t entry) {
-        recency.Unlink(entry);
+        recency.Unlink(entries, entry);
         index.Remove(Hash(entries[entry].ID), entry);
         freeEntries.push_back(entry);
         Entry& removed = entries[entry];
-        removed.Retained = false;
-        removed.Held = false;
+        removed.Recency.Next = Free;
         return std::exchange(removed.Value, nullptr);
     }
 
@@ -208,9 +213,9 @@ private:
         if (added)
             entry = Add(id);
         const std::shared_ptr<TValue> replaced = std::exchange(entries[entry].Value, std::move(value));
-        if (entries[entry].Retained)
+        if (entries[entry].Retained())
             return;
-        recency.Touch(entry);
+        recency.Touch(entries, entry);
         if (added)
             ShrinkToCapacity();
     }

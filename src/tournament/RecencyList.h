@@ -3,36 +3,59 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <vector>
 
 namespace Zarel::Ondrel::Rallyhub {
 
-/// A doubly linked list over the numbered entries of a table that lives elsewhere, oldest first. The links sit in
-/// one array by entry number, apart from the entries, so that moving an entry touches only small, close-packed
-/// links. Every operation takes constant time.
+/// An entry's place in a `RecencyList`: the entries on either side, by number.
+struct RecencyLink {
+    static constexpr std::uint32_t None = std::numeric_limits<std::uint32_t>::max();
+
+    std::uint32_t Next = None;      ///< Used more recently.
+    std::uint32_t Previous = None;  ///< Used less recently.
+};
+
+/// A doubly linked list over the numbered entries of a table that lives elsewhere, oldest first. Each entry carries
+/// its own `RecencyLink`, named `Recency`, so that a use writes to the memory its look-up has just read rather than
+/// to a second table. Every operation takes constant time; the entries are passed in, since the table may move
+/// them when it grows.
 class RecencyList {
 public:
-    static constexpr std::uint32_t None = std::numeric_limits<std::uint32_t>::max();
+    static constexpr std::uint32_t None = RecencyLink::None;
 
     std::uint32_t Oldest() const { return oldest; }
     std::uint32_t Newest() const { return newest; }
     std::size_t Count() const { return count; }
 
-    /// Makes room for entries numbered below `size`; new ones are not in the list.
-    void Resize(std::size_t size) { links.resize(size); }
-    bool Contains(std::uint32_t entry) const { return entry == oldest || links[entry].Previous != None; }
+    template <class Entries>
+    bool Contains(const Entries& entries, std::uint32_t entry) const {
+        return entry == oldest || entries[entry].Recency.Previous != None;
+    }
 
     /// Makes the entry the newest, from wherever it was.
-    void Touch(std::uint32_t entry);
-    void Unlink(std::uint32_t entry);
+    template <class Entries>
+    void Touch(Entries& entries, std::uint32_t entry) {
+        if (entry == newest)
+            return;
+        Unlink(entries, entry);
+        entries[entry].Recency = {.Next = None, .Previous = newest};
+        (newest != None ? entries[newest].Recency.Next : oldest) = entry;
+        newest = entry;
+        ++count;
+    }
+
+    /// Takes the entry out of the list, if it is in it, and leaves its link empty.
+    template <class Entries>
+    void Unlink(Entries& entries, std::uint32_t entry) {
+        if (!Contains(entries, entry))
+            return;
+        const RecencyLink link = entries[entry].Recency;
+        (link.Previous != None ? entries[link.Previous].Recency.Next : oldest) = link.Next;
+        (link.Next != None ? entries[link.Next].Recency.Previous : newest) = link.Previous;
+        entries[entry].Recency = {};
+        --count;
+    }
 
 private:
-    struct Link {
-        std::uint32_t Next = None;      ///< Used more recently.
-        std::uint32_t Previous = None;  ///< Used less recently.
-    };
-
-    std::vector<Link> links;
     std::uint32_t oldest = None;
     std::uint32_t newest = None;
     std::size_t count = 0;

@@ -2,14 +2,15 @@
 
 #include "base/Ref.h"
 #include "base/time/DateTime.h"
-#include "tournament/IdentifierIndex.h"
 #include "tournament/RecencyList.h"
 #include "tournament/Response.h"
 
+#include <bit>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -47,10 +48,10 @@ void LogCallbackError(const std::exception& error);
 /// Holds each object of one kind once, under its id, with a bound on the objects that nobody pinned: beyond it the
 /// least recently used goes. A factory that lets go of an object only drops its own share of it.
 ///
-/// The entries lie in one array, found through an open-addressed index, and each carries its own links of the recency
-/// list; no operation allocates a node of its own. So the cache's own memory stays small and close-packed however
-/// many it holds, a use reads and writes one entry and its neighbours, and the object that goes is the only memory an
-/// eviction reaches that was not touched lately.
+/// The entries lie in the places of one open-addressed table, each with its object's share and its own links of the
+/// recency list; no operation allocates a node of its own. So the cache's own memory stays small and close-packed
+/// however many it holds, a look-up reads one entry and a use writes it and its neighbours, and the object that goes
+/// is the only memory an eviction reaches that was not touched lately.
 ///
 /// Main thread only. A fetch may answer before `Get` returns, and its callbacks may call the factory again.
 template <class TID, class TValue, class TFetchHint = NoHint>
@@ -134,7 +135,7 @@ public:
         return values;
     }
 
-    std::size_t Count() const { return entries.size() - freeEntries.size(); }
+    std::size_t Count() const { return count; }
     std::size_t UnpinnedCount() const { return recency.Count(); }
 
 protected:
@@ -153,58 +154,102 @@ protected:
     }
 
 private:
-    static constexpr std::uint32_t None = IdentifierIndex::None;
-    /// What `Next` of an entry's link says while the entry is not in the recency list. Entry numbers stay below.
+    static constexpr std::uint32_t None = RecencyLink::None;
+    /// What `Next` of an entry's link says while the entry is not in the recency list. Places stay below.
     static constexpr std::uint32_t Pinned = None - 1;
-    static constexpr std::uint32_t Free = None - 2;
+    static constexpr std::uint32_t Vacant = None - 2;
 
-    /// An entry number in use, or one free for the next identifier (no value). What a look-up and a use read and
-    /// write lies together, in one line of the processor's cache for the usual identifiers.
+    /// A place of the table: an identifier with its object and its links, or vacant. What a look-up and a use read
+    /// and write lies together, in one line of the processor's cache for the usual identifiers.
     struct alignas(32) Entry {
         TID ID{};
         std::shared_ptr<TValue> Value;
-        RecencyLink Recency;
+        RecencyLink Recency{.Next = Vacant};
 
         bool Retained() const { return Recency.Next == Pinned; }
-        bool Held() const { return Recency.Next != Free; }
+        bool Held() const { return Recency.Next != Vacant; }
     };
+    static_assert(std::is_nothrow_move_assignable_v<TID>);
 
-    static std::uint32_t Hash(const TID& id) { return IdentifierIndex::Spread(std::hash<TID>()(id)); }
+    /// Identifiers often hash to themselves, and ids that share their low bits would crowd into a few places without
+    /// this spread; a place is the top bits of the product.
+    static std::uint32_t Hash(const TID& id) {
+        return static_cast<std::uint32_t>((static_cast<std::uint64_t>(std::hash<TID>()(id)) * 0x9e3779b97f4a7c15u) >>
+                                          32);
+    }
+    std::size_t Home(const TID& id) const { return Hash(id) >> shift; }
+    std::size_t Following(std::size_t place) const { return (place + 1) & (entries.size() - 1); }
 
     std::uint32_t Find(const TID& id) const {
-        return index.Find(Hash(id), [this, &id](std::uint32_t entry) { return entries[entry].ID == id; });
-    }
-
-    /// The entry of an identifier that has none, unpinned and not yet in the recency list. When memory runs out the
-    /// tables stay as they were, and a later removal never needs any.
-    std::uint32_t Add(const TID& id) {
-        if (freeEntries.empty()) {
-            entries.emplace_back().Recency.Next = Free;
-            try {
-                freeEntries.reserve(entries.capacity());
-            } catch (...) {
-                entries.pop_back();
-                throw;
-            }
-            freeEntries.push_back(static_cast<std::uint32_t>(entries.size() - 1));
+        if (entries.empty())
+            return None;
+        for (std::size_t place = Home(id);; place = Following(place)) {
+            const Entry& entry = entries[place];
+            if (!entry.Held())
+                return None;
+            if (entry.ID == id)
+                return static_cast<std::uint32_t>(place);
         }
-        const std::uint32_t entry = freeEntries.back();
-        index.Add(Hash(id), entry);
-        freeEntries.pop_back();
-        entries[entry].ID = id;
-        entries[entry].Recency = {};
-        return entry;
     }
 
-    /// Takes the entry out of every table and hands back the factory's share of its object. The caller lets go of it
-    /// last, since the object's destruction may run any code, with the tables consistent.
-    [[nodiscard]] std::shared_ptr<TValue> Remove(std::uint32_t entry) {
-        recency.Unlink(entries, entry);
-        index.Remove(Hash(entries[entry].ID), entry);
-        freeEntries.push_back(entry);
-        Entry& removed = entries[entry];
-        removed.Recency.Next = Free;
-        return std::exchange(removed.Value, nullptr);
+    /// The place of an identifier that had none, unpinned and not yet in the recency list. The table may grow first,
+    /// which moves every entry; when memory runs out it stays as it was.
+    std::uint32_t Add(const TID& id) {
+        if ((count + 1) * 2 > entries.size())
+            Grow();
+        std::size_t place = Home(id);
+        while (entries[place].Held())
+            place = Following(place);
+        entries[place].ID = id;
+        entries[place].Recency = {};
+        ++count;
+        return static_cast<std::uint32_t>(place);
+    }
+
+    /// Doubles the table, keeping it at most half full, and the recency order with it.
+    void Grow() {
+        const std::size_t size = entries.empty() ? 8 : entries.size() * 2;
+        std::vector<Entry> grown(size);
+        std::vector<std::uint32_t> movedTo(entries.size());
+        const unsigned grownShift = 32 - static_cast<unsigned>(std::countr_zero(size));
+        for (std::size_t place = 0; place < entries.size(); ++place) {
+            if (!entries[place].Held())
+                continue;
+            std::size_t to = Hash(entries[place].ID) >> grownShift;
+            while (grown[to].Held())
+                to = (to + 1) & (size - 1);
+            grown[to] = std::move(entries[place]);
+            movedTo[place] = static_cast<std::uint32_t>(to);
+        }
+        RecencyList relinked;
+        for (std::uint32_t place = recency.Oldest(); place != None; place = entries[place].Recency.Next) {
+            grown[movedTo[place]].Recency = {};
+            relinked.Touch(grown, movedTo[place]);
+        }
+        entries = std::move(grown);
+        shift = grownShift;
+        recency = relinked;
+    }
+
+    /// Takes the entry out of the table and hands back the factory's share of its object. The caller lets go of it
+    /// last, since the object's destruction may run any code, with the table consistent.
+    [[nodiscard]] std::shared_ptr<TValue> Remove(std::uint32_t place) {
+        recency.Unlink(entries, place);
+        std::shared_ptr<TValue> removed = std::exchange(entries[place].Value, nullptr);
+        // Each later entry of the run moves into the hole unless that would put it before its home, so that no marker
+        // is left behind.
+        const std::size_t mask = entries.size() - 1;
+        std::size_t hole = place;
+        for (std::size_t next = Following(hole); entries[next].Held(); next = Following(next)) {
+            if (((next - Home(entries[next].ID)) & mask) >= ((next - hole) & mask)) {
+                entries[hole] = std::move(entries[next]);
+                recency.Moved(entries, static_cast<std::uint32_t>(next), static_cast<std::uint32_t>(hole));
+                hole = next;
+            }
+        }
+        entries[hole].Recency.Next = Vacant;
+        --count;
+        return removed;
     }
 
     void InsertIntoCache(const TID& id, std::shared_ptr<TValue> value) {
@@ -247,9 +292,11 @@ private:
 
     RallyhubSession& session;
     std::int32_t capacity;
+    /// Open-addressed, probed linearly from the place that an identifier's hash gives; its size a power of two.
     std::vector<Entry> entries;
-    std::vector<std::uint32_t> freeEntries;
-    IdentifierIndex index;
+    /// How far a hash is shifted to give a place: 32 less the number of bits of a place.
+    unsigned shift = 32;
+    std::size_t count = 0;
     RecencyList recency;
     std::unordered_map<TID, std::vector<RallyhubCallback<TValue>>> callbacks;
 };

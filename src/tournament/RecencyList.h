@@ -16,8 +16,8 @@ struct RecencyLink {
 
 /// A doubly linked list over the numbered entries of a table that lives elsewhere, oldest first. Each entry carries
 /// its own `RecencyLink`, named `Recency`, so that a use writes to the memory its look-up has just read rather than
-/// to a second table. Every operation takes constant time; the entries are passed in, since the table may move
-/// them when it grows.
+/// to a second table. Every operation takes constant time. The entries are passed in, since their table may
+/// move them; it tells the list through `Moved`.
 class RecencyList {
 public:
     static constexpr std::uint32_t None = RecencyLink::None;
@@ -53,6 +53,16 @@ public:
         (link.Next != None ? entries[link.Next].Recency.Previous : newest) = link.Previous;
         entries[entry].Recency = {};
         --count;
+    }
+
+    /// The entry numbered `from` now lies, with its link, at `to`: its neighbours follow it.
+    template <class Entries>
+    void Moved(Entries& entries, std::uint32_t from, std::uint32_t to) {
+        const RecencyLink link = entries[to].Recency;
+        if (from != oldest && link.Previous == None)
+            return;
+        (link.Previous != None ? entries[link.Previous].Recency.Next : oldest) = to;
+        (link.Next != None ? entries[link.Next].Recency.Previous : newest) = to;
     }
 
 private:

@@ -84,83 +84,88 @@ TEST_F(ModelTest, TheLeastRecentlyUsedUnpinnedObjectGoesFirst) {
 }
 
 TEST_F(ModelTest, RandomUsesKeepTheOrderThatAPlainListWouldKeep) {
-    // A plain list of the unpinned ids, oldest first, and what should be held under each id.
-    struct Kept {
-        std::shared_ptr<ScoreList<>> Value;
-        bool Pinned = false;
-    };
-    std::list<int> unpinned;
-    std::map<int, Kept> kept;
-    const auto use = [&unpinned](int id) {
-        unpinned.remove(id);
-        unpinned.push_back(id);
-    };
-    const auto evict = [&](std::size_t capacity) {
-        if (unpinned.size() > capacity) {
-            kept.erase(unpinned.front());
-            unpinned.pop_front();
-        }
-    };
-
-    constexpr std::size_t Capacity = 6;
-    Shelf shelf(session, static_cast<int>(Capacity));
-    std::mt19937 random(11);
-    // Ids far apart and close together, so that many share a place in the index and runs of them form and break.
-    std::vector<int> ids;
-    for (int id = 0; id < 12; ++id)
-        ids.insert(ids.end(), {id, id << 12, (id << 20) + 1});
-    for (int step = 0; step < 20'000; ++step) {
-        const int id = ids[random() % ids.size()];
-        const auto found = kept.find(id);
-        switch (random() % 5) {
-        case 0:
-        case 1: {
-            auto value = shelf.Make(id);
-            shelf.Complete(id, value);
-            if (found == kept.end()) {
-                kept[id].Value = value;
-                use(id);
-                evict(Capacity);
-            } else {
-                found->second.Value = value;
-                if (!found->second.Pinned)
-                    use(id);
-            }
-            break;
-        }
-        case 2:
-            ASSERT_EQ(shelf.GetCached(id), found == kept.end() ? nullptr : found->second.Value) << step;
-            if (found != kept.end() && !found->second.Pinned)
-                use(id);
-            break;
-        case 3: {
-            auto value = shelf.Make(id);
-            shelf.Retain(id, value);
-            kept[id] = {value, true};
+    // A few objects, which keep the table at its first sizes, and many, which make it grow while a long recency list
+    // runs through it.
+    for (const auto& [Capacity, groups, steps] :
+         {std::tuple<std::size_t, int, int>{6, 12, 20'000}, {150, 120, 60'000}}) {
+        SCOPED_TRACE(Capacity);
+        // A plain list of the unpinned ids, oldest first, and what should be held under each id.
+        struct Kept {
+            std::shared_ptr<ScoreList<>> Value;
+            bool Pinned = false;
+        };
+        std::list<int> unpinned;
+        std::map<int, Kept> kept;
+        const auto use = [&unpinned](int id) {
             unpinned.remove(id);
-            break;
-        }
-        default:
-            if (random() % 4 == 0) {
-                shelf.Forget(id);
-                kept.erase(id);
+            unpinned.push_back(id);
+        };
+        const auto evict = [&](std::size_t capacity) {
+            if (unpinned.size() > capacity) {
+                kept.erase(unpinned.front());
+                unpinned.pop_front();
+            }
+        };
+
+        Shelf shelf(session, static_cast<int>(Capacity));
+        std::mt19937 random(11);
+        // Ids far apart and close together, so that many share a place in the index and runs of them form and break.
+        std::vector<int> ids;
+        for (int id = 0; id < groups; ++id)
+            ids.insert(ids.end(), {id, id << 12, (id << 20) + 1});
+        for (int step = 0; step < steps; ++step) {
+            const int id = ids[random() % ids.size()];
+            const auto found = kept.find(id);
+            switch (random() % 5) {
+            case 0:
+            case 1: {
+                auto value = shelf.Make(id);
+                shelf.Complete(id, value);
+                if (found == kept.end()) {
+                    kept[id].Value = value;
+                    use(id);
+                    evict(Capacity);
+                } else {
+                    found->second.Value = value;
+                    if (!found->second.Pinned)
+                        use(id);
+                }
+                break;
+            }
+            case 2:
+                ASSERT_EQ(shelf.GetCached(id), found == kept.end() ? nullptr : found->second.Value) << step;
+                if (found != kept.end() && !found->second.Pinned)
+                    use(id);
+                break;
+            case 3: {
+                auto value = shelf.Make(id);
+                shelf.Retain(id, value);
+                kept[id] = {value, true};
                 unpinned.remove(id);
                 break;
             }
-            ASSERT_EQ(shelf.Release(id), found != kept.end()) << step;
-            if (found != kept.end() && found->second.Pinned) {
-                found->second.Pinned = false;
-                use(id);
-                evict(Capacity);
+            default:
+                if (random() % 4 == 0) {
+                    shelf.Forget(id);
+                    kept.erase(id);
+                    unpinned.remove(id);
+                    break;
+                }
+                ASSERT_EQ(shelf.Release(id), found != kept.end()) << step;
+                if (found != kept.end() && found->second.Pinned) {
+                    found->second.Pinned = false;
+                    use(id);
+                    evict(Capacity);
+                }
             }
+            ASSERT_EQ(shelf.Count(), kept.size()) << step;
+            ASSERT_EQ(shelf.UnpinnedCount(), unpinned.size()) << step;
         }
-        ASSERT_EQ(shelf.Count(), kept.size()) << step;
-        ASSERT_EQ(shelf.UnpinnedCount(), unpinned.size()) << step;
+        std::vector<std::shared_ptr<ScoreList<>>> expected;
+        for (const auto& [id, held] : kept)
+            expected.push_back(held.Value);
+        EXPECT_THAT(shelf.Values(), testing::UnorderedElementsAreArray(expected));
     }
-    std::vector<std::shared_ptr<ScoreList<>>> expected;
-    for (const auto& [id, held] : kept)
-        expected.push_back(held.Value);
-    EXPECT_THAT(shelf.Values(), testing::UnorderedElementsAreArray(expected));
 }
 
 TEST_F(ModelTest, ManyObjectsComeAndGoInTheirOrder) {

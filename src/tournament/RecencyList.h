@@ -16,8 +16,9 @@ struct RecencyLink {
 
 /// A doubly linked list over the numbered entries of a table that lives elsewhere, oldest first. Each entry carries
 /// its own `RecencyLink`, named `Recency`, so that a use writes to the memory its look-up has just read rather than
-/// to a second table. Every operation takes constant time. The entries are passed in, since their table may
-/// move them; it tells the list through `Moved`.
+/// to a second table. The oldest entry's `Previous` is left as it was and never read, so that taking the oldest out
+/// writes only to the entry itself. Every operation takes constant time. The entries are passed in, since their
+/// table may move them; it tells the list through `Moved`.
 class RecencyList {
 public:
     static constexpr std::uint32_t None = RecencyLink::None;
@@ -26,6 +27,7 @@ public:
     std::uint32_t Newest() const { return newest; }
     std::size_t Count() const { return count; }
 
+    /// Only for an entry of the table that is held.
     template <class Entries>
     bool Contains(const Entries& entries, std::uint32_t entry) const {
         return entry == oldest || entries[entry].Recency.Previous != None;
@@ -49,8 +51,15 @@ public:
         if (!Contains(entries, entry))
             return;
         const RecencyLink link = entries[entry].Recency;
-        (link.Previous != None ? entries[link.Previous].Recency.Next : oldest) = link.Next;
-        (link.Next != None ? entries[link.Next].Recency.Previous : newest) = link.Previous;
+        if (entry == oldest) {
+            // The next one becomes the oldest without a write to it: an eviction need not reach it.
+            oldest = link.Next;
+            if (link.Next == None)
+                newest = None;
+        } else {
+            entries[link.Previous].Recency.Next = link.Next;
+            (link.Next != None ? entries[link.Next].Recency.Previous : newest) = link.Previous;
+        }
         entries[entry].Recency = {};
         --count;
     }
@@ -61,7 +70,7 @@ public:
         const RecencyLink link = entries[to].Recency;
         if (from != oldest && link.Previous == None)
             return;
-        (link.Previous != None ? entries[link.Previous].Recency.Next : oldest) = to;
+        (from != oldest ? entries[link.Previous].Recency.Next : oldest) = to;
         (link.Next != None ? entries[link.Next].Recency.Previous : newest) = to;
     }
 

@@ -6,9 +6,9 @@
 // made and let go in the same order, through a plain array and no cache. The floor is what the memory alone costs:
 // an object untouched for 50,000 operations has left the processor's caches, whatever points at it, and whoever
 // evicts it reads it to let it go. What a row adds to its floor is the cache's own work; with all 50,000 in use it
-// also holds the memory of the cache's own tables, a few megabytes that outgrow the closer caches as well, and the
-// wait of a look-up whose reads of index, entry and object each need the one before, where the floor's reads overlap
-// from one use to the next. Each row is repeated, and its median is the figure.
+// also holds the memory of the cache's own table, a few megabytes that outgrow the closer caches as well, and the
+// wait of a look-up whose reads of entry and object each need the one before, where the floor's reads overlap from
+// one use to the next. Each row is repeated, and its median is the figure.
 
 #include "Allocations.h"
 #include "support/engine/World.h"

@@ -4,6 +4,7 @@
 #include "backend/client/AppInstanceManager.h"
 #include "backend/prompts/RatingsPromptManager.h"
 #include "base/Services.h"
+#include "base/text/Url.h"
 #include "base/text/Utf.h"
 #include "foundation/system/ApplicationUtils.h"
 
@@ -26,6 +27,14 @@ std::string NarrowToPlatform(std::string info) {
     return info.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
+/// Whatever the server sent goes to the opener whole, as one argument; it runs no shell. Server content points to the
+/// web or to other apps, never to a file of this machine, which the opener would hand to the program for its kind.
+void OpenLinkedURL(const std::string& url) {
+    if (const std::optional<Base::Url> parsed = Base::Url::TryParse(url); parsed && parsed->Scheme == "file")
+        return Ondrel::LogWarning("A link may not open a file of this machine");
+    Util::ApplicationUtils::OpenURL(url);
+}
+
 }  // namespace
 
 AdvertisingEvents& AdvertisingEvents::Instance() {
@@ -46,9 +55,8 @@ bool AdvertisingEvents::ActivateAdvertisingAction(std::any sourceObj, std::strin
 
     if (type == "OpenURL") {
         AdvertisingOpenURLEventArgs e(std::move(sourceObj), std::move(info));
-        // Whatever the server sent goes to the opener whole, as one argument; it runs no shell.
         if (!OnAdvertisingAction(OpenURLAction, e))
-            Util::ApplicationUtils::OpenURL(e.URL());
+            OpenLinkedURL(e.URL());
         return true;
     }
     if (type == "OpenStore") {

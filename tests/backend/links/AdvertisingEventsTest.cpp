@@ -29,6 +29,8 @@ TEST(AdvertisingActions, SplitAtTheFirstColonAndNarrowToThisPlatform) {
         {"OpenStore:;#android=x;|web=y", {"OpenStore", "x;|web=y"}},  // only its own separator ends it
         {"OpenStore:;§ios=A;§android=B", {"OpenStore", "B"}},         // a separator of two bytes
         {"Custom:;", {"Custom", ";"}},
+        {"Custom:;\303", {"Custom", ";\303"}},            // a separator cut off
+        {"Custom:;\303android=x;\303", {"Custom", "x"}},  // or malformed: one byte
         {":info", {"", "info"}},
     };
     for (const auto& [action, parsed] : cases)
@@ -82,7 +84,12 @@ TEST_F(AdvertisingEventsTest, AnURLFromTheServerReachesTheOpenerWholeUnlessAHand
     EXPECT_FALSE(Activate("")) << "an empty link does nothing";
     EXPECT_TRUE(Activate("OpenURL:https://example.com/a?b=$(id);'x'"));
     EXPECT_TRUE(Activate("OpenURL")) << "an empty address is opened as it is";
-    EXPECT_THAT(Opened(), ElementsAre("https://example.com/a?b=$(id);'x'", ""));
+    EXPECT_TRUE(Activate("OpenURL:mailto:help@example.com"));
+    for (const char* local : {"OpenURL:file:///home/player/run.desktop", "OpenURL:FILE:/etc/passwd"})
+        EXPECT_TRUE(Activate(local)) << local;
+    EXPECT_THAT(Opened(), ElementsAre("https://example.com/a?b=$(id);'x'", "", "mailto:help@example.com"))
+        << "no file of this machine";
+    EXPECT_TRUE(world.Logged("A link may not open a file of this machine"));
 
     std::vector<std::string> heard;
     Events().OpenURLAction += [&](AdvertisingEvents&, AdvertisingEvents::AdvertisingOpenURLEventArgs& e) {
@@ -91,7 +98,7 @@ TEST_F(AdvertisingEventsTest, AnURLFromTheServerReachesTheOpenerWholeUnlessAHand
     };
     EXPECT_TRUE(Activate("OpenURL:https://example.com/b"));
     EXPECT_THAT(heard, ElementsAre("OpenURL https://example.com/b ok"));
-    EXPECT_EQ(Opened().size(), 2u) << "the handler took it";
+    EXPECT_EQ(Opened().size(), 3u) << "the handler took it";
 }
 
 TEST_F(AdvertisingEventsTest, TheGamesOwnActionsAreHandledOnlyByTheGame) {

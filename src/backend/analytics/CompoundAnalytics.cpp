@@ -5,12 +5,12 @@
 namespace Zarel::Analytics {
 
 CompoundAnalytics::CompoundAnalytics(const AttributionTokens& /*eventTokens*/) {
-    backEnds.push_back(std::make_unique<FirebaseAnalytics>());
+    analytices.push_back(std::make_unique<FirebaseAnalytics>());
 }
 
 void CompoundAnalytics::LogEvent(const EventParameters& parameters) {
     const std::scoped_lock lock(mutex);
-    for (const auto& backEnd : backEnds)
+    for (const auto& backEnd : analytices)
         backEnd->LogEvent(parameters);
 }
 

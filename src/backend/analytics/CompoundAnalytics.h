@@ -17,11 +17,11 @@ public:
     explicit CompoundAnalytics(const AttributionTokens& eventTokens = {});
 
     void LogEvent(const EventParameters& parameters) override;
-    AnalyticsState GetState() const override { return backEnds.front()->GetState(); }
+    AnalyticsState GetState() const override { return analytices.front()->GetState(); }
 
 private:
     std::recursive_mutex mutex;
-    std::vector<std::unique_ptr<IAnalytics>> backEnds;
+    std::vector<std::unique_ptr<IAnalytics>> analytices;  ///< The back ends, in the order each event reaches them.
 };
 
 }  // namespace Zarel::Analytics

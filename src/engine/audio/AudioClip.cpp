@@ -3,6 +3,7 @@
 #include "base/Errors.h"
 #include "base/Reflection.h"
 #include "base/io/Endian.h"
+#include "engine/resources/AssetStore.h"
 
 #include <vorbis/vorbisfile.h>
 
@@ -102,11 +103,25 @@ void AudioClip::Describe(Base::TypeBuilder<AudioClip>& type) {
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const AssetFile& file) {
-    return std::make_shared<AudioClip>(file.Contents);
+    auto clip = std::make_shared<AudioClip>(file.Contents);
+    // The music is streamed from its file as it plays, so only it is worth holding.
+    if (clip->encoding == Encoding::Wave) {
+        clip->file.reset();
+        clip->store = file.Store.shared_from_this();
+        clip->path = file.Name + std::string(file.Extension);
+    }
+    return clip;
 }
 
-AudioClip::AudioClip(Base::Bytes file)
-    : file(std::move(file)), encoding(EncodingOf(this->file)),
-      length(encoding == Encoding::Wave ? WaveLength(this->file) : VorbisLength(this->file)) {}
+AudioClip::AudioClip(Base::Bytes bytes)
+    : file(std::make_shared<const Base::Bytes>(std::move(bytes))), encoding(EncodingOf(*file)),
+      length(encoding == Encoding::Wave ? WaveLength(*file) : VorbisLength(*file)) {}
+
+std::shared_ptr<const Base::Bytes> AudioClip::File() const {
+    if (file || !store)
+        return file;
+    std::optional<Base::Bytes> read = store->ReadFile(path);
+    return read ? std::make_shared<const Base::Bytes>(std::move(*read)) : nullptr;
+}
 
 }  // namespace Motor

@@ -107,12 +107,14 @@ bool MixerDevice::StartStream(const std::shared_ptr<AudioClip>& clip, Voice voic
     if (clip->Kind() != AudioClip::Encoding::Vorbis || (stream && Mix_PlayingMusic()))
         return false;
     stream.reset();
-    const Base::ByteView file = clip->File();
-    Music decoder(Mix_LoadMUS_RW(SDL_RWFromConstMem(file.data(), Base::Narrow<int>(file.size())), /*freesrc=*/1),
+    const std::shared_ptr<const Base::Bytes> file = clip->File();
+    if (!file)
+        return false;
+    Music decoder(Mix_LoadMUS_RW(SDL_RWFromConstMem(file->data(), Base::Narrow<int>(file->size())), /*freesrc=*/1),
                   &Mix_FreeMusic);
     if (!decoder || Mix_PlayMusic(decoder.get(), loop ? Forever : /*once=*/1) != 0)
         return false;
-    stream = MusicStream{voice, clip, std::move(decoder), volume};
+    stream = MusicStream{voice, file, std::move(decoder), volume};
     SetStreamVolume(volume);
     if (Engine::Instance().Paused())
         Mix_PauseMusic();
@@ -134,9 +136,11 @@ Mix_Chunk* MixerDevice::SamplesOf(const std::shared_ptr<AudioClip>& clip) {
         return found->second.get();
 
     std::erase_if(converted, [](const auto& entry) { return entry.first.expired(); });
-    const Base::ByteView file = clip->File();
-    Samples samples(Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), Base::Narrow<int>(file.size())), /*freesrc=*/1),
-                    &Mix_FreeChunk);
+    Samples samples(nullptr, &Mix_FreeChunk);
+    if (const std::shared_ptr<const Base::Bytes> file = clip->File())
+        samples.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(file->data(), Base::Narrow<int>(file->size())), /*freesrc=*/1));
+    else
+        SDL_SetError("its file has gone");
     if (!samples)
         Log::Warning(fmt::format("Cannot play {}: {}", clip->Name, SDL_GetError()));
     return converted.emplace(clip, std::move(samples)).first->second.get();

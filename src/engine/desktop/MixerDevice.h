@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Bytes.h"
 #include "engine/audio/AudioDevice.h"
 
 #include <array>
@@ -38,7 +39,7 @@ private:
     /// What the music stream plays.
     struct MusicStream {
         AudioDevice::Voice Voice = AudioDevice::Voice::None;
-        std::shared_ptr<AudioClip> Clip;  ///< The stream reads its file as it goes.
+        std::shared_ptr<const Base::Bytes> File;  ///< The decoder reads it as it goes.
         Music Decoder;
         float Volume = 1;
     };
@@ -60,7 +61,8 @@ private:
 
     std::array<Channel, ChannelCount> channels;
     std::optional<MusicStream> stream;
-    std::map<std::weak_ptr<AudioClip>, Samples, std::owner_less<>> converted;  ///< To the device's format.
+    /// In the device's format: the only copy of a WAV clip's sound once it has been played.
+    std::map<std::weak_ptr<AudioClip>, Samples, std::owner_less<>> converted;
     std::uint64_t voicesStarted = 0;
 };
 

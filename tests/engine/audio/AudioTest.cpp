@@ -22,7 +22,7 @@ protected:
 
 TEST_F(AudioTest, AClipKnowsItsLengthAndRefusesAFileCutShort) {
     constexpr float HeaderSize = 44;
-    const Base::ByteView file = click->File();
+    const Base::Bytes file = *click->File();
     const float bytesPerSecond = 44'100.0f * 2 * file[22];
     EXPECT_EQ(click->Kind(), AudioClip::Encoding::Wave);
     EXPECT_FLOAT_EQ(click->Length(), (static_cast<float>(file.size()) - HeaderSize) / bytesPerSecond);
@@ -33,8 +33,9 @@ TEST_F(AudioTest, AClipKnowsItsLengthAndRefusesAFileCutShort) {
     EXPECT_FLOAT_EQ(music->Length(), 48);
 
     for (const auto& clip : {click, music}) {
+        const Base::Bytes whole = *clip->File();
         for (std::size_t size = 0; size < 64; ++size)
-            EXPECT_THROW(AudioClip(Base::Bytes(clip->File().begin(), clip->File().begin() + size)), Base::FormatError)
+            EXPECT_THROW(AudioClip(Base::Bytes(whole.begin(), whole.begin() + size)), Base::FormatError)
                 << clip->Name << " cut to " << size;
     }
     EXPECT_THROW(AudioClip(Base::Bytes(64, 'O')), Base::FormatError);

@@ -1,0 +1,65 @@
+#include "engine/desktop/MixerDevice.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/resources/Resources.h"
+#include "support/engine/World.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <cstring>
+
+namespace Motor {
+namespace {
+
+class MixerDeviceTest : public testing::Test {
+protected:
+    // A device that plays to nowhere, whatever the machine has.
+    MixerDeviceTest() {
+        setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/1);
+        device = MixerDevice::Open();
+    }
+
+    Testing::World world;
+    std::unique_ptr<MixerDevice> device;
+};
+
+TEST_F(MixerDeviceTest, AWavClipIsHeldOnlyAsTheSamplesItWasDecodedTo) {
+    ASSERT_NE(device, nullptr) << SDL_GetError();
+    const auto click = Resources::Require<AudioClip>("sounds/button-click");
+    const std::shared_ptr<const Base::Bytes> file = click->File();
+    ASSERT_NE(file, nullptr);
+    EXPECT_NE(click->File(), file) << "read again, not kept";
+
+    // The file is 16-bit mono, at the device's rate: the device plays each sample on both sides.
+    constexpr std::size_t HeaderSize = 44;
+    ASSERT_NE(device->Play(click, 1, false), AudioDevice::Voice::None);
+    const Mix_Chunk* const samples = Mix_GetChunk(0);
+    ASSERT_NE(samples, nullptr);
+    const std::size_t count = (file->size() - HeaderSize) / 2;
+    ASSERT_EQ(samples->alen, count * 4);
+    for (std::size_t i = 0; i < count; ++i) {
+        ASSERT_EQ(std::memcmp(samples->abuf + 4 * i, file->data() + HeaderSize + 2 * i, 2), 0) << "left " << i;
+        ASSERT_EQ(std::memcmp(samples->abuf + 4 * i + 2, file->data() + HeaderSize + 2 * i, 2), 0) << "right " << i;
+    }
+    // Played again, it is not decoded again.
+    ASSERT_NE(device->Play(click, 1, false), AudioDevice::Voice::None);
+    EXPECT_EQ(Mix_GetChunk(1), samples);
+}
+
+TEST_F(MixerDeviceTest, TheMusicStreamsFromTheFileItsClipHolds) {
+    ASSERT_NE(device, nullptr) << SDL_GetError();
+    const auto music = Resources::Require<AudioClip>("sounds/music");
+    EXPECT_EQ(music->File(), music->File());
+    const AudioDevice::Voice voice = device->Play(music, 1, /*loop=*/true);
+    ASSERT_NE(voice, AudioDevice::Voice::None);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    device->Stop(voice);
+    EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+}  // namespace
+}  // namespace Motor

@@ -2,6 +2,7 @@
 
 #include "base/Errors.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/templates/Blueprint.h"
 #include "engine/resources/templates/Staging.h"
 #include "engine/resources/templates/ValueReader.h"
 
@@ -70,6 +71,7 @@ void Template::Describe(Base::TypeBuilder<Template>& type) {
 }
 
 Blueprint Template::ReadBlueprint(const AssetFile& file) {
+    const SharedIncludes together;
     return Blueprint::Read(ParseJson(Base::AsText(file.Contents)), file.Name + std::string(file.Extension),
                            file.Name.substr(file.Name.rfind('/') + 1), file.Store);
 }
@@ -93,6 +95,8 @@ Template::~Template() {
 }
 
 SceneObject& Template::Instantiate(const Ref<SceneObject>& parent) const {
+    // The templates that its fields name are read with it.
+    const SharedIncludes together;
     return BuildBackstage(parent, [this](SceneObject& root) { Builder(root, *store).Build(*blueprint); });
 }
 

@@ -4,6 +4,7 @@
 #include "support/engine/Specimen.h"
 #include "support/engine/World.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace Motor {
@@ -66,6 +67,24 @@ TEST_F(TemplateTest, IncludesTakeParametersAndOverridesAndKeepTheirOwnRoot) {
     EXPECT_EQ(label.Text, "Sale");
     EXPECT_EQ(label.Peer, &At(root, "Sale"));
     EXPECT_THAT(label.Objects, ElementsAre(root.Find("Plain")));
+}
+
+TEST_F(TemplateTest, AnIncludeReadOnceForAllStillCostsItsSizeEachTime) {
+    // Each level includes the one below twice: 1,024 copies of a leaf of 20 KB are more than a template may expand to.
+    Resources::AddFile("fan/0.template", R"({"Specimen": {"Text": ")" + std::string(20'000, 'x') + R"("}})");
+    for (int level = 1; level <= 10; ++level)
+        Resources::AddFile(
+            fmt::format("fan/{}.template", level),
+            fmt::format(R"({{"children": {{"A": {{"include": "fan/{0}"}}, "B": {{"include": "fan/{0}"}}}}}})",
+                        level - 1));
+    EXPECT_THAT([] { Resources::Require<Template>("fan/10"); },
+                testing::ThrowsMessage<Base::FormatError>(HasSubstr("fan/0.template")));
+
+    // A file is read afresh for each template that is not read with another.
+    Resources::AddFile("fan/Leaf.template", R"({"Specimen": {"Count": 1}})");
+    EXPECT_EQ(At(Build(R"({"include": "fan/Leaf"})"), ".").Count, 1);
+    Resources::AddFile("fan/Leaf.template", R"({"Specimen": {"Count": 2}})");
+    EXPECT_EQ(At(Build(R"({"include": "fan/Leaf"})"), ".").Count, 2);
 }
 
 TEST_F(TemplateTest, ACopyPointsIntoItselfAndStillAtWhatLiesOutside) {

@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <map>
 
 namespace Motor {
 namespace {
@@ -33,6 +34,24 @@ struct Spot {
         return {File, fmt::format("{}/{}", Object, child), Depth + 1, Nesting + 1};
     }
 };
+
+/// An included file as it was read.
+struct Included {
+    Json Root;
+    std::size_t Size = 0;  ///< Of its text, which each inclusion spends of the budget.
+};
+
+/// The files included while a `SharedIncludes` lasts, by the store that was asked for them. Main thread only, as
+/// stores are.
+struct IncludeCache {
+    int Scopes = 0;
+    std::map<std::pair<const AssetStore*, std::string>, Included> Files;
+};
+
+IncludeCache& Cache() {
+    static IncludeCache cache;
+    return cache;
+}
 
 template <class Element>
 Element& FindOrAdd(std::vector<Element>& elements, std::string Element::*key, std::string_view wanted) {
@@ -106,20 +125,42 @@ private:
 
     void Include(Blueprint& object, const Json& name, const Json& arguments, const Spot& spot) {
         const std::string file = name.is_string() ? name.get<std::string>() + ".template" : std::string();
+        ApplyFile(object, Parsed(file, name, spot), arguments, {file, spot.Object, 0, spot.Nesting + 1});
+    }
+
+    /// An included file's tree, for which its size is spent of the budget each time.
+    Json Parsed(const std::string& file, const Json& name, const Spot& spot) {
+        IncludeCache& cache = Cache();
+        std::pair key(&store, file);
+        if (cache.Scopes > 0)
+            if (const auto known = cache.Files.find(key); known != cache.Files.end()) {
+                Spend(known->second.Size, file, spot);
+                return known->second.Root;
+            }
+
         std::optional<Base::Bytes> text = store.ReadFile(file);
         if (!text)
             text = Resources::Store().ReadFile(file);
         if (!text)
             spot.Fail("include", "there is no template " + name.dump());
-
+        Spend(text->size(), file, spot);
         Json root;
         try {
-            budget.Spend(text->size());
             root = ParseJson(Base::AsText(*text));
         } catch (const Base::FormatError& error) {
             spot.Fail("include", file + ": " + error.what());
         }
-        ApplyFile(object, std::move(root), arguments, {file, spot.Object, 0, spot.Nesting + 1});
+        if (cache.Scopes > 0)
+            cache.Files.emplace(std::move(key), Included{root, text->size()});
+        return root;
+    }
+
+    void Spend(std::size_t size, const std::string& file, const Spot& spot) {
+        try {
+            budget.Spend(size);
+        } catch (const Base::FormatError& error) {
+            spot.Fail("include", file + ": " + error.what());
+        }
     }
 
     void Set(Blueprint& object, const std::string& key, const Json& value, const Spot& spot) {
@@ -169,6 +210,15 @@ private:
 };
 
 }  // namespace
+
+SharedIncludes::SharedIncludes() {
+    ++Cache().Scopes;
+}
+
+SharedIncludes::~SharedIncludes() {
+    if (--Cache().Scopes == 0)
+        Cache().Files.clear();
+}
 
 Blueprint Blueprint::Read(const Json& root, const std::string& file, const std::string& name, AssetStore& store) {
     Blueprint blueprint{.Key = name};

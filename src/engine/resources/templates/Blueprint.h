@@ -37,6 +37,16 @@ struct Blueprint {
     std::vector<Blueprint> Children;
 };
 
+/// While one lasts, each file that blueprints include is read and parsed once: the templates of a scene include the
+/// same few, such as a button or a label, many times over. Scopes nest; the files are let go when the outermost ends.
+class SharedIncludes {
+public:
+    SharedIncludes();
+    ~SharedIncludes();
+    SharedIncludes(const SharedIncludes&) = delete;
+    SharedIncludes& operator=(const SharedIncludes&) = delete;
+};
+
 /// A key without its "#" ending.
 std::string NameInKey(std::string_view key);
 

@@ -188,8 +188,7 @@ void AdManager::LoadAndShowIncentivizedInterstitial(Saving::CurrencyType currenc
     InterstitialAdPoint& point = GetOrCreateInterstitialAdPoint(adPoint, true);
     if (point.IsInterstitialAdReady()) {
         if (const auto pending = incentivizedAdCallbacks.find(adPoint); pending != incentivizedAdCallbacks.end())
-            pending->second.Displayed = true;
-        point.ShowInterstitialAd(nullptr);
+            ShowIncentivizedAd(point, pending->second);
     } else if (!point.HasConfigurations() && !point.LoadingAdapter()) {
         // A point that has nothing to load would otherwise leave the request waiting for ever.
         AdFailedToLoadAd(point);
@@ -280,8 +279,15 @@ void AdManager::AdDidReceiveAd(AdPoint& adPoint) {
     auto* const point = dynamic_cast<InterstitialAdPoint*>(&adPoint);
     if (!point || !point->Incentivized)
         return;
-    pending->second.Displayed = true;
-    point->ShowInterstitialAd(nullptr);
+    ShowIncentivizedAd(*point, pending->second);
+}
+
+void AdManager::ShowIncentivizedAd(InterstitialAdPoint& point, IncentivizedAdInfo& request) {
+    request.Displayed = true;
+    // A ready ad that cannot fill the screen (a banner network configured for the point) would leave the request
+    // waiting for ever, since it can no longer be cancelled.
+    if (!point.ShowInterstitialAd(nullptr))
+        DoIncentivizedAdCallback(point.AdPointName(), IncentivizedAdResult::ContentUnavailable);
 }
 
 void AdManager::AdFailedToLoadAd(AdPoint& adPoint) {

@@ -116,6 +116,8 @@ private:
     void AppConfigRefreshed(const Util::Notification& note);
     void HandleOnApplicationPauseEvent(bool paused);
     InterstitialAdPoint* FindInterstitialPoint(const std::string& adPointName) const;
+    /// Marks the request as shown and shows the point's ready ad; one that cannot be shown ends the request.
+    void ShowIncentivizedAd(InterstitialAdPoint& point, IncentivizedAdInfo& request);
 
     /// The adapters before the points that watch them, so that the points go first.
     std::map<std::string, std::map<std::string, std::unique_ptr<AdAdapter>>> loadedAdapters;

@@ -427,6 +427,31 @@ TEST_F(AdManagerTest, AFirstRewardedRequestWithoutConfigurationIsAnsweredUnavail
     }
 }
 
+TEST_F(AdManagerTest, ARewardedAdThatCannotFillTheScreenIsAnsweredUnavailable) {
+    // A banner network configured for a rewarded point loads, but has nothing to show full screen.
+    StartWith({{"adPoints", Dictionary({{"reward", Point({{"b", Network("Banner", 100)}})}})}});
+    Testing::ScriptedBannerAdapter* banner = nullptr;
+    Manager().RegisterAdapterType("Banner", [&](const Base::DictionaryPtr&, AdPoint*) {
+        auto adapter = std::make_unique<Testing::ScriptedBannerAdapter>("Banner");
+        banner = adapter.get();
+        return adapter;
+    });
+    Request("reward");
+    Settle();
+    ASSERT_NE(banner, nullptr);
+    banner->Fill();
+    Settle();
+    EXPECT_THAT(results, ElementsAre(Result::ContentUnavailable)) << "when the loaded ad comes";
+
+    ASSERT_TRUE(Manager().GetOrCreateInterstitialAdPoint("reward", true).IsInterstitialAdReady());
+    Request("reward");
+    Settle();
+    EXPECT_THAT(results, ElementsAre(Result::ContentUnavailable, Result::ContentUnavailable)) << "when it is ready";
+    Manager().CancelLoadAndShowIncentivizedInterstitial("reward");
+    Settle();
+    EXPECT_EQ(results.size(), 2u) << "nothing is left waiting";
+}
+
 TEST_F(AdManagerTest, RefusesANameOfTheOtherKindBeforeStoringTheRequest) {
     StartWith({});
     Manager().EnsureInterstitialLoading("x");

@@ -183,7 +183,7 @@ void BannerAdAdapter::DoUnloadAd() {
 
 InterstitialAdAdapter::InterstitialAdAdapter(const Base::DictionaryPtr& configuration) : AdAdapter(configuration) {
     Util::Oskarn::Instance().OnResume += {this, [this] {
-                                              if (runOnClose)
+                                              if (!runOnClose.empty())
                                                   DidHideModalView();
                                           }};
 }
@@ -195,15 +195,16 @@ void InterstitialAdAdapter::DoShowInterstitial(Base::Action runWhenDone) {
         return;
     }
     AdReady = false;
-    runOnClose = std::move(runWhenDone);
+    if (runWhenDone)
+        runOnClose.push_back(std::move(runWhenDone));
     ShowInterstitial();
 }
 
 void InterstitialAdAdapter::DidHideModalView() {
     if (QueuedForMainThread({this, [this] { DidHideModalView(); }}))
         return;
-    if (runOnClose)
-        Util::ThreadingUtil::Instance().RunOnMotorMainThread(std::exchange(runOnClose, nullptr));
+    for (Base::Action& action : std::exchange(runOnClose, {}))
+        Util::ThreadingUtil::Instance().RunOnMotorMainThread(std::move(action));
     AdAdapter::DidHideModalView();
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Zarel::Saving {
 class AwardData;
@@ -139,6 +140,8 @@ private:
 
 /// An adapter whose ads fill the screen. The action given with a show runs once the ad has closed; a resume of the
 /// application while it waits counts as the close, since some networks never report one after leaving the app.
+/// Points that share the adapter may each show an ad before the first closes: a close then runs every action waiting,
+/// since a network need not report one close for each.
 class InterstitialAdAdapter : public AdAdapter {
 public:
     explicit InterstitialAdAdapter(const Base::DictionaryPtr& configuration);
@@ -156,7 +159,7 @@ public:
 private:
     void StartLoad(int /*maxBannerWidth*/, int /*maxBannerHeight*/) final { LoadAd(); }
 
-    Base::Action runOnClose;
+    std::vector<Base::Action> runOnClose;
 };
 
 }  // namespace Zarel::Ondrel

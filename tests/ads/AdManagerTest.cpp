@@ -254,6 +254,29 @@ TEST_F(AdManagerTest, AnInterstitialAskedForWhileOneIsOnScreenLoadsOnceItCloses)
     EXPECT_EQ(Loads("A"), 2) << "a close with nothing asked for loads nothing";
 }
 
+TEST_F(AdManagerTest, TwoPointsSharingANetworkEachHaveTheirCloseActionRun) {
+    scripts = {{"A", {Answer::Fill, Answer::Fill}}};
+    StartWith({{"adPoints",
+                Dictionary({{"one", Point({{"a", Network("A", 100)}})}, {"two", Point({{"a", Network("A", 100)}})}})}});
+    InterstitialAdPoint& one = Manager().GetOrCreateInterstitialAdPoint("one", false);
+    Settle();
+    std::vector<std::string> closed;
+    ASSERT_TRUE(one.ShowInterstitialAd([&] { closed.emplace_back("one"); }));
+
+    // While the first is on screen, the shared network loads, and shows, the second point's ad.
+    InterstitialAdPoint& two = Manager().GetOrCreateInterstitialAdPoint("two", false);
+    Settle();
+    ASSERT_TRUE(two.ShowInterstitialAd([&] { closed.emplace_back("two"); }));
+    ASSERT_EQ(Adapter("A").Shows, 2);
+
+    Adapter("A").Close(false);
+    Settle();
+    EXPECT_THAT(closed, testing::Contains("one")) << "the first ad's action is not lost";
+    Adapter("A").Close(false);
+    Settle();
+    EXPECT_THAT(closed, testing::UnorderedElementsAre("one", "two")) << "each once";
+}
+
 TEST_F(AdManagerTest, KeepsInterstitialsApartAsTheConfigurationSays) {
     scripts = {{"A", std::deque(5, Answer::Fill)}};
     StartWith({{"app", Dictionary({{"adInfo", Dictionary({{"firstTimeInterval", 120}, {"timeInterval", 300}})}})},

@@ -10,6 +10,7 @@
 #include "backend/OndrelHooks.h"
 #include "backend/links/AdvertisingEvents.h"
 #include "base/io/Files.h"
+#include "base/io/MemoryStream.h"
 #include "engine/RegisterTypes.h"
 #include "engine/core/Screen.h"
 #include "engine/graphics/Renderer.h"
@@ -20,6 +21,7 @@
 #include "engine/scene/Transform.h"
 #include "foundation/RegisterTypes.h"
 #include "foundation/notifications/NotificationCenter.h"
+#include "foundation/streams/ExtendedDataOutputStream.h"
 #include "foundation/system/ApplicationUtils.h"
 #include "foundation/system/SaveUtil.h"
 #include "platform/Settings.h"
@@ -41,6 +43,9 @@ namespace Zarel::Ondrel {
 
 struct BrisvaleAdTesting {
     static void StopRefreshing(BrisvaleAd& ad) { ad.shouldRefreshAutomatically = false; }
+    static void WriteRequest(BrisvaleAd& ad, ::Zarel::Util::ExtendedDataOutputStream& stream) {
+        ad.WriteCustomRequestParameters(stream);
+    }
 };
 
 namespace {
@@ -181,6 +186,32 @@ TEST_F(HouseAdTest, AHouseAdDrivenDirectlyIsShownFromItsBundle) {
     ad->CloseAd();
     EXPECT_THAT(heard.Events, testing::IsEmpty()) << "showing or closing no ad does nothing";
     EXPECT_EQ(RequestsTo("/bundles/promo.bundle"), 1);
+}
+
+TEST_F(HouseAdTest, TellsTheServerItsPointAndTheAdLastShown) {
+    WriteList("A", R"({"ads": [], "lastAd": 12})");
+    const auto ad = BrisvaleAd::Create("A", false);
+    EXPECT_EQ(ad->BrisvaleAdURL(), "https://" + Ondrel::HostName() + "/brisvaleAd");
+    Base::MemoryStream bytes;
+    {
+        ::Zarel::Util::ExtendedDataOutputStream stream(bytes);
+        BrisvaleAdTesting::WriteRequest(*ad, stream);
+    }
+    const std::string written(bytes.Data().begin(), bytes.Data().end());
+    EXPECT_EQ(written, std::string("\0\7adPoint\0\1A\0\10lastAdID\0\2"
+                                   "12",
+                                   26));
+}
+
+TEST_F(HouseAdTest, TheBannerTemplatesButtonRunsItsLink) {
+    Motor::SceneObject& banner = Motor::Instantiate(Motor::Template::Parse(
+        R"({ "include": "ads/HouseBanner", "with": { "text": "Deal", "action": "OpenURL:https://example.com/b" } })"));
+    ASSERT_TRUE(banner.GetComponent<BrisvaleAdDisplayer>());
+    EXPECT_EQ(banner.Find("Strip")->GetComponent<Motor::Renderer>()->SortingLayer, "Popup");
+    banner.Find("Action")->SendMessage("OnClick");
+    EXPECT_THAT(static_cast<Testing::RecordingUrlOpener&>(Platform::UrlOpener::Instance()).Opened,
+                ElementsAre("https://example.com/b"));
+    EXPECT_THAT(world.TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(HouseAdTest, AHouseAdFromItsBundleIsDrawnOverTheTable) {

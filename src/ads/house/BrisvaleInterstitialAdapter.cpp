@@ -18,8 +18,10 @@ const BrisvaleInterstitialAdapter::Placement& BrisvaleInterstitialAdapter::Layer
 
 void BrisvaleInterstitialAdapter::SetupAdPoint(std::string sortingLayerName, int layer,
                                                Motor::Ref<Motor::SceneObject> parent) {
-    SharedPlacement() = {
-        .SortingLayerName = std::move(sortingLayerName), .Layer = layer, .AdParent = std::move(parent)};
+    SharedPlacement() = {.SortingLayerName =
+                             sortingLayerName.empty() ? std::nullopt : std::optional(std::move(sortingLayerName)),
+                         .Layer = layer,
+                         .AdParent = std::move(parent)};
 }
 
 BrisvaleInterstitialAdapter::BrisvaleInterstitialAdapter(const Base::DictionaryPtr& config, AdPoint* adPoint)

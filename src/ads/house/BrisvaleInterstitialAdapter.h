@@ -25,6 +25,7 @@ public:
     };
     /// Shared by every interstitial adapter; none, 0 and the scene's root until set.
     static const Placement& Layers();
+    /// An empty name leaves the ad's own sorting layers, as when none was set.
     static void SetupAdPoint(std::string sortingLayerName, int layer, Motor::Ref<Motor::SceneObject> parent);
 
     BrisvaleInterstitialAdapter(const Base::DictionaryPtr& config, AdPoint* adPoint);

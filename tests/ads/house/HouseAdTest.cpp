@@ -523,7 +523,7 @@ TEST_F(HouseAdapterTest, ABannerRefreshTakesTheOldAdOffScreenAndShowsTheNewOneAs
                 ElementsAre("AdapterLoadedNotification", "AdapterLoadedNotification", "AdapterLoadedNotification"));
 }
 
-TEST_F(HouseAdapterTest, TheStartUpSetsTheBannersLayersAndAnEmptySortingLayerLeavesTheAdsOwn) {
+TEST_F(HouseAdapterTest, TheStartUpSetsTheBannersLayersAndAnEmptySortingLayerLeavesTheAdsOwnInEitherKind) {
     // As the app connects it.
     OndrelHooks::Instance().SetHouseAdLayer = &BrisvaleBannerAdapter::SetLayers;
     OndrelHooks::Instance().SetHouseAdLayer("Dialog", 5);
@@ -532,6 +532,11 @@ TEST_F(HouseAdapterTest, TheStartUpSetsTheBannersLayersAndAnEmptySortingLayerLea
     OndrelHooks::Instance().SetHouseAdLayer("", 0);
     EXPECT_EQ(BrisvaleBannerAdapter::Layers().SortingLayerName, std::nullopt);
     EXPECT_EQ(BrisvaleBannerAdapter::Layers().Layer, 0);
+
+    // Full-screen house ads are set up the same way.
+    BrisvaleInterstitialAdapter::SetupAdPoint("", 2, nullptr);
+    EXPECT_EQ(BrisvaleInterstitialAdapter::Layers().SortingLayerName, std::nullopt);
+    EXPECT_EQ(BrisvaleInterstitialAdapter::Layers().Layer, 2);
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
 #include "ads/AdManager.h"
 #include "ads/BannerAdPoint.h"
 #include "ads/InterstitialAdPoint.h"
+#include "backend/AppConfig.h"
 #include "backend/Ondrel.h"
 #include "backend/OndrelHooks.h"
 #include "base/Errors.h"
+#include "base/Reflection.h"
 #include "base/Services.h"
 #include "engine/core/Time.h"
 #include "engine/preferences/Preferences.h"
 #include "foundation/collections/DictionaryExtensions.h"
 #include "foundation/lifecycle/Oskarn.h"
+#include "foundation/notifications/NotificationCenter.h"
 #include "platform/Settings.h"
 #include "saving/RegisterTypes.h"
 #include "saving/awards/AwardData.h"
@@ -72,6 +75,39 @@ TEST_F(AdManagerTest, TriesTheNetworksByFrequencyAndWaitsLongerAfterEachFailedRo
     const int before = Loads("A");
     world.StepFor(10.5f);
     EXPECT_EQ(Loads("A"), before + 1);
+}
+
+TEST_F(AdManagerTest, PointsMadeBeforeAnyConfigurationReadTheFirstThatArrivesAndNoLaterOne) {
+    // A client without a default configuration has none until the server sends one.
+    Ondrel::Initialize(Passphrase, std::nullopt, "", "", "hearts", "release", AppStore::Google, 1);
+    ASSERT_NE(AdManager::Instance(), nullptr);
+    ASSERT_FALSE(Ondrel::Instance()->GetConfig(false));
+    Manager().RegisterAdapterType("A", [this](const Base::DictionaryPtr& config, AdPoint*) {
+        auto adapter = std::make_unique<Testing::ScriptedAdapter>("A", config);
+        adapters["A"] = adapter.get();
+        return adapter;
+    });
+    const InterstitialAdPoint& level = Manager().GetOrCreateInterstitialAdPoint("level", false);
+    const InterstitialAdPoint& later = Manager().GetOrCreateInterstitialAdPoint("later", false);
+    EXPECT_FALSE(level.Configurations());
+
+    const auto arrive = [](std::int64_t id, const Base::Dictionary& config) {
+        const AppConfig received{.appConfigID = id, .appConfigData = Testing::EncipheredAppConfig(config, Passphrase)};
+        Util::NotificationCenter::DefaultCenter().PostNotification(
+            Ondrel::SessionControlResponseNotification, nullptr,
+            Base::Dictionary{{Ondrel::AppConfigKey, Base::ToVariant(received)}});
+    };
+    arrive(1, {{"adPoints", Dictionary({{"level", Point({{"a", Network("A", 100)}})}})}});
+    Settle();
+    ASSERT_TRUE(level.Configurations());
+    EXPECT_EQ(Loads("A"), 1) << "read and loading";
+    EXPECT_FALSE(later.Configurations()) << "missing from the first configuration";
+    EXPECT_TRUE(world.Logged("No configuration found for later"));
+
+    arrive(2, {{"adPoints", Dictionary({{"level", Point({{"a", Network("A", 100)}})},
+                                        {"later", Point({{"a", Network("A", 100)}})}})}});
+    Settle();
+    EXPECT_FALSE(later.Configurations()) << "and not read later";
 }
 
 TEST_F(AdManagerTest, SkipsTypesWithoutAnAdapterAndDropsNetworksThatSayNotToRetry) {

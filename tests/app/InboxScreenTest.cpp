@@ -18,6 +18,8 @@
 #include "support/platform/RecordingUrlOpener.h"
 #include "support/ui/Finger.h"
 #include "ui/controls/Button.h"
+#include "ui/layout/SizeBehavior.h"
+#include "ui/scrolling/ScrollController.h"
 #include "ui/text/TextBox.h"
 
 #include <gmock/gmock.h>
@@ -147,6 +149,39 @@ TEST(InboxAlone, WithoutTheBackendClientTheScreenOpensAndItsSwitchDoesNothing) {
     EXPECT_NO_THROW(screen.GetComponent<InboxDisplayer>()->PushNotifications->Click());
     EXPECT_EQ(Motor::Scene::Instance().FindComponents<InboxMessageDisplayer>().size(), 1u);
     EXPECT_EQ(InboxManager::Instance().CountUnreadMessages(), 0);
+    world.TakeErrors();
+}
+
+TEST(InboxAlone, TheLastMessageScrollsIntoTheWindowAndTheFirstStaysAtItsTop) {
+    Testing::World world{[] { App::Wiring::Install(); }};
+    Zarel::Util::SaveUtil::WriteAllBytes(Zarel::Util::SaveUtil::PersistentDataPath() / InboxManager::InboxFile,
+                                         Base::ToBytes(R"({"messages": [{"messageID": 1, "title": "A"},
+        {"messageID": 2, "title": "B"}, {"messageID": 3, "title": "C"}, {"messageID": 4, "title": "D"},
+        {"messageID": 5, "title": "E"}]})"));
+    Motor::SceneObject& screen = Motor::Instantiate(Motor::Resources::Require<Motor::Template>("inbox/Inbox"));
+    world.StepFrames(2);
+    const Motor::Ref<InboxDisplayer> inbox = screen.GetComponent<InboxDisplayer>();
+    Zarel::Ui::ScrollController& scroller = *inbox->MainScroller;
+    const float halfWindow = scroller.Object().GetComponent<Zarel::Ui::SizeBehavior>()->Size().y / 2;
+    // Each view is 4 high and placed by its middle; the content's place is measured in the scroller's units.
+    const auto edges = [&](int id) {
+        for (const auto& view : Motor::Scene::Instance().FindComponents<InboxMessageDisplayer>())
+            if (view->Message->ID == id) {
+                const float middle = inbox->MessageContainer->GetTransform().LocalPosition().y +
+                                     view->Object().GetTransform().LocalPosition().y;
+                return std::pair(middle + 2, middle - 2);
+            }
+        return std::pair(0.0f, 0.0f);
+    };
+    ASSERT_EQ(Motor::Scene::Instance().FindComponents<InboxMessageDisplayer>().size(), 5u);
+    EXPECT_NEAR(edges(1).first, halfWindow, 0.5f) << "the first message begins at the top";
+
+    scroller.SetTargetPageY(scroller.PageCountY() - 1);
+    world.StepFrames(2);
+    EXPECT_GE(edges(5).second, -halfWindow) << "the last message ends inside the window";
+    scroller.SetTargetPageY(0);
+    world.StepFrames(2);
+    EXPECT_NEAR(edges(1).first, halfWindow, 0.5f) << "and back at the top";
     world.TakeErrors();
 }
 

@@ -4,6 +4,7 @@
 #include "backend/push/PushManager.h"
 #include "base/text/Text.h"
 #include "engine/core/Engine.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/Scene.h"
@@ -18,6 +19,7 @@
 #include "support/platform/RecordingUrlOpener.h"
 #include "support/ui/Finger.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/ControlLayer.h"
 #include "ui/layout/SizeBehavior.h"
 #include "ui/scrolling/ScrollController.h"
 #include "ui/text/TextBox.h"
@@ -149,6 +151,28 @@ TEST(InboxAlone, WithoutTheBackendClientTheScreenOpensAndItsSwitchDoesNothing) {
     EXPECT_NO_THROW(screen.GetComponent<InboxDisplayer>()->PushNotifications->Click());
     EXPECT_EQ(Motor::Scene::Instance().FindComponents<InboxMessageDisplayer>().size(), 1u);
     EXPECT_EQ(InboxManager::Instance().CountUnreadMessages(), 0);
+    world.TakeErrors();
+}
+
+TEST(InboxAlone, AViewIsDrawnAndTouchedInFrontOfTheWell) {
+    Testing::World world{[] { App::Wiring::Install(); }};
+    Zarel::Util::SaveUtil::WriteAllBytes(Zarel::Util::SaveUtil::PersistentDataPath() / InboxManager::InboxFile,
+                                         Base::ToBytes(R"({"messages": [{"messageID": 1, "title": "Hello"}]})"));
+    Motor::SceneObject& screen = Motor::Instantiate(Motor::Resources::Require<Motor::Template>("inbox/Inbox"));
+    // A view as a bundle may bring it: a touch area of its own, placed by a control layer.
+    screen.GetComponent<InboxDisplayer>()->NoActionPrefab = Motor::Template::Parse(R"({"include": "inbox/View",
+        "children": {"Area": {"ControlLayer": {"LayerName": "Default", "OrderInLayer": 3}}}})");
+    world.StepFrames(2);
+    const auto views = Motor::Scene::Instance().FindComponents<InboxMessageDisplayer>();
+    ASSERT_EQ(views.size(), 1u);
+    const Motor::Ref<Motor::Renderer> row = views[0]->Object().Find("Row")->GetComponent<Motor::Renderer>();
+    EXPECT_EQ(row->SortingLayer, "Popup");
+    EXPECT_EQ(row->SortingOrder, 3) << "one in front of the well";
+    const Motor::Ref<Zarel::Ui::ControlLayer> area =
+        views[0]->Object().Find("Area")->GetComponent<Zarel::Ui::ControlLayer>();
+    EXPECT_EQ(area->LayerName, "Popup");
+    EXPECT_EQ(area->OrderInLayer, 6);
+    EXPECT_EQ(views[0]->Object().Find("Area")->Layer(), 8) << "the layer that the well's camera draws";
     world.TakeErrors();
 }
 

@@ -6,6 +6,7 @@
 #include "backend/links/AdvertisingEvents.h"
 #include "backend/push/PushManager.h"
 #include "backend/transport/OndrelRequest.h"
+#include "base/Arithmetic.h"
 #include "base/Reflection.h"
 #include "base/text/Text.h"
 #include "engine/core/Application.h"
@@ -24,6 +25,7 @@
 #include "ui/layout/SizeBehavior.h"
 #include "ui/scrolling/ScrollController.h"
 #include "ui/text/TextBox.h"
+#include "ui/util/GameObjectExtensions.h"
 
 #include <cmath>
 
@@ -38,15 +40,12 @@ float HeightOfObject(const Motor::SceneObject& object) {
     return size ? size->Size().y : 0;
 }
 
-/// Each renderer of the view goes into the layer base's sorting layer, in front of the base.
+/// The view and all below it go into the container's layer and the layer base's sorting layer, in front of the base.
+/// Control layers move with the renderers, so that touches find the view where it is drawn.
 void PlaceInLayer(Motor::SceneObject& view, int layer, const Motor::Renderer& base) {
-    for (const Motor::Ref<Motor::SceneObject>& object : view.Subtree())
-        object->SetLayer(layer);
-    for (const Motor::Ref<Motor::Renderer>& renderer :
-         view.GetComponentsInChildren<Motor::Renderer>(Motor::Inactive::Include)) {
-        renderer->SortingLayer = base.SortingLayer;
-        renderer->SortingOrder += base.SortingOrder + 1;
-    }
+    ::Zarel::Util::SetLayerRecursively(view, layer);
+    ::Zarel::Util::SetSortingLayerRecursively(view, base.SortingLayer);
+    ::Zarel::Util::AdjustSortingOrderRecursively(view, Base::WrappingAdd(base.SortingOrder, 1));
 }
 
 }  // namespace

@@ -50,15 +50,19 @@ std::optional<RemoteContentToken> RemoteContentToken::GenerateToken(std::string_
 std::optional<RemoteContentToken> RemoteContentToken::GenerateToken(const JSONObject* obj, std::string& error,
                                                                     std::string_view originalJSON, bool allowFile) {
     error.clear();
-    if (!obj)
+    if (!obj) {
         error = "Invalid JSON: " + std::string(originalJSON);
-    else if (obj->ContainsKey("error"))
-        error = obj->GetValue("error")->Type() == JSONValueType::String ? obj->OptString("error")
-                                                                        : obj->GetValue("error")->ToString();
-    else if (!obj->ContainsKey("contentURL"))
-        error = "No URL returned";
-    if (!error.empty())
         return std::nullopt;
+    }
+    // An answer that names an error is one, even if it names none in words.
+    if (const JSONValue* reason = obj->GetValue("error")) {
+        error = reason->Type() == JSONValueType::String ? reason->Str() : reason->ToString();
+        return std::nullopt;
+    }
+    if (!obj->ContainsKey("contentURL")) {
+        error = "No URL returned";
+        return std::nullopt;
+    }
     try {
         RemoteContentToken token(*obj);
         if (!IsWebAddress(token.URL) && !(allowFile && token.IsLocal())) {

@@ -317,6 +317,9 @@ TEST(RemoteContent, TokensAndIdentifiersReadAndWriteTheirKeys) {
         RemoteContentToken::GenerateToken(R"({"contentURL": "https://h/b", "contentSize": -10})", error);
     ASSERT_TRUE(unsized);
     EXPECT_EQ(unsized->contentSize, -1) << "no size, so that it reads back as itself";
+    EXPECT_FALSE(RemoteContentToken::GenerateToken(R"({"error": "", "contentURL": "https://h/b"})", error))
+        << "an answer with an error is no token, whatever else it holds";
+    EXPECT_EQ(error, "");
 
     const RemoteContentIdentifier same("b", "c", "c");
     EXPECT_EQ(same.ToString(), R"({"bucketName":"b","contentName":"c"})");

@@ -2,6 +2,7 @@
 #include "backend/inbox/InboxDisplayer.h"
 #include "backend/inbox/InboxManager.h"
 #include "backend/push/PushManager.h"
+#include "backend/transport/OndrelRequest.h"
 #include "base/text/Text.h"
 #include "engine/core/Engine.h"
 #include "engine/graphics/Renderer.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/lifecycle/Oskarn.h"
+#include "foundation/notifications/NotificationCenter.h"
 #include "foundation/system/SaveUtil.h"
 #include "game/menus/MainMenuController.h"
 #include "support/backend/BackendServer.h"
@@ -173,6 +175,54 @@ TEST(InboxAlone, AViewIsDrawnAndTouchedInFrontOfTheWell) {
     EXPECT_EQ(area->LayerName, "Popup");
     EXPECT_EQ(area->OrderInLayer, 6);
     EXPECT_EQ(views[0]->Object().Find("Area")->Layer(), 8) << "the layer that the well's camera draws";
+    world.TakeErrors();
+}
+
+TEST(InboxAlone, AReloadDuringTheDownloadsStopsThePassBeforeTheNextAndRunsOneMore) {
+    Testing::World world{[] { App::Wiring::Install(); }};
+    // Without a host each content download fails in the frame after it began, and says so once.
+    Zarel::Util::SaveUtil::WriteAllBytes(Zarel::Util::SaveUtil::PersistentDataPath() / InboxManager::InboxFile,
+                                         Base::ToBytes(R"({"messages": [
+        {"messageID": 1, "title": "One", "bucketName": "b", "contentName": "one"},
+        {"messageID": 2, "title": "Two", "bucketName": "b", "contentName": "two"}]})"));
+    Motor::Instantiate(Motor::Resources::Require<Motor::Template>("inbox/Inbox"));
+    world.StepFrames(1);
+    const auto downloads = [&world] {
+        return std::ranges::count(world.Messages(), std::string(Zarel::Ondrel::Util::OndrelRequest::NoHostError));
+    };
+    ASSERT_EQ(downloads(), 0) << "the first download is under way";
+    Zarel::Util::NotificationCenter::DefaultCenter().PostNotification(InboxManager::InboxMessagesLoadedNotification,
+                                                                      &InboxManager::Instance());
+    Zarel::Util::NotificationCenter::DefaultCenter().PostNotification(InboxManager::InboxMessagesLoadedNotification,
+                                                                      &InboxManager::Instance());
+    world.StepFrames(8);
+    EXPECT_EQ(downloads(), 3) << "one of the first pass, then two of a single further pass";
+    EXPECT_EQ(Motor::Scene::Instance().FindComponents<InboxMessageDisplayer>().size(), 2u);
+    world.TakeErrors();
+}
+
+TEST(InboxAlone, AViewGoesBelowTheOwnHeightTheViewOrTheDefaultOfEachBeforeIt) {
+    Testing::World world{[] { App::Wiring::Install(); }};
+    // The third has an action, whose placeholder is missing here, so it has no view.
+    Zarel::Util::SaveUtil::WriteAllBytes(Zarel::Util::SaveUtil::PersistentDataPath() / InboxManager::InboxFile,
+                                         Base::ToBytes(R"({"messages": [
+        {"messageID": 1, "messageDate": "2024-01-01", "messageHeight": 120},
+        {"messageID": 2, "messageDate": "2024-01-01"},
+        {"messageID": 3, "messageDate": "2024-01-01", "appAction": "url:x"},
+        {"messageID": 4, "messageDate": "2024-01-01"}]})"));
+    Motor::SceneObject& screen = Motor::Instantiate(Motor::Resources::Require<Motor::Template>("inbox/Inbox"));
+    const Motor::Ref<InboxDisplayer> inbox = screen.GetComponent<InboxDisplayer>();
+    inbox->DefaultMessageHeight = 100;
+    inbox->ActionPrefab = nullptr;
+    inbox->NoActionPrefab =
+        Motor::Template::Parse(R"({"SizeBehavior": {"LayoutSize": [10, 80]}, "InboxMessageDisplayer": {}})");
+    world.StepFrames(2);
+    std::vector<float> placed;
+    for (const auto& view : Motor::Scene::Instance().FindComponents<InboxMessageDisplayer>())
+        placed.push_back(view->Object().GetTransform().LocalPosition().y);
+    std::ranges::sort(placed, std::greater());
+    EXPECT_THAT(placed, ElementsAre(-50, -170, -350));
+    EXPECT_EQ(inbox->GetDisplayPositionForIndex(2).y, -250);
     world.TakeErrors();
 }
 

@@ -226,6 +226,22 @@ TEST(InboxAlone, AViewGoesBelowTheOwnHeightTheViewOrTheDefaultOfEachBeforeIt) {
     world.TakeErrors();
 }
 
+TEST(InboxAlone, AViewShowsItsMessageAndADateOnlyAfter2013) {
+    Testing::World world{[] { App::Wiring::Install(); }};
+    Zarel::Util::SaveUtil::WriteAllBytes(Zarel::Util::SaveUtil::PersistentDataPath() / InboxManager::InboxFile,
+                                         Base::ToBytes(R"({"messages": [
+        {"messageID": 1, "messageDate": "2014-01-01", "title": "New", "messageText": "Body"},
+        {"messageID": 2, "messageDate": "2013-12-31", "title": "Old"}]})"));
+    Motor::Instantiate(Motor::Resources::Require<Motor::Template>("inbox/Inbox"));
+    world.StepFrames(2);
+    std::vector<std::string> shown;
+    for (const auto& view : Motor::Scene::Instance().FindComponents<InboxMessageDisplayer>())
+        shown.push_back(view->TitleBox->Text() + "|" + view->MessageBox->Text() + "|" + view->DateBox->Text());
+    std::ranges::sort(shown);
+    EXPECT_THAT(shown, ElementsAre("New|Body|Jan 1, 2014", "Old||"));
+    world.TakeErrors();
+}
+
 TEST(InboxAlone, TheLastMessageScrollsIntoTheWindowAndTheFirstStaysAtItsTop) {
     Testing::World world{[] { App::Wiring::Install(); }};
     Zarel::Util::SaveUtil::WriteAllBytes(Zarel::Util::SaveUtil::PersistentDataPath() / InboxManager::InboxFile,

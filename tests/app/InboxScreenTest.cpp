@@ -6,6 +6,7 @@
 #include "base/text/Text.h"
 #include "engine/core/Engine.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/input/InputQueue.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/Scene.h"
@@ -14,6 +15,7 @@
 #include "foundation/lifecycle/Oskarn.h"
 #include "foundation/notifications/NotificationCenter.h"
 #include "foundation/system/SaveUtil.h"
+#include "game/menus/DialogController.h"
 #include "game/menus/MainMenuController.h"
 #include "support/backend/BackendServer.h"
 #include "support/engine/Archive.h"
@@ -441,6 +443,22 @@ TEST(InboxWithBackend, ABundleWhoseViewCannotBeMadeLeavesItsPlaceholderAndTheRes
         << "the broken one keeps its placeholder";
     EXPECT_THAT(world.TakeErrors(),
                 testing::Contains(testing::HasSubstr("The view of inbox message 1 could not be made: ")));
+}
+
+TEST_F(InboxScreen, TheBackKeyClosesTheInboxAloneAndThenAsksToLeave) {
+    ASSERT_TRUE(Open());
+    const auto escape = [this] {
+        Motor::InputQueue::Instance().KeyDown(Motor::Key::Escape);
+        Motor::InputQueue::Instance().KeyUp(Motor::Key::Escape);
+        world.StepFor(1);
+    };
+    escape();
+    EXPECT_FALSE(Motor::Scene::Instance().FindComponent<InboxDisplayer>());
+    EXPECT_FALSE(Motor::Scene::Instance().FindComponent<DialogController>()) << "one press, one thing done";
+    escape();
+    const auto question = Motor::Scene::Instance().FindComponent<DialogController>();
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->Text->Text(), "Are you sure you want to leave?");
 }
 
 }  // namespace

@@ -85,6 +85,9 @@ void MainMenuController::New() {
 }
 
 void MainMenuController::Dismiss() {
+    // The press that closes the inbox is not also one that asks to leave.
+    if (inbox)
+        return;
     Ask("Are you sure you want to leave?", [] { Motor::Engine::Instance().RequestQuit(); });
 }
 
@@ -98,7 +101,7 @@ void MainMenuController::SignIn() {
 }
 
 void MainMenuController::ShowInbox() {
-    Motor::Instantiate(InboxScreen, Object().Parent());
+    inbox = Motor::Instantiate(InboxScreen, Object().Parent());
 }
 
 void MainMenuController::Facebook() {

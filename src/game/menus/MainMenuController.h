@@ -44,7 +44,7 @@ public:
     void SetSound(bool enabled);
     void SetStartGameButton(bool gameStarted);
 
-    /// Asks whether to quit.
+    /// Asks whether to quit, unless the inbox is up.
     void Dismiss() override;
     void MenuHidden(MenuController& newMenu) override;
 
@@ -55,4 +55,6 @@ private:
     void RulesQuestionAnswered(bool knowsRules);
 
     Motor::Ref<MenuController> gotoScreenNext;  ///< The table that waits behind the help.
+    /// While it lives, up to the end of the frame in which it closed, the back key is the inbox's.
+    Motor::Ref<Motor::SceneObject> inbox;
 };

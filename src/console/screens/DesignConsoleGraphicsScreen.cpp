@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Zarel::Util::DesignConsole {
@@ -88,7 +89,7 @@ void FrameRateDisplayer::Update() {
 }
 
 DesignConsoleGraphicsScreen::DesignConsoleGraphicsScreen(Motor::Ref<DesignConsoleDisplayer> window)
-    : DesignConsoleScreen("Graphics Settings") {
+    : DesignConsoleScreen("Graphics Settings"), window(std::move(window)) {
     AddToggle("Show Frame Rate",
               DesignConsoleToggleControl::GetValue([] { return static_cast<bool>(FrameRateDisplayer::Find()); }),
               &SetFrameRateDisplayerVisible);
@@ -100,14 +101,7 @@ DesignConsoleGraphicsScreen::DesignConsoleGraphicsScreen(Motor::Ref<DesignConsol
                      });
     const std::vector<std::string> levels(Motor::Quality::LevelNames.begin(), Motor::Quality::LevelNames.end());
     AddSelectionGrid(
-        "Quality Level", Motor::Quality::Instance().Level(), levels,
-        [window](int level) {
-            Motor::Quality::Instance().SetLevel(level);
-            // The "Custom" settings come and go with the level, so the screen is made again.
-            window->PopScreen();
-            window->PushScreen(std::make_shared<DesignConsoleGraphicsScreen>(window));
-        },
-        3);
+        "Quality Level", Motor::Quality::Instance().Level(), levels, [this](int level) { ChooseLevel(level); }, 3);
     if (Motor::Quality::LevelNames[static_cast<std::size_t>(Motor::Quality::Instance().Level())] == "Custom")
         AddCustomSettings();
 }
@@ -156,6 +150,20 @@ void DesignConsoleGraphicsScreen::AddCustomSettings() {
                  [](float value) { Settings().MaxLodLevel = Base::TruncateSaturating<int>(value); });
     AddIntSlider("Particle Raycast Budget", 4, 4096, now.ParticleRaycastBudget,
                  [](float value) { Settings().ParticleRaycastBudget = Base::TruncateSaturating<int>(value); });
+}
+
+void DesignConsoleGraphicsScreen::OnGUI(DesignConsoleDisplayer& displayer) {
+    window = displayer;
+    DesignConsoleScreen::OnGUI(displayer);
+}
+
+void DesignConsoleGraphicsScreen::ChooseLevel(int level) {
+    Motor::Quality::Instance().SetLevel(level);
+    // The "Custom" settings come and go with the level, so the screen is made again. The pop may let go of this
+    // screen, so nothing of it is read afterwards.
+    const Motor::Ref<DesignConsoleDisplayer> shownBy = window;
+    shownBy->PopScreen();
+    shownBy->PushScreen(std::make_shared<DesignConsoleGraphicsScreen>(shownBy));
 }
 
 void DesignConsoleGraphicsScreen::SetFrameRateDisplayerVisible(bool on) {

@@ -40,8 +40,14 @@ public:
 
     static void SetFrameRateDisplayerVisible(bool on);
 
+    /// Follows the window that draws it: a console opened again is another window.
+    void OnGUI(DesignConsoleDisplayer& displayer) override;
+
 private:
     void AddCustomSettings();
+    void ChooseLevel(int level);
+
+    Motor::Ref<DesignConsoleDisplayer> window;
 };
 
 }  // namespace Zarel::Util::DesignConsole

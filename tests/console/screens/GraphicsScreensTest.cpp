@@ -94,6 +94,18 @@ TEST_F(GraphicsScreens, ChoosingALevelRemakesTheScreenAndCustomShowsEachSetting)
     EXPECT_EQ(gui.Texts(Kind::Window).at(0), "Below");
 }
 
+TEST_F(GraphicsScreens, ALevelChosenAfterTheConsoleWasOpenedAgainStillRemakesTheScreen) {
+    OpenGraphics();
+    Press("Dismiss");
+    // The window that made the screen has gone; the one that shows it now takes the new screen.
+    Open();
+    Press("Custom");
+    EXPECT_EQ(Motor::Quality::Instance().Level(), 2);
+    EXPECT_EQ(DesignConsoleDisplayer::ScreensBelow(), 1u);
+    EXPECT_TRUE(gui.Shows("Anti Aliasing"));
+    EXPECT_FALSE(gui.Shows("<color=red>"));
+}
+
 TEST_F(GraphicsScreens, TheFontsScreenListsEachFontOfTheSceneOnce) {
     const auto font = Motor::Font::Default();
     for (int i = 0; i < 2; ++i)

@@ -184,10 +184,7 @@ TEST_F(RealGui, EveryScreenOfTheConsoleDrawsThroughTheRealGui) {
         world.Step();
     }
     Motor::Quality::Instance().SetLevel(1);
-    const auto errors = world.TakeErrors();
-    for (const auto& e : errors)
-        std::cerr << "ERR " << e << "\n";
-    EXPECT_TRUE(errors.empty());
+    EXPECT_THAT(world.TakeErrors(), testing::IsEmpty());
 }
 
 }  // namespace
@@ -296,10 +293,7 @@ TEST_F(RealGui, TheObjectAndConfigurationScreensShowWhatFilesHoldAsText) {
         window.PopScreen();
         world.Step();
     }
-    const auto errors = world.TakeErrors();
-    for (const auto& e : errors)
-        std::cerr << "ERR " << e << "\n";
-    EXPECT_TRUE(errors.empty());
+    EXPECT_THAT(world.TakeErrors(), testing::IsEmpty());
 }
 
 }  // namespace

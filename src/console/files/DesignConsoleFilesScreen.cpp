@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -32,8 +33,37 @@ std::string RelativeTitle(const fs::path& path) {
     return skip < whole.size() ? whole.substr(skip) : std::string();
 }
 
-fs::path PathOf(const Click& click) {
-    return fs::path(click.Context.ToString());
+/// The folders the program keeps its own files in, with links resolved: nothing here reaches past them.
+std::vector<fs::path> OwnFolders() {
+    std::vector<fs::path> folders;
+    for (const fs::path& folder :
+         {ApplicationUtils::PersistentDataPath(), Motor::Application::Instance().Directories().Data})
+        if (!folder.empty())
+            folders.push_back(fs::weakly_canonical(folder));
+    return folders;
+}
+
+bool IsWithin(const fs::path& path, const fs::path& folder) {
+    const auto [mismatch, _] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+    return mismatch == folder.end();
+}
+
+/// The path as given, once it is known to lie in one of the program's folders with its links followed: a link or a
+/// ".." that leads out of them is refused before anything is read or deleted. `itself` judges the last name as it
+/// stands, so that a link is taken, and deleted, as the entry in the folder that it is.
+fs::path Confined(const fs::path& given, bool itself = false) {
+    const fs::path name = given.filename();
+    if (itself && (name.empty() || name == "." || name == ".."))
+        throw fs::filesystem_error("Not a file", given, std::make_error_code(std::errc::invalid_argument));
+    const fs::path resolved = itself ? fs::canonical(given.parent_path()) / name : fs::canonical(given);
+    if (std::ranges::none_of(OwnFolders(), [&resolved](const fs::path& folder) { return IsWithin(resolved, folder); }))
+        throw fs::filesystem_error("The path lies outside the program's folders", given,
+                                   std::make_error_code(std::errc::permission_denied));
+    return given;
+}
+
+fs::path PathOf(const Click& click, bool itself = false) {
+    return Confined(fs::path(click.Context.ToString()), itself);
 }
 
 std::string FileDate(Base::DateTime utc) {
@@ -134,13 +164,20 @@ void DesignConsoleFilesScreen::ViewFile(const Click& click) {
 }
 
 void DesignConsoleFilesScreen::ConfirmDeleteFile(const Click& click) {
-    const fs::path file = PathOf(click);
+    const fs::path file = PathOf(click, true);
     auto confirm = std::make_shared<Screen>("Confirm Delete");
     confirm->AddText("Are you sure you want to delete");
     // As it stands, so that a name that looks like markup still names the file that goes.
     confirm->AddText(file.string(), true);
     confirm->AddButton("Delete", [file](const Click& deleting) {
-        fs::remove(file);
+        // Judged again: the entry may have been replaced meanwhile. Only a file goes, and one that is not there is an
+        // error, not a deletion.
+        const fs::path entry = Confined(file, true);
+        if (fs::is_directory(fs::symlink_status(entry)))
+            throw fs::filesystem_error("Not a file", entry, std::make_error_code(std::errc::is_a_directory));
+        if (!fs::remove(entry))
+            throw fs::filesystem_error("Cannot delete the file", entry,
+                                       std::make_error_code(std::errc::no_such_file_or_directory));
         for (int i = 0; i < 3; ++i)
             deleting.Displayer->PopScreen();
         BrowseData({deleting.Displayer, deleting.Screen, file.parent_path().string()});

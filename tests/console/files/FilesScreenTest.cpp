@@ -3,6 +3,7 @@
 #include "console/files/DesignConsoleFilesScreen.h"
 #include "engine/core/Application.h"
 #include "foundation/system/ApplicationUtils.h"
+#include "support/base/Paths.h"
 #include "support/console/ConsoleFixture.h"
 
 #include <gmock/gmock.h>
@@ -120,6 +121,63 @@ TEST_F(FilesScreen, AFileThatVanishedReachesTheWindowsErrorDisplay) {
     fs::remove(Data() / "gone.txt");
     Press(FileButton("gone.txt", 1));
     EXPECT_EQ(Title(), "") << "No screen for it";
+    EXPECT_FALSE(world.TakeErrors().empty());
+}
+
+TEST_F(FilesScreen, NothingOutsideTheProgramsFoldersIsListedReadOrDeleted) {
+    const Testing::TemporaryDirectory elsewhere;
+    const fs::path& outside = elsewhere.Path();
+    Base::WriteFileAtomically(outside / "theirs.txt", Base::AsBytes("theirs"));
+    fs::create_directory_symlink(outside, Data() / "away");
+    fs::create_symlink(outside / "theirs.txt", Data() / "link.txt");
+    Write("mine.txt", "mine");
+    fs::create_symlink(Data() / "mine.txt", Data() / "alias.txt");
+    Displayer& window = Open(std::make_shared<DesignConsoleFilesScreen>());
+    Press("Browse Persistent Data");
+
+    Press("away");
+    EXPECT_EQ(Title(), "") << "A linked folder elsewhere is not listed";
+    EXPECT_FALSE(world.TakeErrors().empty());
+    Press(FileButton("link.txt", 6));
+    EXPECT_EQ(Title(), "") << "Nor is a linked file read";
+    EXPECT_FALSE(world.TakeErrors().empty());
+
+    // The screen's own operations, given paths that lead out, refuse them whatever the caller.
+    const std::string paths[] = {(outside / "theirs.txt").string(),
+                                 (Data() / fs::relative(outside / "theirs.txt", Data())).string(),
+                                 (Data() / "away" / "theirs.txt").string()};
+    for (const std::string& path : paths) {
+        const DesignConsoleFilesScreen::Click click{window, nullptr, Base::Variant(path)};
+        EXPECT_ANY_THROW(DesignConsoleFilesScreen::ViewFile(click)) << path;
+        EXPECT_ANY_THROW(DesignConsoleFilesScreen::ConfirmDeleteFile(click)) << path;
+        EXPECT_ANY_THROW(DesignConsoleFilesScreen::BrowseData(click)) << path;
+    }
+
+    // A link in the folder is an entry of its own: deleting it leaves what it points to, here or elsewhere.
+    Press(FileButton("alias.txt", 4));
+    Press("Delete File");
+    Press("Delete");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(Data() / "alias.txt")));
+    Press(FileButton("mine.txt", 4));
+    DesignConsoleFilesScreen::ConfirmDeleteFile({window, nullptr, Base::Variant((Data() / "link.txt").string())});
+    world.StepFrames(2);
+    ASSERT_EQ(Title(), "Confirm Delete");
+    Press("Delete");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(Data() / "link.txt")));
+    EXPECT_EQ(Title(), "") << "A fresh listing";
+    EXPECT_TRUE(fs::exists(outside / "theirs.txt"));
+    EXPECT_TRUE(fs::exists(Data() / "mine.txt"));
+}
+
+TEST_F(FilesScreen, DeletingAFileThatHasGoneIsAnErrorNotADeletion) {
+    Write("gone.txt", "x");
+    Open(std::make_shared<DesignConsoleFilesScreen>());
+    Press("Browse Persistent Data");
+    Press(FileButton("gone.txt", 1));
+    Press("Delete File");
+    fs::remove(Data() / "gone.txt");
+    Press("Delete");
+    EXPECT_EQ(Title(), "Confirm Delete") << "The tester is told, where the deletion was asked for";
     EXPECT_FALSE(world.TakeErrors().empty());
 }
 

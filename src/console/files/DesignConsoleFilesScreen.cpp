@@ -38,8 +38,11 @@ std::vector<fs::path> OwnFolders() {
     std::vector<fs::path> folders;
     for (const fs::path& folder :
          {ApplicationUtils::PersistentDataPath(), Motor::Application::Instance().Directories().Data})
-        if (!folder.empty())
-            folders.push_back(fs::weakly_canonical(folder));
+        if (!folder.empty()) {
+            // Without a trailing separator, whose empty last name no path below would match.
+            const fs::path resolved = fs::weakly_canonical(folder);
+            folders.push_back(resolved.has_filename() ? resolved : resolved.parent_path());
+        }
     return folders;
 }
 

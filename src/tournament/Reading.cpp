@@ -269,7 +269,8 @@ std::shared_ptr<ScoreList<PlayerScore>> Reading::ParseMVPRankings(const Util::Re
     const std::shared_ptr<ScoreList<PlayerScore>> list =
         session.PlayerScoreListFactory->GetCachedOrCreateNew({scheduleID, tournament->TournamentID, clanID});
     list->Tournament = tournament;
-    if (overall || clanID == tournament->PlayerClanID)
+    // The player's own entry heads the overall ranking and that of the player's clan, never another clan's.
+    if (clanID == 0 || clanID == tournament->PlayerClanID)
         list->PlayerScore = tournament->PlayerScore;
     std::vector<std::shared_ptr<PlayerScore>> scores;
     for (std::uint64_t playerID = input.ReadUnsignedLong(); playerID != 0; playerID = input.ReadUnsignedLong()) {

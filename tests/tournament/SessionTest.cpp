@@ -511,6 +511,32 @@ TEST_F(RankingTest, TheKindOfRankingFixesTheFieldsOfItsRows) {
     EXPECT_EQ(best->Value, 30);
 }
 
+TEST_F(RankingTest, OnlyTheRankingsOfThePlayersOwnSideHoldItsEntry) {
+    // Registered in clan 7.
+    Fields schedules;
+    schedules.Long(1).Int(1).Utf("{}").Tournament(10, 100, true);
+    schedules.Unsigned(7, 8).Long(3).Long(40).Long(90).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Byte(0).Byte(0);
+    schedules.Long(0).Long(0);
+    const Fields noRows = Fields().Unsigned(0, 8);
+    const auto answer = [&](int type) { return Fields().Segment(4, schedules).Segment(type, noRows).Answer(); };
+    Answering({answer(6), answer(7), answer(7), answer(7)});
+    const auto ownEntry = [this](std::uint64_t clan, LeaderboardType kind) {
+        Answer<ScoreList<>[]> ranked;
+        session->GetRankings("", clan, 1, {}, 10, 1, kind, ranked.Callback());
+        EXPECT_EQ(ranked.Error(), ErrorType::NoError);
+        const auto list =
+            ranked.Value().empty() ? nullptr : std::dynamic_pointer_cast<ScoreList<PlayerScore>>(ranked.Value()[0]);
+        EXPECT_TRUE(list);
+        return list ? list->PlayerScore : nullptr;
+    };
+    const std::shared_ptr<PlayerScore> overall = ownEntry(0, LeaderboardType::OverallMVPs);
+    ASSERT_TRUE(overall);
+    EXPECT_EQ(overall->Value, 40);
+    EXPECT_EQ(ownEntry(7, LeaderboardType::ClanMVPs), tournament->PlayerScore) << "the player's own clan";
+    EXPECT_FALSE(ownEntry(5, LeaderboardType::ClanMVPs)) << "another clan";
+    EXPECT_EQ(ownEntry(0, LeaderboardType::ClanMVPs), tournament->PlayerScore) << "clan 0 is the overall list";
+}
+
 TEST_F(RankingTest, AFinishedTournamentIsAnnouncedEvenWhenALaterSegmentFails) {
     Fields schedules;
     schedules.Long(1).Int(1).Utf("{}").Tournament(10, 171, true);

@@ -1,5 +1,6 @@
 #include "base/io/Files.h"
 #include "engine/RegisterTypes.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
@@ -13,6 +14,7 @@
 #include "game/records/Settings.h"
 #include "game/records/Stats.h"
 #include "game/records/StatsRecorder.h"
+#include "game/table/AvatarController.h"
 #include "game/table/GameActionRunner.h"
 #include "game/table/GameController.h"
 #include "game/table/PassCardHolder.h"
@@ -29,6 +31,7 @@
 #include "support/platform/ScriptedAdMediation.h"
 #include "support/platform/ScriptedGameServices.h"
 #include "ui/controls/Button.h"
+#include "ui/text/TextBox.h"
 #include "ui/tweens/Tweens.h"
 
 #include <fmt/format.h>
@@ -249,6 +252,46 @@ TEST_F(AtANewTable, PassingAcrossDimsTheSidesAndTakingBackACardLetsThePlayerChoo
         EXPECT_TRUE(table.Game->Players[2]->Hand.Contains(card));
     for (int seat = 1; seat < SeatCount; ++seat)
         EXPECT_EQ(backTint(seat), Motor::Color::White) << "seat " << seat;
+}
+
+// Killed while the player chooses: nobody has passed in the saved game, so the table asks for the pass again.
+TEST_F(AtANewTable, AGameKilledInItsPassComesBackWithTheSameHandsThePromptAndTheSeatsThatSitOut) {
+    Settings::SetPassing(Passing::Right);
+    std::array<CardList, SeatCount> dealt;
+    {
+        const GameController& table = OpenTable();
+        ASSERT_EQ(player.AwaitMove(), Move::Pass);
+        for (int seat = 0; seat < SeatCount; ++seat)
+            dealt[seat] = table.Game->Players[seat]->Hand;
+    }
+    world.Restart(World::Ending::Killed);
+
+    GameController& table = OpenTable();
+    ASSERT_EQ(player.AwaitMove(), Move::Pass);
+    const auto& pass = *table.Object().GetComponentInChildren<PassController>();
+    EXPECT_TRUE(pass.PassHelpText->Object().ActiveSelf());
+    EXPECT_EQ(pass.PassHelpText->Text(), "Drag up 3 cards to pass right");
+    EXPECT_TRUE(pass.HintButton->ActiveSelf());
+    for (int seat = 0; seat < SeatCount; ++seat) {
+        const CardList& hand = table.Game->Players[seat]->Hand;
+        EXPECT_EQ(hand, dealt[seat]) << "seat " << seat;
+        const bool sitsOut = seat == 1 || seat == 2;
+        for (const Card card : hand) {
+            const CardView& view = player.ViewOf(card);
+            EXPECT_EQ(view.Location().Get(), pass.PlayerHands[seat].Get()) << "seat " << seat;
+            EXPECT_EQ(view.Back->GetComponentInChildren<Motor::SpriteRenderer>()->Color != Motor::Color::White, sitsOut)
+                << card.ToString();
+        }
+        if (seat > 0) {
+            EXPECT_EQ(table.Avatars[seat]->MainAnimator->InState("Back"), sitsOut) << "seat " << seat;
+        }
+    }
+
+    const CardList passed = table.Human->GetHintCards().value();
+    player.Pass(passed);
+    EXPECT_EQ(player.AwaitMove(), Move::Play);
+    for (const Card card : passed)
+        EXPECT_FALSE(table.Human->Hand.Contains(card)) << card.ToString();
 }
 
 struct LastTrick {

@@ -275,6 +275,15 @@ TEST_F(MainMenu, SettingsAreStoredAsTheyAreClickedAndReportedOnTheWayOut) {
                                                                                  {"animations", "true"}}));
 }
 
+TEST_F(MainMenu, SettingsThatAreOnlyLookedAtStayUnstored) {
+    Do({"Settings", Escape});
+    EXPECT_EQ(Showing(), "MainMenu");
+    for (const std::string_view key :
+         {Settings::DifficultyPreferenceKey, Settings::GamePointsPreferenceKey, Settings::PassingPreferenceKey,
+          Settings::JackOfDiamondsPreferenceKey, Settings::AnimationPreferenceKey})
+        EXPECT_FALSE(Motor::Preferences::HasKey(key)) << key;
+}
+
 TEST_F(MainMenu, ShowsOnlyTheLinksThatLeadSomewhere) {
     EXPECT_FALSE(Menu().Find("Facebook")->ActiveSelf());
     EXPECT_FALSE(Menu().Find("Twitter")->ActiveSelf());

@@ -30,7 +30,6 @@ public:
     void BeginRoot(std::uint64_t id, Vector2 origin, float width, float gap);
     /// Returns the content's height.
     float EndRoot();
-    bool InRoot() const { return !open.empty(); }
 
     /// Returns where the group will lie if it is as high as it was.
     Rect Begin(const GroupOptions& options);

@@ -1,9 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "base/Reflection.h"
-#include "engine/core/Time.h"
 
-#include <limits>
 #include <utility>
 
 namespace Motor {
@@ -28,17 +26,10 @@ void AudioSource::Play() {
     if (!Clip || !ActiveAndEnabled())
         return;
     voice = AudioDevice::Instance().Play(Clip, volume, Loop);
-    // Timed rather than asked of the device, so that a game without one behaves the same.
-    endTime = Loop ? std::numeric_limits<double>::infinity() : Time::UnscaledNow() + Clip->Length();
 }
 
 void AudioSource::Stop() {
     AudioDevice::Instance().Stop(std::exchange(voice, AudioDevice::Voice::None));
-    endTime = 0;
-}
-
-bool AudioSource::IsPlaying() const {
-    return Time::UnscaledNow() < endTime;
 }
 
 void AudioSource::OnEnable() {

@@ -22,7 +22,6 @@ public:
     /// From the beginning.
     void Play();
     void Stop();
-    bool IsPlaying() const;
 
 private:
     void OnEnable() override;
@@ -30,7 +29,6 @@ private:
 
     float volume = 1;
     AudioDevice::Voice voice = AudioDevice::Voice::None;
-    double endTime = 0;
 };
 
 }  // namespace Motor

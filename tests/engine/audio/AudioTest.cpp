@@ -52,20 +52,21 @@ TEST_F(AudioTest, OneShotsOverlapAtVolumesTheDeviceAccepts) {
     EXPECT_EQ(device.Sounds[1].Volume, 0);
 }
 
-TEST_F(AudioTest, ASourcePlaysToItsEndOrLoopsUntilItsObjectGoes) {
+TEST_F(AudioTest, ASourcePlaysOnceOrLoopsUntilItsObjectGoes) {
     auto& source = world.Add<AudioSource>();
     source.Clip = click;
     source.Play();
-    EXPECT_TRUE(source.IsPlaying());
-    world.StepFor(click->Length() + 0.1f);
-    EXPECT_FALSE(source.IsPlaying());
+    ASSERT_EQ(device.Sounds.size(), 1);
+    EXPECT_FALSE(device.Sounds[0].Loop);
 
     source.Loop = true;
     source.Play();
     source.SetVolume(0.5f);
     world.StepFor(click->Length() + 0.1f);
-    EXPECT_TRUE(source.IsPlaying());
-    EXPECT_EQ(device.Sounds.back().Volume, 0.5f);
+    ASSERT_EQ(device.Sounds.size(), 2);
+    EXPECT_TRUE(device.Sounds[0].Stopped) << "playing again starts from the beginning";
+    EXPECT_TRUE(device.Sounds[1].Loop && !device.Sounds[1].Stopped);
+    EXPECT_EQ(device.Sounds[1].Volume, 0.5f);
 
     source.Object().Destroy();
     world.Step();

@@ -21,10 +21,6 @@ const Pointer& PrimaryPointer() {
     return InputQueue::Instance().Frame().Primary;
 }
 
-bool KeyPressed(Key key) {
-    return IsIn(&InputFrame::Pressed, key);
-}
-
 bool KeyHeld(Key key) {
     return IsIn(&InputFrame::Held, key);
 }

@@ -34,8 +34,7 @@ std::span<const Touch> Touches();
 
 const Pointer& PrimaryPointer();
 
-/// All three are false while a GUI dialog is open.
-bool KeyPressed(Key key);
+/// Both are false while a GUI dialog is open.
 bool KeyHeld(Key key);
 bool KeyReleased(Key key);
 

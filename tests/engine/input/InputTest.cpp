@@ -72,9 +72,9 @@ TEST_F(InputTest, AKeyStruckWithinAFrameIsReleasedInTheNext) {
     queue.KeyUp(Key::Escape);
 
     Frames(1);
-    EXPECT_TRUE(Input::KeyPressed(Key::Escape) && Input::KeyHeld(Key::Escape) && !Input::KeyReleased(Key::Escape));
+    EXPECT_TRUE(Input::KeyHeld(Key::Escape) && !Input::KeyReleased(Key::Escape));
     Frames(1);
-    EXPECT_TRUE(!Input::KeyPressed(Key::Escape) && !Input::KeyHeld(Key::Escape) && Input::KeyReleased(Key::Escape));
+    EXPECT_TRUE(!Input::KeyHeld(Key::Escape) && Input::KeyReleased(Key::Escape));
 }
 
 TEST_F(InputTest, LosingFocusLetsGoOfKeysWithoutARelease) {
@@ -103,7 +103,7 @@ TEST_F(InputTest, CapturingCancelsTheGamesTouchesAndHidesKeys) {
     queue.KeyDown(Key::Escape);
 
     EXPECT_THAT(Frames(1), ElementsAre("0 canceled 10"));
-    EXPECT_FALSE(Input::KeyPressed(Key::Escape));
+    EXPECT_FALSE(Input::KeyHeld(Key::Escape));
     EXPECT_THAT(Frames(1), ElementsAre(""));
 }
 

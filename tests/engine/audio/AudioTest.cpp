@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 
 #include "base/Errors.h"
+#include "base/io/Endian.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/resources/Resources.h"
 #include "support/engine/RecordingAudio.h"
@@ -39,6 +40,40 @@ TEST_F(AudioTest, AClipKnowsItsLengthAndRefusesAFileCutShort) {
                 << clip->Name << " cut to " << size;
     }
     EXPECT_THROW(AudioClip(Base::Bytes(64, 'O')), Base::FormatError);
+}
+
+/// A mono 16-bit WAV file of `seconds` of silence at 8 kHz, with an odd-sized chunk before its samples.
+Base::Bytes Wave(std::uint32_t bytesPerSecond, float seconds) {
+    Base::Bytes file;
+    const auto text = [&](std::string_view part) { file.insert(file.end(), part.begin(), part.end()); };
+    const auto number = [&](std::uint64_t value, std::size_t size) {
+        file.resize(file.size() + size);
+        Base::StoreUnsigned(std::span(file).last(size), value, Base::Endian::Little);
+    };
+    const auto samples = static_cast<std::size_t>(16'000 * seconds);
+    text("RIFF");
+    number(4 + 24 + 12 + 8 + samples, 4);
+    text("WAVEfmt ");
+    number(16, 4);
+    number(1, 2);
+    number(1, 2);
+    number(8'000, 4);
+    number(bytesPerSecond, 4);
+    number(2, 2);
+    number(16, 2);
+    text("LIST");
+    number(3, 4);
+    text("abc");
+    file.push_back(0);
+    text("data");
+    number(samples, 4);
+    file.resize(file.size() + samples);
+    return file;
+}
+
+TEST_F(AudioTest, AWavClipSkipsPaddedChunksAndNeedsARate) {
+    EXPECT_FLOAT_EQ(AudioClip(Wave(16'000, 2)).Length(), 2);
+    EXPECT_THROW(AudioClip(Wave(0, 2)), Base::FormatError);
 }
 
 TEST_F(AudioTest, OneShotsOverlapAtVolumesTheDeviceAccepts) {

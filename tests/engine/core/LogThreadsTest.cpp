@@ -77,6 +77,21 @@ TEST_F(LogTest, AListenerThatLogsOrFailsIsNotCalledForItsOwnLines) {
     EXPECT_EQ(journal.Entries()[0].Message, "once");
 }
 
+TEST_F(LogTest, TheEchoPrintsProblemsOrEverything) {
+    const auto printed = [](Log::Echo echo) {
+        Log::SetEcho(echo);
+        testing::internal::CaptureStderr();
+        Log::Info("fine");
+        Log::Warning("odd");
+        Log::Error("bad");
+        return testing::internal::GetCapturedStderr();
+    };
+
+    EXPECT_EQ(printed(Log::Echo::Nothing), "");
+    EXPECT_EQ(printed(Log::Echo::Problems), "warning: odd\nerror: bad\n");
+    EXPECT_EQ(printed(Log::Echo::Everything), "info: fine\nwarning: odd\nerror: bad\n");
+}
+
 TEST_F(LogTest, ThreadsWriteAtOnceAndNoLineIsLost) {
     constexpr int Threads = 4;
     constexpr int Lines = 200;

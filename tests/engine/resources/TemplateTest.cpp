@@ -1,4 +1,5 @@
 #include "base/Errors.h"
+#include "engine/resources/AssetStore.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "support/engine/Specimen.h"
@@ -6,6 +7,8 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <map>
 
 namespace Motor {
 namespace {
@@ -85,6 +88,32 @@ TEST_F(TemplateTest, AnIncludeReadOnceForAllStillCostsItsSizeEachTime) {
     EXPECT_EQ(At(Build(R"({"include": "fan/Leaf"})"), ".").Count, 1);
     Resources::AddFile("fan/Leaf.template", R"({"Specimen": {"Count": 2}})");
     EXPECT_EQ(At(Build(R"({"include": "fan/Leaf"})"), ".").Count, 2);
+}
+
+/// Files in memory that tell how often each was read.
+class CountingStore final : public AssetStore {
+public:
+    std::map<std::string, std::string> Files;
+    mutable std::map<std::string, int> Reads;
+
+    std::optional<Base::Bytes> ReadFile(const std::string& path) const override {
+        ++Reads[path];
+        const auto found = Files.find(path);
+        return found == Files.end() ? std::nullopt : std::optional(Base::ToBytes(found->second));
+    }
+};
+
+TEST_F(TemplateTest, AnIncludeIsReadOncePerTemplateReadOrInstantiated) {
+    const auto store = std::make_shared<CountingStore>();
+    store->Files["Leaf.template"] = R"({"Specimen": {"Count": 1}})";
+    store->Files["Pair.template"] = R"({"children": {"A": {"include": "Leaf"}, "B": {"include": "Leaf"}}})";
+    const std::string json = R"({"children": {"One": {"include": "Pair"}, "Two": {"include": "Pair"}}})";
+
+    const auto read = Template::Load({"Root", ".template", Base::ToBytes(json), *store});
+    EXPECT_EQ(store->Reads["Leaf.template"], 1);
+    EXPECT_EQ(store->Reads["Pair.template"], 1);
+    SceneObject& made = read->Instantiate();
+    EXPECT_EQ(At(made, "Two/B").Count, 1);
 }
 
 TEST_F(TemplateTest, ACopyPointsIntoItselfAndStillAtWhatLiesOutside) {

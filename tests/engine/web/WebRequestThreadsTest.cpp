@@ -47,12 +47,16 @@ TEST(WebRequest, SendsOnlyWhatItWasGivenAndKeepsNoCookies) {
 
 TEST(WebRequest, AnErrorStatusIsAnErrorThatBeginsWithItsDigits) {
     HttpServer server;
-    server.Serve("/", {.Status = 503, .Body = Base::ToBytes("later")});
+    server.Serve("/busy", {.Status = 503, .Body = Base::ToBytes("later")});
+    server.Serve("/bad", {.Status = 400});
+    server.Serve("/odd", {.Status = 399});
 
-    const HttpResponse response = Exchange({.Url = server.Url()});
+    const HttpResponse busy = Exchange({.Url = server.Url("/busy")});
 
-    EXPECT_THAT(response.Error, testing::StartsWith("503"));
-    EXPECT_EQ(response.Text(), "later");
+    EXPECT_THAT(busy.Error, testing::StartsWith("503"));
+    EXPECT_EQ(busy.Text(), "later");
+    EXPECT_THAT(Exchange({.Url = server.Url("/bad")}).Error, testing::StartsWith("400"));
+    EXPECT_TRUE(Exchange({.Url = server.Url("/odd")}).Succeeded());
 }
 
 TEST(WebRequest, FollowsRedirectsOnTheWebOnly) {

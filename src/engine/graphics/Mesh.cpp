@@ -11,16 +11,6 @@
 
 namespace Motor {
 
-std::shared_ptr<Mesh> Mesh::Quad() {
-    auto quad = std::make_shared<Mesh>();
-    quad->Name = "Quad";
-    quad->TextureCoordinates = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
-    for (const Vector2& corner : quad->TextureCoordinates)
-        quad->Vertices.emplace_back(corner - 0.5f, 0);
-    quad->Triangles = {0, 1, 2, 2, 1, 3};
-    return quad;
-}
-
 void Mesh::Clear() {
     Vertices.clear();
     TextureCoordinates.clear();

@@ -12,9 +12,6 @@ class Mesh : public Asset {
 public:
     static void Describe(Base::TypeBuilder<Mesh>& type);
 
-    /// A square of one unit around the origin that shows a whole texture.
-    static std::shared_ptr<Mesh> Quad();
-
     std::vector<Vector3> Vertices;
     std::vector<Vector2> TextureCoordinates;  ///< One for each vertex: 0 to 1 from the texture's bottom left.
     std::vector<int> Triangles;               ///< Three indices each, in either winding.

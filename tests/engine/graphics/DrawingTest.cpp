@@ -12,6 +12,7 @@
 #include "engine/text/TextMesh.h"
 #include "support/base/Paths.h"
 #include "support/engine/Offscreen.h"
+#include "support/engine/Quad.h"
 #include "support/engine/World.h"
 
 #include <fmt/core.h>
@@ -149,7 +150,7 @@ TEST_F(Drawing, WhatAnOpaquePictureHidesWhollyIsNotDrawnButStaysVisible) {
     cover.Object().SetActive(false);
     auto& mesh = *Build(R"({"scale": 12, "MeshRenderer": {}})").GetComponent<MeshRenderer>();
     mesh.Properties = {Color::Green, Resources::Require<Texture>("white")};
-    mesh.Mesh = Mesh::Quad();
+    mesh.Mesh = Testing::Quad();
     EXPECT_EQ(corners(), 6);
     mesh.Mesh->Triangles.resize(3);
     EXPECT_EQ(corners(), 9);
@@ -181,7 +182,7 @@ TEST_F(Drawing, ACameraDrawsIntoATextureThatAnotherShows) {
 TEST_F(Drawing, MeshesTakeThePropertyBlockBeforeTheMaterial) {
     Resources::AddFile("tinted.material", R"({"Color": "magenta", "MainTexture": "corner"})");
     auto& renderer = *Build(R"({"scale": 4, "MeshRenderer": {"Material": "tinted"}})").GetComponent<MeshRenderer>();
-    renderer.Mesh = Mesh::Quad();
+    renderer.Mesh = Testing::Quad();
     EXPECT_EQ(ColorAt(35, 35), "f00");
     renderer.OwnMaterial().Color = Color::Blue;
     EXPECT_EQ(ColorAt(35, 35), "000");

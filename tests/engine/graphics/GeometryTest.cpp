@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/resources/Template.h"
 #include "engine/text/TextMesh.h"
+#include "support/engine/Quad.h"
 #include "support/engine/World.h"
 
 #include <gmock/gmock.h>
@@ -56,16 +57,16 @@ TEST_F(Geometry, AMeshFillsItsBoundsWhenItsTrianglesCoverThemOnceOver) {
         }
         return mesh;
     };
-    EXPECT_TRUE(Mesh::Quad()->FillsBounds());
+    EXPECT_TRUE(Testing::Quad()->FillsBounds());
     EXPECT_TRUE(grid({0, 1, 2, 3, 4, 5, 6, 7, 8}).FillsBounds());
     EXPECT_FALSE(grid({0, 1, 2, 3, 5, 6, 7, 8}).FillsBounds()) << "hollow";
     EXPECT_FALSE(grid({0, 1, 2, 3, 4, 4, 6, 7, 8}).FillsBounds()) << "a cell twice and one missing";
     EXPECT_FALSE(grid({}).FillsBounds());
 
-    Mesh bent = *Mesh::Quad();
+    Mesh bent = *Testing::Quad();
     bent.Vertices[0].z = 1;
     EXPECT_FALSE(bent.FillsBounds());
-    Mesh broken = *Mesh::Quad();
+    Mesh broken = *Testing::Quad();
     broken.Triangles.back() = 9;
     EXPECT_FALSE(broken.FillsBounds());
 }

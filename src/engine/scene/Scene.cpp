@@ -102,11 +102,6 @@ Ref<SceneObject> Scene::Find(std::string_view path) const {
     return nullptr;
 }
 
-Ref<SceneObject> Scene::FindWithTag(std::string_view tag) const {
-    const std::vector<Ref<SceneObject>> tagged = FindAllWithTag(tag);
-    return tagged.empty() ? nullptr : tagged.front();
-}
-
 std::vector<Ref<SceneObject>> Scene::FindAllWithTag(std::string_view tag) const {
     std::vector<Ref<SceneObject>> tagged;
     for (SceneObject* object : ActiveObjects())

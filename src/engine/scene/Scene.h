@@ -22,7 +22,6 @@ public:
     Ref<SceneObject> Find(std::string_view path) const;
 
     /// Active objects only.
-    Ref<SceneObject> FindWithTag(std::string_view tag) const;
     std::vector<Ref<SceneObject>> FindAllWithTag(std::string_view tag) const;
 
     /// Components of active objects, enabled or not.

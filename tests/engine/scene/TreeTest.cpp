@@ -42,13 +42,14 @@ TEST_F(TreeTest, LookUpsGoDepthFirstByInterfaceAndMindActivity) {
     EXPECT_EQ(Names(a.GetComponentsInChildren<Marked>()), "acd");
     EXPECT_EQ(Names({b.GetComponentInParent<Marked>(), b.GetComponentInChildren<Marked>()}), "ac");
     EXPECT_EQ(scene.Find("b/c"), &c);
-    EXPECT_EQ(scene.FindWithTag("card"), &c);
+    EXPECT_THAT(scene.FindAllWithTag("card"), testing::ElementsAre(&c));
 
     d.SetSiblingIndex(0);
     b.SetActive(false);
     EXPECT_EQ(Names(scene.FindComponents<Marked>()), "ad");
     EXPECT_EQ(Names(a.GetComponentsInChildren<Marked>(Inactive::Include)), "adc");
-    EXPECT_FALSE(scene.Find("a/b/c") || scene.FindWithTag("card"));
+    EXPECT_FALSE(scene.Find("a/b/c"));
+    EXPECT_THAT(scene.FindAllWithTag("card"), testing::IsEmpty());
     EXPECT_EQ(d.Find("../b/c"), &c);
 }
 

@@ -93,6 +93,17 @@ TEST_F(Animation, BoolsBlendInAndOutWhileAnotherLayerLoops) {
     EXPECT_EQ(listener->Rings, 3);
 }
 
+TEST_F(Animation, ADoomedAnimatorPlaysNoMore) {
+    Animator& animator = Play(R"({"states": {"Idle": {}, "Jump": {"events": [[0, "Ring"]], "tracks": [
+        {"object": "Face", "property": "LocalPosition.Y", "keys": [[0, 5]]}]}},
+        "transitions": [{"from": "Idle", "to": "Jump", "trigger": "Go"}]})");
+    animator.SetTrigger("Go");
+    animator.Destroy();
+    world.Step(0.25f);
+    EXPECT_EQ(listener->Rings, 0);
+    EXPECT_EQ(face->GetTransform().LocalPosition(), Vector3(1, 2, 0));
+}
+
 TEST_F(Animation, AMissingTargetIsReportedOnceAndADestroyedOneIsLeftAlone) {
     Play(R"({"states": {"Spin": {"loop": true, "tracks": [
         {"object": "Nose", "property": "Color", "keys": [[1, 0]]},

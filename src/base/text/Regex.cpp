@@ -18,7 +18,7 @@ icu::UnicodeString ToIcu(std::u16string_view text) {
 struct Regex::Compiled {
     std::unique_ptr<icu::RegexPattern> Pattern;
 
-    std::vector<Match> Find(std::u16string_view text, std::size_t most) const {
+    std::vector<Match> FindAll(std::u16string_view text) const {
         const icu::UnicodeString input = ToIcu(text);
         UErrorCode status = U_ZERO_ERROR;
         const std::unique_ptr<icu::RegexMatcher> matcher(Pattern->matcher(input, status));
@@ -26,7 +26,7 @@ struct Regex::Compiled {
             matcher->setStackLimit(0, status);  // The default refuses one very long word. The stack is on the heap.
 
         std::vector<Match> matches;
-        while (U_SUCCESS(status) && matches.size() < most && matcher->find(status)) {
+        while (U_SUCCESS(status) && matcher->find(status)) {
             const auto start = static_cast<std::size_t>(matcher->start(status));
             matches.push_back({start, static_cast<std::size_t>(matcher->end(status)) - start});
         }
@@ -44,16 +44,8 @@ Regex::Regex(std::string_view pattern) {
     compiled = std::make_shared<Compiled>(Compiled{std::move(parsed)});
 }
 
-std::optional<std::string> Regex::FirstMatch(std::string_view text) const {
-    const std::u16string units = ToUtf16(text);
-    const std::vector<Match> first = compiled->Find(units, 1);
-    if (first.empty())
-        return std::nullopt;
-    return ToUtf8(units.substr(first.front().Index, first.front().Length));
-}
-
 std::vector<Regex::Match> Regex::Matches(std::u16string_view text) const {
-    return compiled->Find(text, SIZE_MAX);
+    return compiled->FindAll(text);
 }
 
 }  // namespace Base

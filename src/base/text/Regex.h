@@ -2,8 +2,6 @@
 
 #include <cstddef>
 #include <memory>
-#include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,8 +21,6 @@ public:
     /// A malformed pattern raises ArgumentError.
     explicit Regex(std::string_view pattern);
 
-    /// The text of the leftmost match.
-    std::optional<std::string> FirstMatch(std::string_view text) const;
     /// All matches from left to right, empty ones included.
     std::vector<Match> Matches(std::u16string_view text) const;
 

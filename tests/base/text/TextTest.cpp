@@ -12,6 +12,7 @@ namespace Base {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 TEST(Text, SplitsJoinsAndTrimsAtTheEdgesToo) {
     EXPECT_THAT(Split(",a,,b,", ','), ElementsAre("", "a", "", "b", ""));
@@ -67,8 +68,8 @@ TEST(Unicode, KnowsLettersBeyondAscii) {
 }
 
 TEST(Regex, FindsMatchesInUtf16Units) {
-    EXPECT_EQ(Regex(R"((\d+\.){0,2}\d+)").FirstMatch("♥ v1.22.3.4"), "1.22.3");
-    EXPECT_FALSE(Regex("x").FirstMatch(""));
+    EXPECT_THAT(Regex(R"((\d+\.){0,2}\d+)").Matches(u"v1.22.3.4"), ElementsAre(Regex::Match{1, 6}, Regex::Match{8, 1}));
+    EXPECT_THAT(Regex("x").Matches(u""), IsEmpty());
     EXPECT_THAT(Regex(R"(\p{InHiragana}|\p{P}+)").Matches(u"🂡あ!?"),
                 ElementsAre(Regex::Match{2, 1}, Regex::Match{3, 2}));
     EXPECT_THROW(Regex("("), ArgumentError);

@@ -56,18 +56,6 @@ bool IsWhiteSpace(char32_t character) {
     return u_isUWhiteSpace(ToIcu(character));
 }
 
-bool IsUpper(char32_t character) {
-    return u_isupper(ToIcu(character));
-}
-
-bool IsLower(char32_t character) {
-    return u_islower(ToIcu(character));
-}
-
-std::string ToUpper(std::string_view text) {
-    return MapCharacters(text, u_toupper);
-}
-
 std::string ToLower(std::string_view text) {
     return MapCharacters(text, u_tolower);
 }

@@ -10,11 +10,8 @@ bool IsLetter(char32_t character);
 bool IsDigit(char32_t character);
 bool IsLetterOrDigit(char32_t character);
 bool IsWhiteSpace(char32_t character);
-bool IsUpper(char32_t character);
-bool IsLower(char32_t character);
 
-/// Each character maps to exactly one, so "ß" stays as it is.
-std::string ToUpper(std::string_view text);
+/// Each character maps to exactly one, so "İ" becomes a plain "i".
 std::string ToLower(std::string_view text);
 
 /// Dictionary order, "a" < "A" < "b" < "é" < "f": -1, 0 or 1.

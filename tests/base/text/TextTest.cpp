@@ -56,8 +56,7 @@ TEST(Utf, ReplacesWhatIsMalformed) {
 }
 
 TEST(Unicode, KnowsLettersBeyondAscii) {
-    EXPECT_EQ(ToUpper("éiß"), "ÉIß");
-    EXPECT_EQ(ToLower("ÉIΩ"), "éiω");
+    EXPECT_EQ(ToLower("ÉIΩİ"), "éiωi");
     EXPECT_TRUE(IsLetter(U'ж') && IsDigit(U'٣') && IsWhiteSpace(U'\u00A0'));
     EXPECT_FALSE(IsLetterOrDigit(U'_'));
 

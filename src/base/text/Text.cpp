@@ -45,10 +45,6 @@ bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
     return EqualsIgnoreCase(text.substr(0, prefix.size()), prefix);
 }
 
-bool LessIgnoreCase::operator()(std::string_view a, std::string_view b) const {
-    return std::ranges::lexicographical_compare(a, b, {}, Lowered, Lowered);
-}
-
 std::string_view Trim(std::string_view text, std::string_view characters) {
     return TrimEnd(TrimStart(text, characters), characters);
 }

@@ -34,12 +34,6 @@ std::string ToUpperAscii(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix);
 
-/// Orders the keys of a map without regard to case.
-struct LessIgnoreCase {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const;
-};
-
 inline constexpr std::string_view AsciiSpaces = " \t\n\v\f\r";
 
 /// The results are views into `text`.

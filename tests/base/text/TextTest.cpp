@@ -28,7 +28,6 @@ TEST(Text, IgnoresTheCaseOfAsciiLettersOnly) {
     EXPECT_TRUE(EqualsIgnoreCase("Content-Type", "content-TYPE"));
     EXPECT_FALSE(EqualsIgnoreCase("[", "{"));
     EXPECT_FALSE(StartsWithIgnoreCase("ab", "ABC"));
-    EXPECT_TRUE(LessIgnoreCase()("a", "B"));
     EXPECT_EQ(ToUpperAscii("azé"), "AZé");
 }
 

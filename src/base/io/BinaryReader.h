@@ -30,7 +30,6 @@ public:
     std::uint32_t ReadUInt32() { return ReadInteger<std::uint32_t>(); }
     std::int64_t ReadInt64() { return ReadInteger<std::int64_t>(); }
     std::uint64_t ReadUInt64() { return ReadInteger<std::uint64_t>(); }
-    float ReadFloat() { return std::bit_cast<float>(ReadUInt32()); }
     double ReadDouble() { return std::bit_cast<double>(ReadUInt64()); }
     Bytes ReadExactly(std::int64_t count);
 

@@ -16,13 +16,11 @@ public:
 
     void WriteBoolean(bool value) { WriteByte(value ? 1 : 0); }
     void WriteByte(std::uint8_t value) { WriteBits(value, sizeof value); }
-    void WriteInt16(std::int16_t value) { WriteUInt16(static_cast<std::uint16_t>(value)); }
     void WriteUInt16(std::uint16_t value) { WriteBits(value, sizeof value); }
     void WriteInt32(std::int32_t value) { WriteUInt32(static_cast<std::uint32_t>(value)); }
     void WriteUInt32(std::uint32_t value) { WriteBits(value, sizeof value); }
     void WriteInt64(std::int64_t value) { WriteUInt64(static_cast<std::uint64_t>(value)); }
     void WriteUInt64(std::uint64_t value) { WriteBits(value, sizeof value); }
-    void WriteFloat(float value) { WriteUInt32(std::bit_cast<std::uint32_t>(value)); }
     void WriteDouble(double value) { WriteUInt64(std::bit_cast<std::uint64_t>(value)); }
     void Write(ByteView bytes) { stream->Write(bytes); }
     void Flush() { stream->Flush(); }

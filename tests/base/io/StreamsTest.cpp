@@ -13,15 +13,16 @@ namespace {
 using Testing::Hex;
 
 TEST(BinaryStreams, WriteAndReadInEitherByteOrder) {
-    for (const auto& [order, bytes] : {std::pair(Endian::Big, "01 fffe 01020304 8000000000000001 3f800000"),
-                                       std::pair(Endian::Little, "01 feff 04030201 0100000000000080 0000803f")}) {
+    for (const auto& [order, bytes] :
+         {std::pair(Endian::Big, "01 fffe 01020304 8000000000000001 3ff0000000000000"),
+          std::pair(Endian::Little, "01 feff 04030201 0100000000000080 000000000000f03f")}) {
         MemoryStream stream;
         BinaryWriter writer(stream, order);
         writer.WriteBoolean(true);
-        writer.WriteInt16(-2);
+        writer.WriteUInt16(0xfffe);
         writer.WriteUInt32(0x01020304);
         writer.WriteInt64(INT64_MIN + 1);
-        writer.WriteFloat(1);
+        writer.WriteDouble(1);
         EXPECT_EQ(stream.Data(), Hex(bytes));
 
         stream.SetPosition(0);
@@ -30,7 +31,7 @@ TEST(BinaryStreams, WriteAndReadInEitherByteOrder) {
         EXPECT_EQ(reader.ReadInt16(), -2);
         EXPECT_EQ(reader.ReadUInt32(), 0x01020304u);
         EXPECT_EQ(reader.ReadInt64(), INT64_MIN + 1);
-        EXPECT_EQ(reader.ReadFloat(), 1);
+        EXPECT_EQ(reader.ReadDouble(), 1);
         EXPECT_THROW(reader.ReadByte(), EndOfStreamError);
     }
 }

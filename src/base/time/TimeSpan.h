@@ -38,11 +38,7 @@ public:
     constexpr int Seconds() const { return static_cast<int>(ticks / TicksPerSecond % 60); }
     constexpr int Milliseconds() const { return static_cast<int>(ticks / TicksPerMillisecond % 1000); }
 
-    constexpr double TotalDays() const { return In(TicksPerDay); }
-    constexpr double TotalHours() const { return In(TicksPerHour); }
-    constexpr double TotalMinutes() const { return In(TicksPerMinute); }
-    constexpr double TotalSeconds() const { return In(TicksPerSecond); }
-    constexpr double TotalMilliseconds() const { return In(TicksPerMillisecond); }
+    constexpr double TotalSeconds() const { return static_cast<double>(ticks) / static_cast<double>(TicksPerSecond); }
 
     /// "[-][d.]hh:mm:ss[.fffffff]"
     std::string ToString() const;
@@ -55,8 +51,6 @@ public:
     constexpr auto operator<=>(const TimeSpan&) const = default;
 
 private:
-    constexpr double In(std::int64_t unit) const { return static_cast<double>(ticks) / static_cast<double>(unit); }
-
     std::int64_t ticks = 0;
 };
 

@@ -41,7 +41,7 @@ std::optional<LocalProfile::Score> LocalProfile::BestScore(std::string_view boar
 }
 
 void LocalProfile::Authenticate(SignInAnswer answer) {
-    dueAnswers.emplace_back([this, answer = std::move(answer)] {
+    later.Add([this, answer = std::move(answer)] {
         signedIn = true;
         Trace("signed in");
         answer(true);
@@ -66,15 +66,10 @@ void LocalProfile::ReportScore(std::string_view board, std::int64_t score) {
 }
 
 void LocalProfile::LoadPlayerScore(std::string_view board, ScoreAnswer answer) {
-    dueAnswers.emplace_back([this, board = std::string(board), answer = std::move(answer)] {
+    later.Add([this, board = std::string(board), answer = std::move(answer)] {
         const std::optional<Score> best = BestScore(board);
         answer(best ? std::optional(best->Value) : std::nullopt);
     });
-}
-
-void LocalProfile::BeginFrame() {
-    for (const Base::Action& answer : std::exchange(dueAnswers, {}))
-        Motor::Log::Guard(answer);
 }
 
 void LocalProfile::OnPause(bool paused) {

@@ -4,11 +4,11 @@
 #include "base/time/DateTime.h"
 #include "engine/core/FrameSystem.h"
 #include "platform/GameServicesClient.h"
+#include "platform/NextFrameCalls.h"
 
 #include <filesystem>
 #include <map>
 #include <string>
-#include <vector>
 
 namespace Platform {
 
@@ -45,7 +45,6 @@ public:
     void ShowLeaderboards() override { LeaderboardsRequested(); }
 
 private:
-    void BeginFrame() override;
     void OnPause(bool paused) override;
 
     void Load();
@@ -57,7 +56,7 @@ private:
     const std::filesystem::path file;
     std::map<std::string, Base::DateTime, std::less<>> unlocked;
     std::map<std::string, Score, std::less<>> scores;
-    std::vector<Base::Action> dueAnswers;
+    NextFrameCalls later;
     bool signedIn = false;
     bool logsCalls = false;
     bool unsaved = false;  ///< The last write failed.

@@ -9,6 +9,7 @@
 #include "platform/CrashReporting.h"
 #include "platform/DeviceIdentifier.h"
 #include "platform/Keyboard.h"
+#include "platform/LocalProfile.h"
 #include "platform/NotificationPackage.h"
 #include "platform/NotificationPlugin.h"
 #include "platform/UrlOpener.h"
@@ -232,6 +233,34 @@ TEST(NotificationPackage, KeepsTheScheduleInAFileOnceAFrame) {
     package.CancelAllScheduled();
     world.Step();
     EXPECT_THAT(Base::ReadTextFile(file), testing::Not(testing::HasSubstr("Still here")));
+}
+
+TEST(LocalProfile, AnswersInALaterFrameAndKeepsTheBestScoreOverARestart) {
+    Testing::World world;
+    std::vector<std::string> answers;
+    const auto profile = [&answers] {
+        LocalProfile& client = LocalProfile::Instance();
+        client.Authenticate([&answers](bool success) { answers.push_back(fmt::format("signed in {}", success)); });
+        return &client;
+    };
+    const GameServicesClient::ScoreAnswer noteScore = [&answers](std::optional<std::int64_t> score) {
+        answers.push_back(score ? fmt::format("score {}", *score) : "no score");
+    };
+    LocalProfile* client = profile();
+    client->ReportScore("wins", 3);  // Not signed in yet, so it is not kept.
+    client->LoadPlayerScore("wins", noteScore);
+    EXPECT_THAT(answers, testing::IsEmpty());
+    world.Step();
+    EXPECT_THAT(answers, ElementsAre("signed in true", "no score"));
+
+    client->ReportScore("wins", 5);
+    client->ReportScore("wins", 4);
+    world.Restart(Testing::World::Ending::Killed);
+    answers.clear();
+    client = profile();
+    client->LoadPlayerScore("wins", noteScore);
+    world.Step();
+    EXPECT_THAT(answers, ElementsAre("signed in true", "score 5"));
 }
 
 }  // namespace

@@ -71,7 +71,14 @@ TEST_F(Files, ADiskThatFillsHalfwayLeavesTheOldFile) {
             std::signal(SIGXFSZ, handler);
         });
         setrlimit(RLIMIT_FSIZE, &small);
-        EXPECT_THROW(WriteFileAtomically(path, after), IOError);
+        try {
+            WriteFileAtomically(path, after);
+            ADD_FAILURE() << "The write went through";
+        } catch (const IOError& error) {
+            // The temporary is gone by now, so the failure speaks of the file that was to be replaced.
+            EXPECT_THAT(error.what(),
+                        testing::AllOf(testing::HasSubstr(path.string()), testing::Not(testing::HasSubstr(".tmp"))));
+        }
     }
     EXPECT_EQ(ReadTextFile(path), before);
     EXPECT_EQ(FileCount(), 1);

@@ -44,6 +44,10 @@ TEST(Utf, ConvertsCharactersOfEveryLength) {
     EXPECT_EQ(ToUtf32("aé♥🂡"), U"aé♥🂡");
     EXPECT_EQ(ToUtf8(u"aé♥🂡"), "aé♥🂡");
     EXPECT_EQ(Utf16Length("aé♥🂡"), 5u);
+    // Counts characters, not bytes, so no character is cut in two.
+    EXPECT_EQ(FirstCharacters("aé♥🂡", 3), "aé♥");
+    EXPECT_EQ(FirstCharacters("aé", 0), "");
+    EXPECT_EQ(FirstCharacters("aé", 5), "aé");
 }
 
 TEST(Utf, ReplacesWhatIsMalformed) {

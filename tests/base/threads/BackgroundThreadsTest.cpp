@@ -53,5 +53,12 @@ TEST(TimerQueue, OnTheSystemClockFiresOnItsOwnThreadAheadOfALaterTimer) {
     EXPECT_NE(firedOn.get_future().get(), std::this_thread::get_id());
 }
 
+TEST(TimerQueue, OnceJoinedDropsWhatIsScheduledAndStartsNoThread) {
+    TimerQueue timers;
+    timers.JoinThreads();
+    timers.Schedule(TimeSpan::Zero(), [] { ADD_FAILURE(); });
+    EXPECT_EQ(timers.NextDue(), std::nullopt);
+}
+
 }  // namespace
 }  // namespace Base

@@ -31,6 +31,13 @@ TEST(ThreadPool, AnErrorIsReportedAndEndsNothingElse) {
     EXPECT_TRUE(ranLater);
 }
 
+TEST(ThreadPool, OnceJoinedDropsWhatIsPosted) {
+    ThreadPool pool;
+    pool.JoinThreads();
+    pool.Post([] { ADD_FAILURE(); });
+    pool.WaitUntilIdle();  // Nothing is left unfinished, or this would never return.
+}
+
 TEST(BackgroundThreads, AtTheEndQueuedWorkFinishesAndTimersAreDroppedBeforeAnyServiceGoes) {
     struct Counter {
         ~Counter() { EXPECT_EQ(Count, 200); }

@@ -89,13 +89,15 @@ TEST(Url, TakesAnAddressApart) {
     EXPECT_EQ(url.FileName(), "b.zip");
     EXPECT_EQ(Url::TryParse("http://[::1]:80").value().Host, "[::1]");
     EXPECT_EQ(Url::TryParse("mailto:a@b").value().Path, "a@b");
+    // Everything up to the last "@" is the user's, as browsers read it, so both agree on the host.
+    EXPECT_EQ(Url::TryParse("http://a@b@c.org/").value().Host, "c.org");
 }
 
 TEST(Url, AllowsDownloadsOnlyFromAnHttpHost) {
     EXPECT_TRUE(IsHttpUrl("http://127.0.0.1:8080?q"));
     for (const char* refused :
          {"", "example.org/a", "file:///etc/passwd", "https:///path", "https://me@/path", "http:a", "http://a:99999/",
-          "http://a\\@b/", "http://a/\r\nX: y", "http://[::1/", " http://a"})
+          "http://a:+80/", "http://a\\@b/", "http://a/\r\nX: y", "http://[::1/", " http://a"})
         EXPECT_FALSE(IsHttpUrl(refused)) << refused;
 }
 

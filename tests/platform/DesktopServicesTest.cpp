@@ -29,11 +29,15 @@ using testing::ElementsAre;
 TEST(DeviceIdentifier, IsMadeOnceAndAgainOnlyIfItsFileIsDamaged) {
     Testing::World world;
     const std::string first = DeviceIdentifier::Instance().PersistentId();
+    const auto file = Motor::Application::Instance().Directories().Config / "device-id";
+    // It identifies the player to the backend, so no other user may read it.
+    EXPECT_EQ(std::filesystem::status(file).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     world.Restart(Testing::World::Ending::Killed);
     EXPECT_EQ(DeviceIdentifier::Instance().Identity()->Id, first);
 
     world.Restart();
-    Base::WriteFileAtomically(Motor::Application::Instance().Directories().Config / "device-id", first.substr(9));
+    Base::WriteFileAtomically(file, first.substr(9));
     EXPECT_THAT(DeviceIdentifier::Instance().PersistentId(), testing::AllOf(testing::Ne(first), testing::SizeIs(36)));
 }
 

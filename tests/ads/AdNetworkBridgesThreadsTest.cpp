@@ -13,26 +13,7 @@ namespace Zarel::Ondrel {
 namespace {
 
 /// The networks raise their events on threads of their own while the game goes on running frames.
-class AdNetworkBridgesThreads : public AdManagerFixture {
-protected:
-    /// Runs the report on another thread, once the main one is stepping frames, and steps them until it is done.
-    void FromNetworkThread(const std::function<void()>& report, const std::function<void()>& eachFrame = {}) {
-        std::atomic<bool> stepping = false;
-        std::atomic<bool> reported = false;
-        std::jthread network([&] {
-            while (!stepping)
-                std::this_thread::yield();
-            report();
-            reported = true;
-        });
-        do {
-            stepping = true;
-            world.Step(0);
-            if (eachFrame)
-                eachFrame();
-        } while (!reported);
-    }
-};
+class AdNetworkBridgesThreads : public AdManagerFixture {};
 
 TEST_F(AdNetworkBridgesThreads, TheAmazonBannerHearsItsNetworkOnTheMainThreadInTheNetworksOrder) {
     Testing::RecordingAmazonAdManager& amazon = Testing::RecordingAmazonAdManager::Install();

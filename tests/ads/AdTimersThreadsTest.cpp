@@ -76,20 +76,8 @@ TEST_F(AdTimersThreads, ANetworkReportsFromItsOwnThread) {
     Testing::AdapterNotes notes(Adapter("B"));
 
     // Reports while the game goes on running frames, and asks in each whether an ad is ready.
-    const auto network = [&](const auto& report) {
-        std::atomic<bool> stepping = false;
-        std::atomic<bool> reported = false;
-        std::jthread thread([&] {
-            while (!stepping)
-                std::this_thread::yield();
-            report();
-            reported = true;
-        });
-        do {
-            stepping = true;
-            world.Step(0);
-            static_cast<void>(Manager().IsInterstitialReady("level"));
-        } while (!reported);
+    const auto network = [&](const std::function<void()>& report) {
+        FromNetworkThread(report, [] { static_cast<void>(Manager().IsInterstitialReady("level")); });
     };
     network([&] {
         Adapter("B").AdClicked();

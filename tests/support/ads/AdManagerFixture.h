@@ -14,10 +14,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Zarel::Ondrel {
@@ -77,6 +80,25 @@ protected:
 
     /// Enough frames for queued work and the network check to settle.
     void Settle() { world.StepFrames(5); }
+
+    /// Runs the report on a thread of its own, as a network may, once the main one is stepping frames, and steps them
+    /// until it is done, calling `eachFrame` after each.
+    void FromNetworkThread(const std::function<void()>& report, const std::function<void()>& eachFrame = {}) {
+        std::atomic<bool> stepping = false;
+        std::atomic<bool> reported = false;
+        std::jthread network([&] {
+            while (!stepping)
+                std::this_thread::yield();
+            report();
+            reported = true;
+        });
+        do {
+            stepping = true;
+            world.Step(0);
+            if (eachFrame)
+                eachFrame();
+        } while (!reported);
+    }
 
     /// A rewarded request whose outcomes the test collects.
     void Request(const std::string& point) {

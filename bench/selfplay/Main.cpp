@@ -2,6 +2,7 @@
 
 #include "base/Errors.h"
 #include "base/Services.h"
+#include "base/text/Numbers.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -15,7 +16,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 
 namespace {
@@ -47,11 +47,10 @@ Enum ParseName(std::string_view text, std::span<const std::string_view> names) {
 
 template <class Number>
 Number ParseNumber(std::string_view text, Number least) {
-    Number number{};
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    if (error != std::errc() || end != text.end() || number < least)
+    const std::optional<Number> number = Base::TryParse<Number>(text);
+    if (!number || *number < least)
         throw Base::ArgumentError(fmt::format("'{}' is not a whole number from {} up", text, least));
-    return number;
+    return *number;
 }
 
 Testing::Opponents ParseOpponents(std::string_view text) {

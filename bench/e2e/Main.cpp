@@ -49,9 +49,8 @@ constexpr int Height = Motor::Screen::DefaultHeight;
 
 // What a window costs at the least: one cleared frame, then waiting for events as the game does.
 int BareWindow() {
-    volatile std::sig_atomic_t ended = 0;
-    static volatile std::sig_atomic_t* end = &ended;
-    std::signal(SIGTERM, [](int) { *end = 1; });
+    static volatile std::sig_atomic_t ended = 0;
+    std::signal(SIGTERM, [](int) { ended = 1; });
     SDL_Init(SDL_INIT_VIDEO);
     SDL_Window* window =
         SDL_CreateWindow("bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, Width, Height, SDL_WINDOW_OPENGL);
@@ -257,11 +256,11 @@ void ReportStart(std::string_view when, std::string_view name, const Start& figu
     Report("  Bare SDL window: start to first frame", fmt::format("{:.0f} ms", figures.BareShown.count()), "", true);
     Report("  Main menu: start to shown",
            fmt::format("{:.0f} ms ({:.2f}x)", figures.MenuShown.count(), figures.MenuShown / figures.BareShown),
-           "< 2x the bare window", figures.MenuShown < 2 * figures.BareShown);
+           "≤ 2x the bare window", figures.MenuShown <= 2 * figures.BareShown);
     Report("  Resident memory, bare window", fmt::format("{:.1f} MiB", figures.BareResident), "", true);
     Report("  Resident memory, game at its peak",
            fmt::format("{:.1f} MiB (+{:.1f})", figures.GameResident, figures.GameResident - figures.BareResident),
-           "< bare + 60 MiB", figures.GameResident - figures.BareResident < 60);
+           "≤ bare + 60 MiB", figures.GameResident - figures.BareResident <= 60);
     Report("  Waiting for the player (20 s at the pass)", fmt::format("{:.2f}% of a core", 100 * figures.Waiting),
            "< 2%", figures.Waiting < 0.02);
 }

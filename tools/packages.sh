@@ -1,4 +1,4 @@
-# Sourced by ./play and ./check, from the project's root.
+# Sourced by ./play, ./check and ./measure, from the project's root.
 
 # Prints the packages of the given groups of packages.txt.
 packages_of() {

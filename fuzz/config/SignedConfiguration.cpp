@@ -27,8 +27,10 @@ using namespace Zarel::Config;
 
 /// A key whose private half nobody has, so no input is valid; the parsers behind it are fuzzed on their own.
 const std::filesystem::path& SettingsFile() {
+    // In a folder of its own: a shared name is another user's file once they have run the cases.
+    static const Testing::TemporaryDirectory folder;
     static const std::filesystem::path file = [] {
-        auto path = std::filesystem::temp_directory_path() / "signed-configuration-fuzz.json";
+        auto path = folder / "settings.json";
         Base::WriteFileAtomically(path, "{\"ConfigurationKeyModulus\": \"" + std::string(512, 'f') + "\"}");
         return path;
     }();

@@ -11,6 +11,7 @@
 #include "platform/Settings.h"
 #include "saving/record/SaveRecordFormat.h"
 #include "saving/serializer/Saved.h"
+#include "support/base/Paths.h"
 
 #include <filesystem>
 
@@ -50,8 +51,10 @@ public:
 };
 
 const std::filesystem::path& SettingsFile() {
+    // In a folder of its own: a shared name is another user's file once they have run the cases.
+    static const Testing::TemporaryDirectory folder;
     static const std::filesystem::path file = [] {
-        auto path = std::filesystem::temp_directory_path() / "record-fuzz.json";
+        auto path = folder / "settings.json";
         Base::WriteFileAtomically(path, "{\"SaveRecordSecret1\": \"" + std::string(32, '1') +
                                             "\", \"SaveRecordSecret2\": \"" + std::string(32, '2') + "\"}");
         return path;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace Motor::Im {
 
@@ -47,6 +48,39 @@ void Shaded(const Rect& area, Color top, Color bottom, Paint paint) {
 
 void Fill(const Rect& area, float radius, Color top, Color bottom) {
     Shaded(area, top, bottom, [&] { Fill(area, radius, Color::White); });
+}
+
+/// The part of a rounded rectangle that it fills whole: its corners' arcs and its softened rim lie outside.
+Rect Core(const Rect& area, float radius) {
+    return Inset(area, std::ceil(std::max(0.0f, radius) * (1 - std::numbers::sqrt2_v<float> / 2)) + 2);
+}
+
+/// Paints only around `hidden`, which what is painted next covers whole, so that what shows stays the same. A software
+/// rasteriser's time goes by the pixels it fills, and a window's inside would otherwise be filled once for each layer
+/// of its shadow.
+template <class Paint>
+void Around(const Rect& hidden, Paint paint) {
+    if (hidden.Width <= 0 || hidden.Height <= 0)
+        return paint();
+    const ImVec2 first = List().GetClipRectMin();
+    const ImVec2 last = List().GetClipRectMax();
+    const Vector2 low = hidden.Min();
+    const Vector2 high = hidden.Max();
+    // `hidden` and the clip lie on whole pixels, so no pixel falls in two strips or in none.
+    const Rect strips[] = {
+        Rect::FromCorners({first.x, first.y}, {last.x, low.y}), Rect::FromCorners({first.x, high.y}, {last.x, last.y}),
+        Rect::FromCorners({first.x, low.y}, {low.x, high.y}), Rect::FromCorners({high.x, low.y}, {last.x, high.y})};
+    for (const Rect& strip : strips) {
+        if (strip.Width <= 0 || strip.Height <= 0)
+            continue;
+        List().PushClipRect(ToImGui(strip.Min()), ToImGui(strip.Max()), true);
+        paint();
+        List().PopClipRect();
+    }
+}
+
+bool Opaque(Color color) {
+    return (ToImGui(color) & IM_COL32_A_MASK) == IM_COL32_A_MASK;
 }
 
 void Outline(const Rect& area, float radius, Color color, float thickness) {
@@ -90,10 +124,14 @@ void Skin::Shade(const Rect& screen) const {
 
 void Skin::Window(const Rect& area) const {
     const float radius = WindowRadius * Unit;
-    Shadow(area, radius, 6 * Unit);
-    Fill(area, radius, brassLight, brassDark);
-    Fill(Inset(area, 1.5f * Unit), radius - 1.5f * Unit, Lerp(feltDark, Color::Black, 0.15f),
-         Lerp(feltDark, Color::Black, 0.55f));
+    const Rect inside = Snapped(Inset(area, 1.5f * Unit));
+    const float insideRadius = radius - 1.5f * Unit;
+    // The inside is shaded from opaque white, so it hides what lies under it unless the window is fading in.
+    Around(Opaque(Color::White) ? Core(inside, insideRadius) : Rect{}, [&] {
+        Shadow(area, radius, 6 * Unit);
+        Fill(area, radius, brassLight, brassDark);
+    });
+    Fill(inside, insideRadius, Lerp(feltDark, Color::Black, 0.15f), Lerp(feltDark, Color::Black, 0.55f));
     Outline(Inset(area, 4 * Unit), radius - 4 * Unit, brass.WithAlpha(0.3f), Hairline());
 }
 

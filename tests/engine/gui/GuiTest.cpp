@@ -106,6 +106,30 @@ TEST_F(ImGuiTest, ScrollingStopsAtTheEndAndAWindowAtRestIsNotDrawnAgain) {
     EXPECT_EQ(display.FramesDrawn(), drawn);
 }
 
+TEST_F(ImGuiTest, ALabelOutOfSightTakesTheRoomOfItsTextAtItsWidth) {
+    std::vector<std::string> lines(60, "A short line");
+    for (std::size_t i = 0; i < lines.size(); i += 4)
+        lines[i] = "A line of many words, long enough to wrap onto another line in a window of this width";
+    const auto list = [&] {
+        for (const std::string& line : lines)
+            gui.Label(line);
+    };
+    float end = 0;
+    // Kept at the end, where the first lines are out of sight.
+    Show([&] { end = gui.ScrollView({0, 1e6f}, list).y; });
+    const float first = end;
+    ASSERT_GT(first, 0);
+
+    lines.front() += " " + lines.front();
+    world.StepFrames(3);
+    const float longer = end;
+    EXPECT_GT(longer, first);
+
+    form.Area.Width = 300;
+    world.StepFrames(3);
+    EXPECT_GT(end, longer);
+}
+
 TEST_F(ImGuiTest, NoTextBoundOrErrorBringsItDown) {
     Show([&] {
         gui.Label("%s%n ## \xff\xfe <size=999999>x");

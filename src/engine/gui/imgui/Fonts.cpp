@@ -45,6 +45,7 @@ void Fonts::Update() {
         Rebuild();
         Upload();
         stale = false;
+        ++builds;
     }
     ++frame;
 }

@@ -34,6 +34,8 @@ public:
 
     /// Call between frames.
     void Update();
+    /// Grows whenever the atlas is made again, which may change the size of any text.
+    std::size_t Builds() const { return builds; }
 
     Font Get(Face face, float emPixels);
     void Need(std::string_view characters);
@@ -59,6 +61,7 @@ private:
     std::map<std::string, Base::Bytes> files;
     std::map<Key, Entry> fonts;
     std::size_t frame = 0;
+    std::size_t builds = 0;
     bool stale = true;
 };
 

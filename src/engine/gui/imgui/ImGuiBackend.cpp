@@ -61,6 +61,11 @@ void ImGuiBackend::EnsureFrame() {
     pixelScale = static_cast<float>(std::max(1, area.Width)) / Screen::Size().x;
     skin.Unit = Scale() * pixelScale;
     fonts.Update();
+    if (fonts.Builds() != labelFontBuilds || pixelScale != labelPixelScale) {
+        labelHeights.clear();
+        labelFontBuilds = fonts.Builds();
+        labelPixelScale = pixelScale;
+    }
     layout.NextFrame();
     if (!context)
         context.emplace(fonts.Atlas());
@@ -78,6 +83,9 @@ void ImGuiBackend::EndGui() {
     std::erase_if(windows, [](const auto& entry) { return !entry.second.Drawn; });
     for (auto& [name, state] : windows)
         state.Drawn = false;
+    std::erase_if(labelHeights, [](const auto& entry) { return !entry.second.Used; });
+    for (auto& [look, height] : labelHeights)
+        height.Used = false;
     clickCancelled &= Input::PrimaryPointer().Held;
 }
 

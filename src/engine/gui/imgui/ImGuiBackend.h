@@ -7,6 +7,9 @@
 #include "engine/gui/imgui/TextBlock.h"
 
 #include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
 
 namespace Motor {
 
@@ -62,6 +65,25 @@ private:
         std::optional<Rect> DragArea;
     };
 
+    /// What a label's height depends on, within one build of the font atlas.
+    struct LabelLook {
+        std::string Text;
+        float Width = 0;
+        float FontSize = 0;
+        bool Rich = true;
+
+        bool operator==(const LabelLook&) const = default;
+    };
+
+    struct LabelLookHash {
+        std::size_t operator()(const LabelLook& look) const;
+    };
+
+    struct LabelHeight {
+        std::optional<float> Height;
+        bool Used = false;  ///< In this frame.
+    };
+
     struct Interaction {
         Im::Touched Touched = Im::Touched::No;
         bool Clicked = false;
@@ -90,6 +112,11 @@ private:
     std::optional<Context> context;
     GuiLayout layout;
     std::map<std::string, WindowState> windows;
+    /// The labels of the last frame and this one. A label out of sight takes the height it had without being set
+    /// again, so that a long list costs only what shows of it.
+    std::unordered_map<LabelLook, LabelHeight, LabelLookHash> labelHeights;
+    std::size_t labelFontBuilds = 0;
+    float labelPixelScale = 0;
     WindowState* window = nullptr;  ///< The one being drawn.
     int widgetCount = 0;
     float pixelScale = 1;  ///< Real pixels to a screen pixel.

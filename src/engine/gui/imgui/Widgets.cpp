@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <utility>
 
 namespace Motor::Im {
@@ -107,12 +109,34 @@ float ImGuiBackend::TextWidth(std::string_view text, const GuiStyle& style) {
     return std::ceil(Typeset(text, InPixels(style), FLT_MAX).Width() / pixelScale) + 2;
 }
 
+std::size_t ImGuiBackend::LabelLookHash::operator()(const LabelLook& look) const {
+    std::size_t hash = std::hash<std::string>()(look.Text);
+    for (const std::size_t part :
+         {std::hash<float>()(look.Width), std::hash<float>()(look.FontSize), std::hash<bool>()(look.Rich)})
+        hash = hash * 31 + part;
+    return hash;
+}
+
 void ImGuiBackend::Label(std::string_view text, const GuiStyle& given) {
     const GuiStyle style = InPixels(given);
-    const TextBlock block = Typeset(text, style, layout.WidthFor(style));
-    const Rect area = layout.Place(style, std::max(style.Height, style.PaddingTop + block.Height()));
-    block.Draw({area.X, area.Y + style.PaddingTop, area.Width, area.Height - style.PaddingTop}, style.Align,
-               skin.TextColor(style.Tone));
+    const float width = layout.WidthFor(style);
+    LabelHeight& known = labelHeights[{std::string(text), width, style.FontSize, style.RichText}];
+    known.Used = true;
+    std::optional<TextBlock> block;
+    if (!known.Height) {
+        block.emplace(Typeset(text, style, width));
+        known.Height = block->Height();
+    }
+    const Rect area = layout.Place(style, std::max(style.Height, style.PaddingTop + *known.Height));
+    if (!ImGui::IsRectVisible(ToImGui(area.Min()), ToImGui(area.Max()))) {
+        // Its font stays in the atlas as if it had been drawn.
+        fonts.Get(Face::Regular, style.FontSize);
+        return;
+    }
+    if (!block)
+        block.emplace(Typeset(text, style, width));
+    block->Draw({area.X, area.Y + style.PaddingTop, area.Width, area.Height - style.PaddingTop}, style.Align,
+                skin.TextColor(style.Tone));
 }
 
 void ImGuiBackend::SelectableText(std::string_view text, const GuiStyle& given) {

@@ -1,7 +1,6 @@
 #include "base/io/Files.h"
 
 #include "base/Errors.h"
-#include "base/ScopeExit.h"
 #include "base/Services.h"
 #include "base/crypto/SecureRandom.h"
 #include "base/io/BinaryReader.h"
@@ -15,6 +14,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t MaxNameLength = 255;
+
+WriteObserver& Observer() {
+    // Found, not made: a writer may hold a lock that the making of another service takes too.
+    static WriteObserver unobserved;
+    WriteObserver* found = Services::Find<WriteObserver>();
+    return found ? *found : unobserved;
+}
 
 }  // namespace
 
@@ -54,45 +60,60 @@ void CreateDirectories(const fs::path& path) {
         ThrowFileError("create the directory", path, error);
 }
 
-void WriteFileAtomically(const fs::path& path, ByteView contents, FileAccess access) {
-    // Found, not made: a writer may hold a lock that the making of another service takes too.
-    static WriteObserver unobserved;
-    WriteObserver* found = Services::Find<WriteObserver>();
-    WriteObserver& observer = found ? *found : unobserved;
-    const fs::path directory = path.has_parent_path() ? path.parent_path() : ".";
-
-    observer.BeforeStep(WriteStep::CreateTemporary, path);
-    CreateDirectories(directory);
-    const fs::path temporary = directory / ("." + NewGuid() + ".tmp");
-    const ScopeExit removeLeftover([&] {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-    });
+template <class Steps>
+void FileReplacement::NamingTheFile(Steps&& steps) const {
     try {
-        FileStream file(temporary, FileMode::Create, access);
-
-        observer.BeforeStep(WriteStep::Write, path);
-        file.Write(contents);
-
-        observer.BeforeStep(WriteStep::Sync, path);
-        file.Sync();
+        steps();
     } catch (const IOError& error) {
         // The temporary's name would tell the log's reader nothing: the failure names the file being written.
-        throw IOError(Replace(error.what(), temporary.string(), path.string()));
+        throw IOError(Replace(error.what(), temporary.Path.string(), path.string()));
     }
+}
 
-    observer.BeforeStep(WriteStep::Rename, path);
+FileReplacement::FileReplacement(fs::path target, ByteView contents, FileAccess access) : path(std::move(target)) {
+    const fs::path directory = path.has_parent_path() ? path.parent_path() : ".";
+    Observer().BeforeStep(WriteStep::CreateTemporary, path);
+    CreateDirectories(directory);
+    temporary.Path = directory / ("." + NewGuid() + ".tmp");
+    NamingTheFile([&] {
+        file.emplace(temporary.Path, FileMode::Create, access);
+        Observer().BeforeStep(WriteStep::Write, path);
+        file->Write(contents);
+    });
+}
+
+FileReplacement::Temporary::~Temporary() {
+    std::error_code ignored;
+    if (!Path.empty())
+        fs::remove(Path, ignored);
+}
+
+void FileReplacement::PutInPlace() {
+    if (!file)
+        throw InvalidOperationError("The replacement of " + path.string() + " was already put in place");
+    NamingTheFile([&] {
+        Observer().BeforeStep(WriteStep::Sync, path);
+        file->Sync();
+    });
+    file.reset();
+
+    Observer().BeforeStep(WriteStep::Rename, path);
     std::error_code error;
-    fs::rename(temporary, path, error);
+    fs::rename(temporary.Path, path, error);
     if (error)
         ThrowFileError("replace", path, error);
+    temporary.Path.clear();
 
     try {
-        observer.BeforeStep(WriteStep::SyncDirectory, path);
-        FileStream(directory, FileMode::Read).Sync();
+        Observer().BeforeStep(WriteStep::SyncDirectory, path);
+        FileStream(path.has_parent_path() ? path.parent_path() : ".", FileMode::Read).Sync();
     } catch (const IOError&) {
         // Some file systems cannot sync a directory. The new contents are in place, so the write has not failed.
     }
+}
+
+void WriteFileAtomically(const fs::path& path, ByteView contents, FileAccess access) {
+    FileReplacement(path, contents, access).PutInPlace();
 }
 
 void WriteFileAtomically(const fs::path& path, std::string_view text, FileAccess access) {

@@ -24,10 +24,46 @@ void CreateDirectories(const std::filesystem::path& path);
 
 /// Creates or replaces a file, and any directories above it. However the call or the process ends, the file holds
 /// all of its old contents or all of the new, and after an IOError it holds the old. Any thread.
+///
+/// It is a FileReplacement made and put in place at once.
 void WriteFileAtomically(const std::filesystem::path& path, ByteView contents,
                          FileAccess access = FileAccess::Everyone);
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view text,
                          FileAccess access = FileAccess::Everyone);
+
+/// New contents for a file, written beside it but not yet in its place, with the same promise as WriteFileAtomically.
+/// Making one is quick; putting it in place waits for the disk, and may be left to another thread. One that is dropped
+/// first leaves the file as it was.
+class FileReplacement {
+public:
+    /// Creates the directories above the file and writes the contents beside it. Raises IOError.
+    FileReplacement(std::filesystem::path path, ByteView contents, FileAccess access = FileAccess::Everyone);
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+    ~FileReplacement() = default;
+
+    const std::filesystem::path& Path() const { return path; }
+
+    /// Waits until the contents are on the disk, then makes them the file's. Once only. Raises IOError.
+    void PutInPlace();
+
+private:
+    /// The file beside the target, removed with its owner unless it has been put in place.
+    struct Temporary {
+        Temporary() = default;
+        Temporary(const Temporary&) = delete;
+        Temporary& operator=(const Temporary&) = delete;
+        ~Temporary();
+        std::filesystem::path Path;  ///< Empty once it has taken the file's place.
+    };
+
+    template <class Steps>
+    void NamingTheFile(Steps&& steps) const;
+
+    std::filesystem::path path;
+    Temporary temporary;
+    std::optional<FileStream> file;  ///< Closed before the temporary goes.
+};
 
 enum class WriteStep { CreateTemporary, Write, Sync, Rename, SyncDirectory };
 

@@ -11,15 +11,16 @@ ThreadPool& ThreadPool::Instance() {
     return Services::Get<ThreadPool>();
 }
 
-void ThreadPool::Post(std::function<void()> work) {
+bool ThreadPool::Post(std::function<void()> work) {
     const std::scoped_lock lock(mutex);
     if (stopping)
-        return;
+        return false;
     queue.push_back(std::move(work));
     ++unfinished;
-    if (threads.size() < std::min(unfinished, MaxThreads))
+    if (threads.size() < std::min(unfinished, maxThreads))
         threads.emplace_back(&ThreadPool::Serve, this);
     workArrived.notify_one();
+    return true;
 }
 
 void ThreadPool::WaitUntilIdle() {

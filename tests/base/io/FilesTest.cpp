@@ -1,5 +1,6 @@
 #include "base/io/Files.h"
 
+#include "base/Errors.h"
 #include "base/ScopeExit.h"
 #include "support/base/FailingWrites.h"
 #include "support/base/Paths.h"
@@ -81,6 +82,25 @@ TEST_F(Files, ADiskThatFillsHalfwayLeavesTheOldFile) {
         }
     }
     EXPECT_EQ(ReadTextFile(path), before);
+    EXPECT_EQ(FileCount(), 1);
+}
+
+TEST_F(Files, AReplacementTakesThePlaceOfTheFileOnlyWhenPutThereAndOnlyOnce) {
+    WriteFileAtomically(path, before);
+    {
+        const FileReplacement dropped(path, AsBytes(after));
+        EXPECT_EQ(FileCount(), 2);
+    }
+    EXPECT_EQ(ReadTextFile(path), before);
+    EXPECT_EQ(FileCount(), 1) << "A dropped replacement leaves nothing behind";
+
+    FileReplacement first(path, AsBytes(std::string_view("first")));
+    FileReplacement second(path, AsBytes(after));
+    EXPECT_EQ(ReadTextFile(path), before);
+    first.PutInPlace();
+    second.PutInPlace();
+    EXPECT_EQ(ReadTextFile(path), after);
+    EXPECT_THROW(second.PutInPlace(), InvalidOperationError);
     EXPECT_EQ(FileCount(), 1);
 }
 

@@ -1,11 +1,13 @@
 #include "base/Errors.h"
 #include "base/Services.h"
+#include "base/io/BackgroundWrites.h"
 #include "base/threads/ThreadPool.h"
 #include "base/threads/TimerQueue.h"
 
 #include <future>
 #include <gmock/gmock.h>
 #include <latch>
+#include <numeric>
 
 namespace Base {
 namespace {
@@ -36,6 +38,47 @@ TEST(ThreadPool, OnceJoinedDropsWhatIsPosted) {
     pool.JoinThreads();
     pool.Post([] { ADD_FAILURE(); });
     pool.WaitUntilIdle();  // Nothing is left unfinished, or this would never return.
+}
+
+TEST(BackgroundWrites, AreMadeOffTheCallerInTheOrderAskedEachKeepingItsOwnError) {
+    const Services world;
+    std::latch released(1);
+    std::vector<int> made;
+    std::vector<std::shared_future<void>> changes;
+    changes.push_back(BackgroundWrites::Instance().Post([&] {
+        released.wait();
+        made.push_back(0);
+    }));
+    for (int i = 1; i < 50; ++i)
+        changes.push_back(BackgroundWrites::Instance().Post([&made, i] {
+            made.push_back(i);
+            if (i == 7)
+                throw IOError("disk full");
+        }));
+    EXPECT_NE(changes.back().wait_for(std::chrono::seconds(0)), std::future_status::ready) << "The caller waited";
+    released.count_down();
+    BackgroundWrites::AwaitAll();
+    EXPECT_EQ(made, [] {
+        std::vector<int> ordered(50);
+        std::iota(ordered.begin(), ordered.end(), 0);
+        return ordered;
+    }());
+    EXPECT_THAT([&] { changes[7].get(); }, testing::ThrowsMessage<IOError>("disk full"));
+    EXPECT_NO_THROW(changes[8].get());
+}
+
+TEST(BackgroundWrites, TheEndWaitsForThemAndOnceItHasBegunTheyAreMadeAtOnce) {
+    std::atomic<int> made = 0;
+    {
+        const Services world;
+        for (int i = 0; i < 20; ++i)
+            BackgroundWrites::Instance().Post([&] { ++made; });
+        BackgroundWrites::Instance().JoinThreads();
+        EXPECT_EQ(made, 20);
+        const auto late = BackgroundWrites::Instance().Post([&] { made += 100; });
+        EXPECT_EQ(late.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+    }
+    EXPECT_EQ(made, 120);
 }
 
 TEST(BackgroundThreads, AtTheEndQueuedWorkFinishesAndTimersAreDroppedBeforeAnyServiceGoes) {

@@ -7,6 +7,8 @@
 //     bench/e2e-bench --figures   also each figure as a line "figure NAME VALUE", for tools/benchmarks.py
 
 #include "app/Wiring.h"
+#include "base/Services.h"
+#include "base/io/Files.h"
 #include "base/text/Text.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameSystem.h"
@@ -14,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "game/menus/MainMenuController.h"
 #include "game/players/HumanPlayer.h"
+#include "game/records/PersistentData.h"
 #include "game/records/Settings.h"
 #include "game/rules/HeartsGame.h"
 #include "game/table/GameController.h"
@@ -32,6 +35,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -375,22 +379,41 @@ Table OpenTable(Testing::World& world) {
     return Table::Find().value();
 }
 
+/// Counts the saves of the game that frames ask for. A frame writes the new contents beside the file, and they are
+/// put in its place later, off the main thread.
+class SavesAsked : public Base::WriteObserver {
+public:
+    static SavesAsked& Install() { return Base::Services::Emplace<Base::WriteObserver, SavesAsked>(); }
+
+    void BeforeStep(Base::WriteStep step, const std::filesystem::path& target) override {
+        if (step == Base::WriteStep::CreateTemporary && target.filename() == PersistentData::GameFileName)
+            ++count;
+    }
+
+    /// Whether the game has been saved since the last call.
+    bool Saved() { return count.exchange(0) > 0; }
+
+private:
+    std::atomic<int> count = 0;
+};
+
+/// A world whose frames go on while the disk is slow, as the program's do.
+struct FramesWorld : Testing::World {
+    FramesWorld() : World([] { App::Wiring::Install(); }) { AwaitsTheDisk = false; }
+};
+
 /// Without a display nothing is drawn, so what a frame costs is the table's own work: the game, its controllers
 /// and their animations.
 void TableWork() {
-    Testing::World world([] { App::Wiring::Install(); });
+    FramesWorld world;
+    SavesAsked& saves = SavesAsked::Install();
     Table table = OpenTable(world);
-    const auto saved = world.DataDirectory() / "game.qmd";
     Frames deal;
-    std::vector<std::size_t> saves;
-    std::filesystem::file_time_type lastSave{};
+    std::vector<std::size_t> saving;
     while (table.Busy()) {
         deal.Milliseconds.push_back(Time(world));
-        std::error_code error;
-        if (const auto written = std::filesystem::last_write_time(saved, error); !error && written != lastSave) {
-            lastSave = written;
-            saves.push_back(deal.Milliseconds.size() - 1);
-        }
+        if (saves.Saved())
+            saving.push_back(deal.Milliseconds.size() - 1);
     }
     Figure("deal.frames-count", static_cast<double>(deal.Milliseconds.size()));
     Figure("deal.mean-ms", deal.Mean());
@@ -403,22 +426,21 @@ void TableWork() {
         static_cast<std::size_t>(std::ranges::max_element(deal.Milliseconds) - deal.Milliseconds.begin());
     Report("  the worst frame",
            fmt::format("{} of {}{}", worst + 1, deal.Milliseconds.size(),
-                       std::ranges::count(saves, worst) ? ", saving the game" : ""),
+                       std::ranges::count(saving, worst) ? ", saving the game" : ""),
            "", true);
 }
 
 /// Every frame drawn at the default size, pictures rasterised as they are needed and the game saved on disk before
 /// every play, as the program does.
 void HandFrames() {
-    Testing::World world([] { App::Wiring::Install(); });
+    FramesWorld world;
+    SavesAsked& saves = SavesAsked::Install();
     Testing::Offscreen window({Width, Height});
     Moments moments;
     Table table = OpenTable(world);
-    const auto saved = world.DataDirectory() / "game.qmd";
     // The parts of each frame: the game's work, saving included; drawing, with waits for pictures and glyphs;
     // the GUI and presenting.
     Frames hand, work, drawing, presenting, saving, savingWork;
-    std::filesystem::file_time_type lastSave{};
     while (table.Move()) {
         const auto start = Clock::now();
         hand.Milliseconds.push_back(Time(world));
@@ -426,9 +448,7 @@ void HandFrames() {
         work.Milliseconds.push_back(Milliseconds(at[Moments::Animated] - start).count());
         drawing.Milliseconds.push_back(Milliseconds(at[Moments::Drawn] - at[Moments::Animated]).count());
         presenting.Milliseconds.push_back(Milliseconds(at[Moments::Presented] - at[Moments::Drawn]).count());
-        std::error_code error;
-        if (const auto written = std::filesystem::last_write_time(saved, error); !error && written != lastSave) {
-            lastSave = written;
+        if (saves.Saved()) {
             saving.Milliseconds.push_back(hand.Milliseconds.back());
             savingWork.Milliseconds.push_back(work.Milliseconds.back());
         }

@@ -58,7 +58,8 @@ const Errors NotReadAsAGraph{"Error while loading", "The stored object graph is 
 const Errors NotForThisDevice{"Cached device ID does not match local device ID"};
 
 const KeptFile Kept[] = {
-    {"data/game.qmd", {NotReadAsAGraph, NotReadAsAGraph, NotReadAsAGraph, NotReplacedForAnObserver}},
+    // A saved game is put in place on the thread of background writes, which logs what fails there.
+    {"data/game.qmd", {NotReadAsAGraph, NotReadAsAGraph, NotReadAsAGraph, NotReplaced}},
     {"data/stats.qmd", {NotReadAsAGraph, NotReadAsAGraph, NotReadAsAGraph, NotReplaced}, {}, 1},
     {"config/preferences.json", {None, None, None, NotReplaced}, "The preferences in @ are damaged and were set aside"},
     {"config/device-id", {NotForThisDevice, NotForThisDevice, NotForThisDevice, None}, {}, 2, true},

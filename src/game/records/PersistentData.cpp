@@ -3,6 +3,7 @@
 #include "base/Errors.h"
 #include "base/ObjectGraph.h"
 #include "base/Reflection.h"
+#include "base/io/BackgroundWrites.h"
 #include "base/io/Files.h"
 #include "engine/core/Log.h"
 #include "foundation/system/SaveUtil.h"
@@ -18,6 +19,11 @@ namespace {
 
 void LogUnreadable(std::string_view fileName, const std::exception& error) {
     Motor::Log::Error(fmt::format("Error while loading {}: {}", fileName, Base::ErrorText(error)));
+}
+
+/// Makes the change on the thread of background writes. A failure is logged.
+Written Change(std::function<void()> change) {
+    return Base::BackgroundWrites::Instance().Post([change = std::move(change)] { Motor::Log::Guard(change); });
 }
 
 /// Null if the file is missing or unreadable.
@@ -46,12 +52,12 @@ std::shared_ptr<HeartsGame> LoadGame() {
     }
 }
 
-void SaveGame(const HeartsGame& game) {
-    Serialize(Base::ToVariant(game), GameFileName);
+Written SaveGame(const HeartsGame& game) {
+    return Serialize(Base::ToVariant(game), GameFileName);
 }
 
-void DeleteSaveGame() {
-    Base::DeleteFile(GetFilePath(GameFileName));
+Written DeleteSaveGame() {
+    return Change([file = GetFilePath(GameFileName)] { Base::DeleteFile(file); });
 }
 
 bool HasSavedStats() {
@@ -62,11 +68,12 @@ std::shared_ptr<Stats> LoadStats() {
     return Load<Stats>(StatsFileName);
 }
 
-void SaveStats(const Stats& stats) {
-    Serialize(Base::ToVariant(stats), StatsFileName);
+Written SaveStats(const Stats& stats) {
+    return Serialize(Base::ToVariant(stats), StatsFileName);
 }
 
 bool DataExists(std::string_view fileName) {
+    Base::BackgroundWrites::AwaitAll();
     return Base::FileExists(GetFilePath(fileName));
 }
 
@@ -74,11 +81,13 @@ std::filesystem::path GetFilePath(std::string_view fileName) {
     return Zarel::Util::SaveUtil::PersistentDataPath() / fileName;
 }
 
-void Serialize(const Base::Variant& object, std::string_view fileName) {
-    Zarel::Util::SaveUtil::WriteAllBytes(GetFilePath(fileName), Base::ObjectGraph::Write(object));
+Written Serialize(const Base::Variant& object, std::string_view fileName) {
+    auto replacement = std::make_shared<Base::FileReplacement>(GetFilePath(fileName), Base::ObjectGraph::Write(object));
+    return Change([replacement] { replacement->PutInPlace(); });
 }
 
 Base::ObjectRef Deserialize(std::string_view fileName, const Base::Type& wanted) {
+    Base::BackgroundWrites::AwaitAll();
     Base::FileStream file(GetFilePath(fileName), Base::FileMode::Read);
     return DeserializeFromStream(file, fileName, wanted);
 }

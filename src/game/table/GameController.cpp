@@ -17,6 +17,7 @@
 #include "game/table/GameAdController.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -36,6 +37,26 @@ T RemoveAt(std::vector<T>& list, int index) {
     list.erase(list.begin() + index);
     return removed;
 }
+
+/// Holds the table until what it saved has taken effect, so that no move is made that a crash could take back along
+/// with the one before it. Frames go on meanwhile; a skip waits for it there and then. It holds for one frame at
+/// least, which keeps the table's pace the same however fast the disk.
+class AwaitSave final : public Zarel::Ui::IAction {
+public:
+    explicit AwaitSave(PersistentData::Written written) : written(std::move(written)) {}
+
+    float Duration() const override { return 0; }
+    float Elapsed() const override { return 0; }
+    bool Update(float) override {
+        return std::exchange(looked, true) && written.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
+    void Finish() override { written.wait(); }
+    void Rewind() override { looked = false; }
+
+private:
+    PersistentData::Written written;
+    bool looked = false;
+};
 
 bool AwaitsScoring(const HeartsGame& game) {
     return game.CurrentPhase == HeartsGame::Phase::Play &&
@@ -137,10 +158,9 @@ void GameController::HandEnd() {
 }
 
 void GameController::SaveGame() {
-    if (Game->CurrentPhase == HeartsGame::Phase::GameOver)
-        PersistentData::DeleteSaveGame();
-    else
-        PersistentData::SaveGame(*Game);
+    GameRunner().AddAction(std::make_shared<AwaitSave>(Game->CurrentPhase == HeartsGame::Phase::GameOver
+                                                           ? PersistentData::DeleteSaveGame()
+                                                           : PersistentData::SaveGame(*Game)));
 }
 
 void GameController::Pause() {

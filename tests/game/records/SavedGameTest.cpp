@@ -93,7 +93,7 @@ TEST_F(SavedGame, OutlivesTheProgramUntilItIsDeleted) {
     PersistentData::DeleteSaveGame();
     const HeadlessGame game = GameInPlay();
     game->Difficulty = 3;
-    PersistentData::SaveGame(*game);
+    PersistentData::SaveGame(*game).wait();
 
     world.Restart(Testing::World::Ending::Killed);
     const std::shared_ptr<HeartsGame> loaded = PersistentData::LoadGame();

@@ -2,6 +2,7 @@
 
 #include "backend/analytics/AnalyticsManager.h"
 #include "backend/analytics/CompoundAnalytics.h"
+#include "base/io/BackgroundWrites.h"
 #include "engine/core/Random.h"
 #include "game/RegisterTypes.h"
 #include "game/records/PersistentData.h"
@@ -58,6 +59,12 @@ struct Records : testing::Test {
     }
 
     Testing::Position Table(GameRules rules = {}) { return {world.Add<ActionRunner>(), rules}; }
+
+    /// The program dies once what it saved is on the disk.
+    void Kill() {
+        Base::BackgroundWrites::AwaitAll();
+        world.Restart(Testing::World::Ending::Killed);
+    }
 
     void FinishGame(int place, int total = 30, GameRules rules = {}) {
         Testing::Position table = Table(rules);
@@ -148,7 +155,7 @@ TEST_F(Records, EachHandAndEachGameCountOnce) {
         PersistentData::SaveGame(table.Game);
     }
     const std::int64_t points = stats().LeaderboardPoints();
-    world.Restart(Testing::World::Ending::Killed);
+    Kill();
     const std::shared_ptr<HeartsGame> resumed = PersistentData::LoadGame();
     ASSERT_TRUE(resumed);
     stats().FinishHand(*resumed);
@@ -186,9 +193,10 @@ TEST_F(Records, AHandIsSavedWithItsUnlocksInOneWrite) {
         // One write takes five steps.
         const auto& writes = Testing::FailingWrites::FromStep(6);
         stats().FinishHand(table.Game);
+        Base::BackgroundWrites::AwaitAll();
         EXPECT_FALSE(writes.HasFailed());
     }
-    world.Restart(Testing::World::Ending::Killed);
+    Kill();
     EXPECT_EQ(stats().HandsPlayed(), 1);
     EXPECT_EQ(stats().LeaderboardPoints(), NoHandPoints.Points + NoHandTricks.Points);
 }
@@ -206,7 +214,7 @@ TEST_F(Records, StatisticsFromBeforeTheCountsWereMarkedStillLoadAndCountOn) {
         stats().FinishHand(table.Game);
         stats().FinishGame(table.Game, false);
     }
-    world.Restart(Testing::World::Ending::Killed);
+    Kill();
     EXPECT_EQ(stats().HandsPlayed(), 31);
     EXPECT_EQ(stats().GamesPlayed(), 7);
 }
@@ -368,7 +376,7 @@ TEST_F(Records, AfterAResetTheBoardsTotalReturnsButTheWinsShownDoNot) {
     FinishGame(1);
     FinishGame(1);
     stats().Reset();
-    world.Restart(Testing::World::Ending::Killed);
+    Kill();
     EXPECT_EQ(stats().BestGame(), Stats::NoBestGame);
     EXPECT_EQ(stats().LeaderboardPoints(), 30);
 
@@ -404,7 +412,7 @@ TEST_F(Records, RealGamesAddUpAcrossRestartsSignedInAndOut) {
         given += human.TotalPointsGiven;
         queensTaken += human.QueenOfSpadesTaken;
         queensGiven += human.QueenOfSpadesGiven;
-        world.Restart(Testing::World::Ending::Killed);
+        Kill();
     }
 
     ASSERT_GT(wins, 1);
@@ -454,7 +462,7 @@ TEST_F(Records, TheLocalProfileSignsInAFrameLaterAndKeepsTheFirstUnlock) {
     Unlock(WinGame);
     world.Step(5);
     Unlock(WinGame);
-    world.Restart(Testing::World::Ending::Killed);
+    Kill();
     EXPECT_EQ(LocalProfile::Instance().UnlockedAt(WinGame.ID), first);
 
     std::string requests;

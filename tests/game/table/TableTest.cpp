@@ -1,6 +1,8 @@
+#include "base/io/BackgroundWrites.h"
 #include "base/io/Files.h"
 #include "engine/RegisterTypes.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
@@ -37,6 +39,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <functional>
+#include <latch>
 #include <set>
 
 namespace Testing {
@@ -135,6 +140,44 @@ TEST_F(AtANewTable, AnUnreadableSaveGivesWayToANewGameAfterAPause) {
     EXPECT_EQ(table.Game->HandNumber, 0);
     EXPECT_EQ(player.AwaitMove(), Move::Pass);
     EXPECT_THAT(world.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Error while loading game.qmd")));
+}
+
+/// A disk that holds the saved game before it is synced, until released.
+class SlowDisk : public Base::WriteObserver {
+public:
+    void BeforeStep(Base::WriteStep step, const std::filesystem::path& target) override {
+        if (step != Base::WriteStep::Sync || target.filename() != PersistentData::GameFileName)
+            return;
+        ++Held;
+        Released.wait();
+    }
+
+    std::latch Released{1};
+    std::atomic<int> Held = 0;
+};
+
+TEST_F(AtANewTable, MakesNoMoveUntilItsPlaceIsOnTheDiskAndKeepsItsFramesMeanwhile) {
+    {
+        auto& runner = Motor::SceneObject::Create("Runner").AddComponent<Zarel::Ui::ActionRunner>();
+        Position position(runner, {});
+        for (int seat = 0; seat < SeatCount; ++seat)
+            position[seat].Hand = Cards(std::array{"", "QS", "3C", "4C"}[seat]);
+        position.SetTurn(1, "2C", 12);
+        PersistentData::SaveGame(position.Game).wait();
+        runner.Object().Destroy();
+    }
+    SlowDisk& disk = Base::Services::Emplace<Base::WriteObserver, SlowDisk>();
+    const GameController& table = OpenTable();
+    // The frames of a world wait for the disk, so these are run by hand.
+    for (int frame = 0; frame < 300; ++frame) {
+        world.Clock().Advance(Base::TimeSpan::FromMilliseconds(17));
+        Motor::Engine::Instance().Step(0.017f);
+    }
+    // The resumed turn is the one saved; the next is saved before it is taken.
+    EXPECT_EQ(disk.Held, 1);
+    EXPECT_EQ(table.Game->CurrentTrick.Count(), 2) << "The top seat played before its turn was on the disk";
+    disk.Released.count_down();
+    EXPECT_TRUE(world.StepUntil([&] { return table.Game->CurrentTrick.Count() > 2; }));
 }
 
 TEST_F(AtANewTable, AHandSavedAtItsEndIsFollowedByTheNextAfterAPauseAndNoScorecard) {
@@ -359,27 +402,31 @@ INSTANTIATE_TEST_SUITE_P(Table, LeavingAsTheGameEnds, testing::Bool(),
                          [](const auto& info) { return info.param ? "Animated" : "WithoutAnimations"; });
 
 /// The files as they stand once the statistics have been written so many times, which is what a kill at that moment
-/// leaves behind: the game is saved after them.
+/// leaves behind: the game is saved after them. The statistics of that write were asked for earlier, when `atRequest`
+/// is told; what the program did between the two is lost with it.
 class KillAfterStatistics : public Base::WriteObserver {
 public:
-    KillAfterStatistics(std::filesystem::path data, int writes, std::function<void()> atKill)
-        : data(std::move(data)), writesLeft(writes), atKill(std::move(atKill)) {}
+    KillAfterStatistics(std::filesystem::path data, int writes, std::function<void()> atRequest)
+        : data(std::move(data)), writes(writes), atRequest(std::move(atRequest)) {}
 
     TemporaryDirectory Left;
 
     void BeforeStep(Base::WriteStep step, const std::filesystem::path& target) override {
-        // The file is in place once it has been renamed, before its directory is synced.
-        if (step != Base::WriteStep::SyncDirectory || target.filename() != PersistentData::StatsFileName ||
-            --writesLeft != 0)
+        if (target.filename() != PersistentData::StatsFileName)
             return;
-        std::filesystem::copy(data, Left.Path(), std::filesystem::copy_options::recursive);
-        atKill();
+        if (step == Base::WriteStep::CreateTemporary && ++requested == writes)
+            atRequest();
+        // The file is in place once it has been renamed, before its directory is synced.
+        if (step == Base::WriteStep::SyncDirectory && ++landed == writes)
+            std::filesystem::copy(data, Left.Path(), std::filesystem::copy_options::recursive);
     }
 
 private:
     const std::filesystem::path data;
-    int writesLeft;
-    std::function<void()> atKill;
+    const int writes;
+    std::function<void()> atRequest;
+    std::atomic<int> requested = 0;
+    std::atomic<int> landed = 0;
 };
 
 struct LastPlay {
@@ -402,6 +449,7 @@ protected:
             player.Play(Cards(Hands[0]).First());
         }
         ASSERT_TRUE(world.StepUntil([&table] { return table.Game->CurrentPhase != HeartsGame::Phase::Play; }));
+        Base::BackgroundWrites::AwaitAll();
     }
 
     static std::string Counted() {

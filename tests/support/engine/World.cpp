@@ -1,5 +1,6 @@
 #include "support/engine/World.h"
 
+#include "base/io/BackgroundWrites.h"
 #include "engine/RegisterTypes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -89,6 +90,8 @@ void World::Restart(Ending ending) {
 }
 
 void World::Step(float seconds) {
+    if (AwaitsTheDisk)
+        Base::BackgroundWrites::AwaitAll();
     // Not FromSeconds, whose rounding would let the clock drift from the sum of the frames.
     clock->Advance(Base::TimeSpan(std::llround(static_cast<double>(seconds) * Base::TimeSpan::TicksPerSecond)));
     Motor::Engine::Instance().Step(seconds);

@@ -31,6 +31,11 @@ public:
         return Motor::SceneObject::Create("Object").AddComponent<T>(std::forward<Args>(args)...);
     }
 
+    /// Whether each frame first waits for what the frames before it asked of the disk. A test's frames come far
+    /// faster than the disk, and this keeps them in step with it, as frames that took real time would be. What
+    /// measures the frames themselves turns it off.
+    bool AwaitsTheDisk = true;
+
     /// One frame. The clock moves with it.
     void Step(float seconds = FrameSeconds);
     void StepFrames(int count, float secondsEach = FrameSeconds);

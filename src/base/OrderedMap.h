@@ -28,6 +28,15 @@ public:
             Set(entry.first, entry.second);
     }
 
+    /// A map of the entries in their order. A key that occurs again keeps its first place and takes the last value, as
+    /// if each entry were stored in turn; but the index is built in one pass, which is quicker for a large map.
+    static OrderedMap FromEntries(std::vector<value_type> entries) {
+        OrderedMap map;
+        map.entries = std::move(entries);
+        map.IndexAll();
+        return map;
+    }
+
     /// The value under the key, or null.
     Value* Find(KeyView key) { return const_cast<Value*>(std::as_const(*this).Find(key)); }
     const Value* Find(KeyView key) const {
@@ -106,8 +115,13 @@ private:
             const std::uint32_t position = index[BucketOf(key)];
             return position == Vacant ? size() : position;
         }
+        return Scan(key, size());
+    }
+
+    /// The key's place among the first `count` entries, or `count`.
+    std::size_t Scan(KeyView key, std::size_t count) const {
         std::size_t position = 0;
-        while (position < size() && entries[position].first != key)
+        while (position < count && entries[position].first != key)
             ++position;
         return position;
     }
@@ -139,6 +153,27 @@ private:
         index.resize(std::bit_ceil(size() * 3), Vacant);
         for (std::uint32_t position = 0; position < size(); ++position)
             index[BucketOf(entries[position].first)] = position;
+    }
+
+    /// Builds the index of entries that have none yet, merging each entry whose key came earlier into the first.
+    void IndexAll() {
+        index.assign(size() > ScanLimit ? std::bit_ceil(size() * 3) : 0, Vacant);
+        std::size_t kept = 0;
+        for (value_type& entry : entries) {
+            // The index holds only the entries kept so far, which are the first ones.
+            std::uint32_t* slot = index.empty() ? nullptr : &index[BucketOf(entry.first)];
+            const std::size_t known = !slot ? Scan(entry.first, kept) : *slot == Vacant ? kept : *slot;
+            if (known < kept) {
+                entries[known].second = std::move(entry.second);
+                continue;
+            }
+            if (slot)
+                *slot = static_cast<std::uint32_t>(kept);
+            if (&entries[kept] != &entry)
+                entries[kept] = std::move(entry);
+            ++kept;
+        }
+        entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(kept), entries.end());
     }
 
     std::vector<value_type> entries;

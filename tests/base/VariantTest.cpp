@@ -96,4 +96,27 @@ TEST(OrderedMap, KeepsInsertionOrderThroughGrowthReplacementAndRemoval) {
     EXPECT_THROW(map.Add(0, 1), Base::ArgumentError);
 }
 
+TEST(OrderedMap, BuiltFromEntriesIsTheMapOfStoringThemInTurn) {
+    using Map = Base::OrderedMap<std::string, int>;
+    // Small and large maps, with and without repeated keys, and one that repeats down to a small one.
+    for (const auto& [count, distinct] : {std::pair{5, 5}, {5, 2}, {40, 40}, {40, 27}, {40, 3}}) {
+        std::vector<Map::value_type> entries;
+        Map inTurn;
+        for (int value = 0; value < count; ++value) {
+            std::string key = "key" + std::to_string(value * 7 % distinct);
+            inTurn.Set(key, value);
+            entries.emplace_back(std::move(key), value);
+        }
+        Map map = Map::FromEntries(std::move(entries));
+        EXPECT_EQ(map, inTurn) << count << " entries, " << distinct << " keys";
+
+        // The index stays sound for what comes after.
+        map.Set("new", -1);
+        EXPECT_TRUE(map.Remove("key0"));
+        for (const auto& [key, value] : inTurn)
+            EXPECT_EQ(map.Find(key) ? *map.Find(key) : -2, key == "key0" ? -2 : value) << key;
+        EXPECT_EQ(map.At("new"), -1);
+    }
+}
+
 }  // namespace

@@ -76,8 +76,9 @@ Base::Variant PropertyListLoader::LoadContainer(std::uint32_t id, Marker marker,
     std::uint32_t& slot = denseSlots.empty() ? sparseSlots[id] : denseSlots[id];
     if (slot != 0)
         return Revisit(containers[slot - 1], depth);
-    Container& container = containers.emplace_back();
-    slot = static_cast<std::uint32_t>(containers.size());
+    // The members add containers of their own, so this one is reached by its place.
+    const std::size_t place = containers.size();
+    slot = static_cast<std::uint32_t>(place + 1);
 
     const std::size_t sizeBefore = size;
     const int deepestBefore = std::exchange(deepest, 0);
@@ -87,15 +88,16 @@ Base::Variant PropertyListLoader::LoadContainer(std::uint32_t id, Marker marker,
 
     // The value is stored before it is filled, for the sake of members that refer back to it.
     if (marker.Kind != ObjectKind::Dictionary) {
-        container.Value = Base::List();
-        FillList(*container.Value.AsList(), count, cursor, depth + 1);
+        const Base::ListPtr list = containers.emplace_back(Base::List()).Value.AsList();
+        FillList(*list, count, cursor, depth + 1);
     } else {
-        container.Value = Base::Dictionary();
-        FillDictionary(*container.Value.AsDictionary(), count, cursor, depth + 1);
+        const Base::DictionaryPtr dictionary = containers.emplace_back(Base::Dictionary()).Value.AsDictionary();
+        FillDictionary(*dictionary, count, cursor, depth + 1);
         if (loading == PropertyList::Loading::Deferred)
-            container.Value = DeferredLoadDictionary::Wrap(std::move(*container.Value.AsDictionary()));
+            containers[place].Value = DeferredLoadDictionary::Wrap(std::move(*dictionary));
     }
 
+    Container& container = containers[place];
     container.Complete = true;
     container.Size = size - sizeBefore;
     container.Height = deepest - depth;
@@ -121,7 +123,10 @@ void PropertyListLoader::FillList(Base::List& list, std::size_t count, Cursor cu
 void PropertyListLoader::FillDictionary(Base::Dictionary& dictionary, std::size_t count, Cursor cursor, int depth) {
     Cursor keys(cursor.Take(count * document->ReferenceSize()));
     Cursor values(cursor.Take(count * document->ReferenceSize()));
-    dictionary.Reserve(count);
+    // Stored one by one, each entry of a large dictionary would reach into its index between the reading of whole
+    // subtrees, and miss the cache every time. Indexed together once all are read, the reaches overlap.
+    std::vector<Base::Dictionary::value_type> entries;
+    entries.reserve(count);
     for (std::size_t pair = 0; pair < count; ++pair) {
         Cursor key = document->AtObject(document->ReadReference(keys));
         const std::uint32_t id = document->ReadReference(values);
@@ -131,8 +136,9 @@ void PropertyListLoader::FillDictionary(Base::Dictionary& dictionary, std::size_
         Base::Variant value = loading == PropertyList::Loading::Deferred
                                   ? DeferredLoadObject::Placeholder(document, id, depth)
                                   : LoadObject(id, depth);
-        dictionary.Set(LoadString(marker, key), std::move(value));
+        entries.emplace_back(LoadString(marker, key), std::move(value));
     }
+    dictionary = Base::Dictionary::FromEntries(std::move(entries));
 }
 
 Base::ByteView PropertyListLoader::TakePayload(Cursor& cursor, std::size_t length) {

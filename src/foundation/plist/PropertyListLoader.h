@@ -4,7 +4,6 @@
 #include "foundation/plist/PropertyList.h"
 #include "foundation/plist/PropertyListDocument.h"
 
-#include <deque>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -62,7 +61,7 @@ private:
     /// so it indexes all of them; a deferred one is made for each value looked up and meets few.
     std::vector<std::uint32_t> denseSlots;
     std::unordered_map<std::uint32_t, std::uint32_t> sparseSlots;
-    std::deque<Container> containers;
+    std::vector<Container> containers;
     std::shared_ptr<Cycles> cycles = std::make_shared<Cycles>();
     std::size_t size = 0;
     int deepest = 0;

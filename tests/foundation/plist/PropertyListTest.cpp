@@ -159,6 +159,13 @@ TEST(PropertyList, GivesEachMarkerItsKindOfValue) {
 
 TEST(PropertyList, DropsOddKeysKeepsTheLastDuplicateAndSharesRepeatedContainers) {
     EXPECT_EQ(AsJson(Read({"d3 010201 020203", "51 61", "10 01", "c2 0202"})), R"({"a":[1,1]})");
+    // Keys "a" to "j", then "a" again, in a dictionary large enough to be looked up by hashing.
+    Objects large{"db 0102030405060708090a01 0b0c0d0e0f101112131415"};
+    for (char key = 'a'; key <= 'j'; ++key)
+        large.push_back(fmt::format("51 {:02x}", key));
+    for (int value = 0; value <= 10; ++value)
+        large.push_back(fmt::format("10 {:02x}", value));
+    EXPECT_EQ(AsJson(Read(large)), R"({"a":10,"b":1,"c":2,"d":3,"e":4,"f":5,"g":6,"h":7,"i":8,"j":9})");
     const List twice = *Read({"a2 0101", "d0"}).AsList();
     EXPECT_EQ(twice[0].AsDictionary(), twice[1].AsDictionary());
 }

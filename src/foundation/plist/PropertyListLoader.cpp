@@ -88,10 +88,11 @@ Base::Variant PropertyListLoader::LoadContainer(std::uint32_t id, Marker marker,
 
     // The value is stored before it is filled, for the sake of members that refer back to it.
     if (marker.Kind != ObjectKind::Dictionary) {
-        const Base::ListPtr list = containers.emplace_back(Base::List()).Value.AsList();
+        const Base::ListPtr list = containers.emplace_back(arena.Make(Base::List())).Value.AsList();
         FillList(*list, count, cursor, depth + 1);
     } else {
-        const Base::DictionaryPtr dictionary = containers.emplace_back(Base::Dictionary()).Value.AsDictionary();
+        const Base::DictionaryPtr dictionary =
+            containers.emplace_back(arena.Make(Base::Dictionary())).Value.AsDictionary();
         FillDictionary(*dictionary, count, cursor, depth + 1);
         if (loading == PropertyList::Loading::Deferred)
             containers[place].Value = DeferredLoadDictionary::Wrap(std::move(*dictionary));

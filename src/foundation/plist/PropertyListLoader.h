@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Variant.h"
+#include "base/VariantArena.h"
 #include "foundation/plist/PropertyList.h"
 #include "foundation/plist/PropertyListDocument.h"
 
@@ -62,6 +63,9 @@ private:
     std::vector<std::uint32_t> denseSlots;
     std::unordered_map<std::uint32_t, std::uint32_t> sparseSlots;
     std::vector<Container> containers;
+    /// Holds the lists and dictionaries of the tree, which is freed more quickly when they are not spread over the
+    /// heap.
+    Base::VariantArena arena;
     std::shared_ptr<Cycles> cycles = std::make_shared<Cycles>();
     std::size_t size = 0;
     int deepest = 0;

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string>
 
 namespace Motor {
 namespace {
@@ -24,20 +25,28 @@ int ToMixer(float volume) {
     return Base::Round(volume * MIX_MAX_VOLUME);
 }
 
-bool OpenMixer() {
+/// Why there is no sound, or nothing once the mixer is open.
+std::optional<std::string> OpenMixer() {
     const MutedErrors muted;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return SDL_GetError();
     // With no changes allowed SDL converts as it plays, and our clips need no resampling when they are first heard.
-    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-           Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, 2, BufferSamples, nullptr, /*allowed_changes=*/0) == 0;
+    if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, 2, BufferSamples, nullptr, /*allowed_changes=*/0) == 0)
+        return std::nullopt;
+    std::string failure = SDL_GetError();
+    // Left running, the subsystem would go on looking for sound devices on a thread of its own for nothing.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return failure;
 }
 
 }  // namespace
 
 std::unique_ptr<MixerDevice> MixerDevice::Open() {
-    if (OpenMixer())
-        return std::unique_ptr<MixerDevice>(new MixerDevice);
-    Log::Info(fmt::format("Playing without sound: {}", SDL_GetError()));
-    return nullptr;
+    if (const auto failure = OpenMixer()) {
+        Log::Info(fmt::format("Playing without sound: {}", *failure));
+        return nullptr;
+    }
+    return std::unique_ptr<MixerDevice>(new MixerDevice);
 }
 
 MixerDevice::MixerDevice() {

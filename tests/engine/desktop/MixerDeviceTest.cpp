@@ -27,6 +27,16 @@ protected:
     std::unique_ptr<MixerDevice> device;
 };
 
+// A driver that starts but cannot open its device: its subsystem would otherwise go on looking for one.
+TEST(MixerDeviceOpenTest, WithoutADeviceTheSoundIsLeftClosed) {
+    setenv("SDL_AUDIODRIVER", "disk", /*overwrite=*/1);
+    setenv("SDL_DISKAUDIOFILE", "/nonexistent/sound.raw", /*overwrite=*/1);
+    const Testing::World world;
+    EXPECT_EQ(MixerDevice::Open(), nullptr);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    unsetenv("SDL_DISKAUDIOFILE");
+}
+
 TEST_F(MixerDeviceTest, AWavClipIsHeldOnlyAsTheSamplesItWasDecodedTo) {
     ASSERT_NE(device, nullptr) << SDL_GetError();
     const auto click = Resources::Require<AudioClip>("sounds/button-click");

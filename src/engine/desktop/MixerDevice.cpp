@@ -4,6 +4,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/desktop/MutedErrors.h"
 
 #include <SDL.h>
@@ -11,6 +12,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace Motor {
@@ -37,6 +39,17 @@ std::optional<std::string> OpenMixer() {
     // Left running, the subsystem would go on looking for sound devices on a thread of its own for nothing.
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return failure;
+}
+
+/// Where music that had played on to `seconds` would be now, or nothing once it would have ended.
+std::optional<double> PlaceAfter(Mix_Music* music, double seconds, bool loop) {
+    const double duration = Mix_MusicDuration(music);
+    if (!loop)
+        return seconds < duration || duration <= 0 ? std::optional(seconds) : std::nullopt;
+    // A loop may be marked in the file; otherwise the whole of it repeats.
+    const double start = std::max(Mix_GetMusicLoopStartTime(music), 0.0);
+    const double end = Mix_GetMusicLoopEndTime(music) > start ? Mix_GetMusicLoopEndTime(music) : duration;
+    return seconds < end || end <= start ? seconds : start + std::fmod(seconds - start, end - start);
 }
 
 }  // namespace
@@ -103,12 +116,18 @@ void MixerDevice::MasterVolumeChanged() {
 }
 
 void MixerDevice::OnPause(bool paused) {
+    Silence* const silent = stream && stream->Silent ? &*stream->Silent : nullptr;
     if (paused) {
         Mix_Pause(AllChannels);
         Mix_PauseMusic();
+        if (silent && silent->Since)
+            silent->Seconds += Time::RealTimeSinceStartup() - *std::exchange(silent->Since, std::nullopt);
     } else {
         Mix_Resume(AllChannels);
-        Mix_ResumeMusic();
+        if (silent)
+            silent->Since = Time::RealTimeSinceStartup();
+        else
+            Mix_ResumeMusic();
     }
 }
 
@@ -123,10 +142,10 @@ bool MixerDevice::StartStream(const std::shared_ptr<AudioClip>& clip, Voice voic
                   &Mix_FreeMusic);
     if (!decoder || Mix_PlayMusic(decoder.get(), loop ? Forever : /*once=*/1) != 0)
         return false;
-    stream = MusicStream{voice, file, std::move(decoder), volume};
-    SetStreamVolume(volume);
+    stream = MusicStream{voice, file, std::move(decoder), volume, loop};
     if (Engine::Instance().Paused())
         Mix_PauseMusic();
+    SetStreamVolume(volume);
     return true;
 }
 
@@ -137,7 +156,36 @@ bool MixerDevice::Streams(Voice voice) const {
 void MixerDevice::SetStreamVolume(float volume) {
     stream->Volume = volume;
     // The master volume reaches only the channels, so the stream takes it in here.
-    Mix_VolumeMusic(ToMixer(volume * MasterVolume()));
+    const int mixed = ToMixer(volume * MasterVolume());
+    Mix_VolumeMusic(mixed);
+    if (mixed == 0)
+        FallSilent();
+    else
+        EndSilence();
+}
+
+void MixerDevice::FallSilent() {
+    if (stream->Silent || !Mix_PlayingMusic())
+        return;
+    const bool paused = Engine::Instance().Paused();
+    stream->Silent = Silence{Mix_GetMusicPosition(stream->Decoder.get()), 0,
+                             paused ? std::nullopt : std::optional(Time::RealTimeSinceStartup())};
+    Mix_PauseMusic();
+}
+
+void MixerDevice::EndSilence() {
+    if (!stream->Silent)
+        return;
+    const Silence silent = *std::exchange(stream->Silent, std::nullopt);
+    const double elapsed = silent.Seconds + (silent.Since ? Time::RealTimeSinceStartup() - *silent.Since : 0);
+    const std::optional<double> position = PlaceAfter(stream->Decoder.get(), silent.Position + elapsed, stream->Loop);
+    if (!position) {
+        Mix_HaltMusic();
+        return;
+    }
+    Mix_SetMusicPosition(*position);
+    if (!Engine::Instance().Paused())
+        Mix_ResumeMusic();
 }
 
 Mix_Chunk* MixerDevice::SamplesOf(const std::shared_ptr<AudioClip>& clip) {

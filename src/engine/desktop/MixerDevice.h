@@ -13,7 +13,8 @@ struct _Mix_Music;
 namespace Motor {
 
 /// The machine's sound, through SDL_mixer. When every channel is busy the oldest one-shot gives way. One Vorbis clip at
-/// a time is decoded as it plays, on the mixer's music stream; any other is decoded whole, as a WAV clip is.
+/// a time is decoded as it plays, on the mixer's music stream, but not while its volume is nothing; any other is
+/// decoded whole, as a WAV clip is.
 class MixerDevice final : public AudioDevice {
 public:
     static constexpr int ChannelCount = 32;
@@ -36,12 +37,21 @@ private:
         bool Loop = false;
     };
 
+    /// While the stream cannot be heard it is not decoded, and its place is kept by the clock.
+    struct Silence {
+        double Position = 0;          ///< In the music, in seconds, when it fell silent.
+        double Seconds = 0;           ///< How long it has been silent, but for the time it would have been paused.
+        std::optional<double> Since;  ///< The real time at which `Seconds` goes on counting, unless paused.
+    };
+
     /// What the music stream plays.
     struct MusicStream {
         AudioDevice::Voice Voice = AudioDevice::Voice::None;
         std::shared_ptr<const Base::Bytes> File;  ///< The decoder reads it as it goes.
         Music Decoder;
         float Volume = 1;
+        bool Loop = false;
+        std::optional<Silence> Silent;
     };
 
     MixerDevice();
@@ -53,6 +63,8 @@ private:
     bool StartStream(const std::shared_ptr<AudioClip>& clip, Voice voice, float volume, bool loop);
     bool Streams(Voice voice) const;
     void SetStreamVolume(float volume);
+    void FallSilent();
+    void EndSilence();
 
     /// Null for a clip that cannot be played.
     Mix_Chunk* SamplesOf(const std::shared_ptr<AudioClip>& clip);

@@ -1,6 +1,7 @@
 #include "engine/desktop/MixerDevice.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Engine.h"
 #include "engine/resources/Resources.h"
 #include "support/engine/World.h"
 
@@ -10,6 +11,7 @@
 
 #include <stdlib.h>
 
+#include <cmath>
 #include <cstring>
 
 namespace Motor {
@@ -68,6 +70,54 @@ TEST_F(MixerDeviceTest, TheMusicStreamsFromTheFileItsClipHolds) {
     ASSERT_NE(voice, AudioDevice::Voice::None);
     EXPECT_TRUE(Mix_PlayingMusic());
     device->Stop(voice);
+    EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+// While nobody can hear it the music is not decoded, and it comes back where it would have been by then.
+TEST_F(MixerDeviceTest, SilentMusicIsNotDecodedAndComesBackInItsPlace) {
+    ASSERT_NE(device, nullptr) << SDL_GetError();
+    const auto music = Resources::Require<AudioClip>("sounds/music");
+    const AudioDevice::Voice voice = device->Play(music, 1, /*loop=*/true);
+    ASSERT_NE(voice, AudioDevice::Voice::None);
+    const double duration = Mix_MusicDuration(nullptr);
+    ASSERT_GT(duration, 10);
+    constexpr double Slack = 0.25;  // The device goes on playing between the calls.
+    const auto position = [] { return Mix_GetMusicPosition(nullptr); };
+    const auto wait = [&](double seconds) { world.Clock().Advance(Base::TimeSpan::FromSeconds(seconds)); };
+
+    device->SetVolume(voice, 0);
+    EXPECT_TRUE(Mix_PausedMusic());
+    double silencedAt = position();
+    wait(3);
+    device->SetVolume(voice, 0.5f);
+    EXPECT_FALSE(Mix_PausedMusic());
+    EXPECT_NEAR(position(), silencedAt + 3, Slack);
+
+    // Around the end of the loop; and what the app spends paused does not count, as the music would have waited.
+    device->SetVolume(voice, 0);
+    silencedAt = position();
+    wait(duration - 2);
+    Engine& engine = Engine::Instance();
+    engine.SetPaused(true);
+    wait(60);
+    engine.SetPaused(false);
+    EXPECT_TRUE(Mix_PausedMusic());
+    wait(4);
+    device->SetVolume(voice, 1);
+    EXPECT_NEAR(position(), std::fmod(silencedAt + 2, duration), Slack);
+
+    // The sound switch silences it as well.
+    device->SetMasterVolume(0);
+    EXPECT_TRUE(Mix_PausedMusic());
+    device->SetMasterVolume(1);
+    EXPECT_FALSE(Mix_PausedMusic());
+
+    // Music that plays once has ended if it would have.
+    device->Stop(voice);
+    const AudioDevice::Voice once = device->Play(music, 0, /*loop=*/false);
+    EXPECT_TRUE(Mix_PausedMusic());
+    wait(duration + 1);
+    device->SetVolume(once, 1);
     EXPECT_FALSE(Mix_PlayingMusic());
 }
 

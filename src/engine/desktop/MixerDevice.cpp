@@ -167,9 +167,12 @@ void MixerDevice::SetStreamVolume(float volume) {
 void MixerDevice::FallSilent() {
     if (stream->Silent || !Mix_PlayingMusic())
         return;
+    // A decoder that cannot tell its place could not take it up again, so it plays on unheard.
+    const double position = Mix_GetMusicPosition(stream->Decoder.get());
+    if (position < 0)
+        return;
     const bool paused = Engine::Instance().Paused();
-    stream->Silent = Silence{Mix_GetMusicPosition(stream->Decoder.get()), 0,
-                             paused ? std::nullopt : std::optional(Time::RealTimeSinceStartup())};
+    stream->Silent = Silence{position, 0, paused ? std::nullopt : std::optional(Time::RealTimeSinceStartup())};
     Mix_PauseMusic();
 }
 

@@ -1,6 +1,5 @@
 #include "foundation/json/JSONObject.h"
 #include "foundation/json/JsonExtensions.h"
-#include "saving/differences/Difference.h"
 #include "saving/serializer/ReflectionDeserializer.h"
 #include "saving/serializer/ReflectionSerializer.h"
 #include "saving/serializer/Saved.h"
@@ -82,34 +81,10 @@ void ParseRows(benchmark::State& state) {
         benchmark::DoNotOptimize(Util::JSONObject::Parse(json)->ToDictionary());
 }
 
-/// What a save and a merge ask of the data besides its text: whether it is worth keeping, and whether it changed.
-void CompareRows(benchmark::State& state) {
-    const Book book = BookOf(state.range(0));
-    const Book same = BookOf(state.range(0));
-    for ([[maybe_unused]] const auto iteration : state) {
-        benchmark::DoNotOptimize(book.HasNontrivialData());
-        benchmark::DoNotOptimize(book.DiffersFrom(same));
-    }
-}
-
-/// What a load asks after reading, and the review of a change: both walk every value.
-void ValidateAndCollectRows(benchmark::State& state) {
-    Book book = BookOf(state.range(0));
-    const Book same = BookOf(state.range(0));
-    for ([[maybe_unused]] const auto iteration : state) {
-        std::vector<Difference> differences;
-        benchmark::DoNotOptimize(book.Validate());
-        book.CollectDifferences(same, differences, "Ledger", {});
-        benchmark::DoNotOptimize(differences);
-    }
-}
-
 BENCHMARK(SerializeRows)->RangeMultiplier(10)->Range(100, 10'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PrintRows)->RangeMultiplier(10)->Range(100, 10'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(DeserializeRows)->RangeMultiplier(10)->Range(100, 10'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ParseRows)->RangeMultiplier(10)->Range(100, 10'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(CompareRows)->RangeMultiplier(10)->Range(100, 10'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(ValidateAndCollectRows)->RangeMultiplier(10)->Range(100, 10'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Zarel::Saving

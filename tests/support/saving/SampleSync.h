@@ -34,10 +34,9 @@ private:
 /// What one device keeps of its record, from one launch to the next.
 struct SampleDevice {
     std::mutex Mutex;
-    std::string Record;       ///< Empty if there is none.
-    bool Changed = false;     ///< Since it last matched the remote copy.
-    int SyncedVersion = 0;    ///< The remote version that it last matched.
-    bool FailWrites = false;  ///< Every write fails, and the record stays as it was.
+    std::string Record;     ///< Empty if there is none.
+    bool Changed = false;   ///< Since it last matched the remote copy.
+    int SyncedVersion = 0;  ///< The remote version that it last matched.
 };
 
 /// A backing that synchronises the device's record with the cloud on a worker thread, under the account of its first

@@ -143,11 +143,6 @@ void TournamentServer::Score(std::uint64_t player, std::int64_t tournament, std:
     tournaments.at(tournament).Entries.at(player).ScoresByKey[1] = score;
 }
 
-void TournamentServer::SetClanOf(std::uint64_t player, std::uint64_t clan) {
-    const std::scoped_lock lock(mutex);
-    players.at(player).Clan = clan;
-}
-
 void TournamentServer::AnswerWith(Base::Bytes body, int status) {
     const std::scoped_lock lock(mutex);
     fixed = Motor::HttpResponse{.Status = status, .Body = std::move(body)};

@@ -61,7 +61,6 @@ public:
     std::uint64_t AddPlayer(std::string key, std::string name, std::uint64_t clan = 0);
     void Join(std::uint64_t player, std::int64_t tournament, std::uint64_t clan = 0);
     void Score(std::uint64_t player, std::int64_t tournament, std::int64_t score);
-    void SetClanOf(std::uint64_t player, std::uint64_t clan);
 
     /// From now on every answer is these bytes, sent as they are, with this status.
     void AnswerWith(Base::Bytes body, int status = 200);

@@ -31,15 +31,12 @@ public:
     }
     bool Release(const std::uint64_t& id) override { return CachingObjectFactory::Release(id); }
 
-    int Fetches = 0;
-
 protected:
     std::shared_ptr<Clan> CreateNew(const std::uint64_t& id) override {
         return std::make_shared<Clan>(Session(), id, "");
     }
     void Fetch(const std::uint64_t& id, Base::DateTime, const Zarel::Ondrel::Rallyhub::NoHint&,
                Callback<Clan> callback) override {
-        ++Fetches;
         const auto found = names.find(id);
         std::shared_ptr<Clan> clan;
         if (found != names.end()) {

@@ -1,3 +1,4 @@
+#include "ads/AdManager.h"
 #include "app/Wiring.h"
 #include "backend/Ondrel.h"
 #include "backend/client/RequestParameters.h"
@@ -8,6 +9,8 @@
 #include "base/io/Files.h"
 #include "base/text/Text.h"
 #include "config/ConfigurationHooks.h"
+#include "content/ReachabilityChecker.h"
+#include "content/WWWCache.h"
 #include "content/bundles/AssetBundleBuildInfo.h"
 #include "content/bundles/AssetBundleLoader.h"
 #include "engine/core/Application.h"
@@ -19,12 +22,18 @@
 #include "engine/web/WebClient.h"
 #include "foundation/lifecycle/Oskarn.h"
 #include "foundation/plist/PropertyList.h"
+#include "foundation/system/ApplicationUtils.h"
 #include "game/menus/MainMenuController.h"
 #include "saving/economy/EconomyReports.h"
 #include "saving/game/Metadata.h"
+#include "script/EvaluatorFunctions.h"
+#include "script/EvaluatorVariables.h"
 #include "support/backend/BackendServer.h"
 #include "support/engine/Archive.h"
 #include "support/engine/World.h"
+#include "support/platform/ScriptedDeviceIdentifier.h"
+#include "support/platform/ScriptedDeviceUse.h"
+#include "ui/util/AudioUtil.h"
 
 #include <gmock/gmock.h>
 
@@ -134,6 +143,7 @@ TEST_F(ProgramStart, TheBackendClientStartsFromTheShippedConfigurationAndOpensNo
         << "what a configuration file follows";
     EXPECT_EQ(configuration.AppDictionary(), ondrel->GetAppDictionary());
     EXPECT_FALSE(ondrel->Timer().ExchangeUnderWay());
+    EXPECT_TRUE(Zarel::Ondrel::AdManager::Instance()) << "started with the backend's services";
     world.StepFor(400);
     EXPECT_EQ(Motor::WebClient::Instance().RequestCount(), 0);
     EXPECT_TRUE(world.Messages(Motor::LogLevel::Warning).empty());
@@ -169,6 +179,34 @@ TEST_F(ProgramStart, AQuittingAppWaitsForTheLastExchangeNoLongerThanItsTimeOut) 
     EXPECT_NEAR(Motor::Time::RealTimeSinceStartup() - quitAt, Zarel::Ondrel::OndrelTimer::FinalExchangeTimeout, 0.05);
     EXPECT_TRUE(Zarel::Ondrel::Ondrel::Instance()->Timer().ExchangeUnderWay()) << "the server never answered";
     world.TakeErrors();
+}
+
+TEST_F(ProgramStart, TheStartUpPreparesSoundDownloadsTheNetworkAndTheEconomysFormulas) {
+    Testing::ScriptedDeviceUse::Install().OtherMusic = true;
+    const std::filesystem::path download = Zarel::Util::ApplicationUtils::TemporaryCachePath() /
+                                           (std::string(Zarel::Util::WWWCache::WWWCachePrefix) + "left-over");
+    Base::WriteFileAtomically(download, "from the last run");
+    App::Wiring::Start();
+    ASSERT_TRUE(world.StepUntil([&] { return world.Logged("Showing scene MainMenu"); }));
+
+    EXPECT_TRUE(Zarel::Util::AudioUtil::OtherAppPlayingAudio()) << "the game's music gives way to another app's";
+    EXPECT_FALSE(std::filesystem::exists(download)) << "a download is kept for one run";
+    EXPECT_EQ(Zarel::Util::ReachabilityChecker::Instance().IsReachable, false) << "no host to reach";
+    // The game data's formulas can ask for balances and stocks.
+    EXPECT_TRUE(Zarel::Util::EvaluatorVariables::Instance().HasVariable("Currency.Basic"));
+    EXPECT_TRUE(Zarel::Util::EvaluatorFunctions::HasFunction("@Inventory"));
+}
+
+TEST_F(ProgramStart, TheMainMenuWaitsForTheDevicesIdentityWhichTheLaunchLooksUpAfresh) {
+    Testing::ScriptedDeviceIdentifier& device = Testing::ScriptedDeviceIdentifier::Install();
+    device.Answer.reset();
+    App::Wiring::Start();
+    world.StepFor(5);
+    EXPECT_FALSE(world.Logged("Showing scene MainMenu"));
+    EXPECT_EQ(device.Refreshes, 2) << "as the loader begins and as the backend starts";
+
+    device.Answer = Platform::DeviceIdentity{.Id = device.Persistent};
+    EXPECT_TRUE(world.StepUntil([&] { return world.Logged("Showing scene MainMenu"); }));
 }
 
 TEST_F(ProgramStart, TheEconomyReportsToAnalyticsAndToTheBackendsRequests) {

@@ -17,6 +17,7 @@
 #include "backend/transfer/GameDataTransfer.h"
 #include "base/Services.h"
 #include "config/ConfigurationHooks.h"
+#include "config/RegisterTypes.h"
 #include "content/ReachabilityChecker.h"
 #include "content/RegisterTypes.h"
 #include "content/WWWCache.h"
@@ -75,6 +76,7 @@ void Wiring::RegisterTypes() {
     Zarel::Util::RegisterTypes();
     Zarel::Content::RegisterTypes();
     Zarel::Ui::RegisterTypes();
+    Zarel::Config::RegisterTypes();
     Zarel::Saving::RegisterTypes();
     Zarel::Ondrel::RegisterTypes();
     Zarel::Ondrel::RegisterAdTypes();

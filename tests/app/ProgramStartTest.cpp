@@ -9,6 +9,7 @@
 #include "base/io/Files.h"
 #include "base/text/Text.h"
 #include "config/ConfigurationHooks.h"
+#include "config/items/InventoryItem.h"
 #include "content/ReachabilityChecker.h"
 #include "content/WWWCache.h"
 #include "content/bundles/AssetBundleBuildInfo.h"
@@ -16,6 +17,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/resources/Resources.h"
 #include "engine/resources/bundles/Bundle.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -29,6 +32,7 @@
 #include "script/EvaluatorFunctions.h"
 #include "script/EvaluatorVariables.h"
 #include "support/backend/BackendServer.h"
+#include "support/config/Configuration.h"
 #include "support/engine/Archive.h"
 #include "support/engine/World.h"
 #include "support/platform/ScriptedDeviceIdentifier.h"
@@ -207,6 +211,16 @@ TEST_F(ProgramStart, TheMainMenuWaitsForTheDevicesIdentityWhichTheLaunchLooksUpA
 
     device.Answer = Platform::DeviceIdentity{.Id = device.Persistent};
     EXPECT_TRUE(world.StepUntil([&] { return world.Logged("Showing scene MainMenu"); }));
+}
+
+TEST_F(ProgramStart, AnItemOfTheGameDataTakesItsIconFromTheTemplateItNames) {
+    Motor::Resources::AddFile("coin.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)");
+    Motor::Resources::AddFile("icons/Coin.template", R"({"ItemResources": {"Icon": "coin"}})");
+    Zarel::Config::InventoryItem coin(*Testing::DictionaryOf(R"({"id": "coin", "name": "Coin", "icon": "icons/Coin"})"),
+                                      0);
+    std::shared_ptr<Motor::Sprite> icon;
+    coin.LoadIcon([&](const std::shared_ptr<Motor::Sprite>& loaded) { icon = loaded; });
+    EXPECT_TRUE(world.StepUntil([&] { return icon != nullptr; }));
 }
 
 TEST_F(ProgramStart, TheEconomyReportsToAnalyticsAndToTheBackendsRequests) {

@@ -19,6 +19,7 @@
 #include "engine/core/Time.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
 #include "engine/resources/bundles/Bundle.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -221,6 +222,12 @@ TEST_F(ProgramStart, AnItemOfTheGameDataTakesItsIconFromTheTemplateItNames) {
     std::shared_ptr<Motor::Sprite> icon;
     coin.LoadIcon([&](const std::shared_ptr<Motor::Sprite>& loaded) { icon = loaded; });
     EXPECT_TRUE(world.StepUntil([&] { return icon != nullptr; }));
+}
+
+TEST_F(ProgramStart, OurOwnAdsAreMadeOfClassesThatTheProgramRegisters) {
+    for (const char* name : {"ads/HouseBanner", "ads/HouseAd", "ads/HouseAdPoint"})
+        EXPECT_NO_THROW(Motor::Instantiate(Motor::Resources::Load<Motor::Template>(name)).Destroy()) << name;
+    world.Step();
 }
 
 TEST_F(ProgramStart, TheEconomyReportsToAnalyticsAndToTheBackendsRequests) {

@@ -27,7 +27,9 @@
 #include "foundation/lifecycle/Oskarn.h"
 #include "foundation/plist/PropertyList.h"
 #include "foundation/system/ApplicationUtils.h"
+#include "game/menus/DialogController.h"
 #include "game/menus/MainMenuController.h"
+#include "game/services/GameServices.h"
 #include "saving/economy/EconomyReports.h"
 #include "saving/game/Metadata.h"
 #include "script/EvaluatorFunctions.h"
@@ -38,6 +40,7 @@
 #include "support/engine/World.h"
 #include "support/platform/ScriptedDeviceIdentifier.h"
 #include "support/platform/ScriptedDeviceUse.h"
+#include "ui/text/TextBox.h"
 #include "ui/util/AudioUtil.h"
 
 #include <gmock/gmock.h>
@@ -228,6 +231,17 @@ TEST_F(ProgramStart, OurOwnAdsAreMadeOfClassesThatTheProgramRegisters) {
     for (const char* name : {"ads/HouseBanner", "ads/HouseAd", "ads/HouseAdPoint"})
         EXPECT_NO_THROW(Motor::Instantiate(Motor::Resources::Load<Motor::Template>(name)).Destroy()) << name;
     world.Step();
+}
+
+TEST_F(ProgramStart, WhatTheGameServicesTellTheUserComesUpInTheGamesDialog) {
+    App::Wiring::Start();
+    ASSERT_TRUE(world.StepUntil([&] { return world.Logged("Showing scene MainMenu"); }));
+    Motor::SceneObject& menu = Motor::Scene::Instance().FindComponent<MainMenuController>()->Object();
+    GameServices::Hooks::Instance().ShowMessage(menu, "Signed out");
+    world.StepFrames(2);
+    const auto dialog = Motor::Scene::Instance().FindComponent<DialogController>();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->Text->Text(), "Signed out");
 }
 
 TEST_F(ProgramStart, TheEconomyReportsToAnalyticsAndToTheBackendsRequests) {

@@ -2,7 +2,8 @@
 
 namespace Testing {
 
-/// Registers the game's types and those of the layers between it and the engine, as the program does at start.
+/// Registers the game's types and those of the framework, content, UI and saved-data layers below it: what the game's
+/// own tests load. The program registers the game data's, the backend's and the ads' types as well.
 void RegisterGameTypes();
 
 }  // namespace Testing

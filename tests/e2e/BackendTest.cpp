@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 namespace {
 
 using testing::HasSubstr;
@@ -114,6 +116,20 @@ TEST_F(BackendTest, TheProgramHoldsItsSessionOverTlsAndSendsBackWhatItWasGivenAt
     EXPECT_THAT(Lines("warning"), testing::IsEmpty());
     EXPECT_THAT(Lines("error"), testing::IsEmpty());
     EXPECT_EQ(desktop.Quit(), 0);
+}
+
+TEST_F(BackendTest, AtTheQuitTheLastExchangeIsGivenItsTimeAndNoMore) {
+    Launch(true);
+    desktop.AwaitLog("Client disconnected, appConfigID = 77 current userID = 1001 error = \n");
+    desktop.AwaitLog("Showing scene MainMenu");
+    server.Stall();
+    const auto quitAt = std::chrono::steady_clock::now();
+    EXPECT_EQ(desktop.Quit(), 0);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - quitAt;
+    // The program's own time-out for that exchange, which the server never answers.
+    EXPECT_GT(took.count(), 4.5);
+    EXPECT_LT(took.count(), 10);
+    EXPECT_EQ(server.Sessions().size(), 2u);
 }
 
 TEST_F(BackendTest, AnUnknownCertificateIsRefusedAndTheGameStillPlays) {

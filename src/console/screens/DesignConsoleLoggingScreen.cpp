@@ -10,8 +10,10 @@
 #include "ui/notifications/LocalNotificationManager.h"
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace Zarel::Util::DesignConsole {
 namespace {
@@ -28,6 +30,7 @@ struct CollectedLog {
     /// it took, so it may be replaced meanwhile.
     std::shared_ptr<const std::vector<std::string>> DisplayedLogs;
     const Screen* BuiltFor = nullptr;
+    std::uint64_t Refreshes = 0;  ///< How often `DisplayedLogs` was emptied. Under `Lock`.
     std::atomic<bool> DisplayingLog = false;
     Motor::Log::Listener Collector{&Screen::HandleLogMessageReceived};
 };
@@ -121,6 +124,7 @@ void DesignConsoleLoggingScreen::RefreshDisplay() {
     CollectedLog& log = CollectedLog::Instance();
     const std::lock_guard lock(log.Lock);
     log.DisplayedLogs.reset();
+    ++log.Refreshes;
 }
 
 void DesignConsoleLoggingScreen::ClearLogs() {
@@ -236,19 +240,30 @@ void DesignConsoleLoggingScreen::OnGUI(DesignConsoleDisplayer& displayer) {
     } done{log};
     DesignConsoleScreen::OnGUI(displayer);
     std::shared_ptr<const std::vector<std::string>> lines;
+    std::optional<std::vector<std::string>> built;
+    std::uint64_t builtAt = 0;
     {
         const std::lock_guard lock(log.Lock);
         // Another screen's list was built by that screen's filter.
         if (!log.DisplayedLogs || log.BuiltFor != this) {
-            auto built = std::make_shared<std::vector<std::string>>();
+            built.emplace();
             for (const LogMessage& message : log.Logs)
                 if (IncludeInLogs(message))
                     built->push_back(message.ToString(stackTraceDisplay));
-            FoldRepeats(*built);
-            log.DisplayedLogs = std::move(built);
-            log.BuiltFor = this;
+            builtAt = log.Refreshes;
         }
         lines = log.DisplayedLogs;
+    }
+    if (built) {
+        // Folding takes its time, and other threads log on meanwhile. A message that came in the while leaves the list
+        // to be built again by a later pass.
+        FoldRepeats(*built);
+        lines = std::make_shared<const std::vector<std::string>>(std::move(*built));
+        const std::lock_guard lock(log.Lock);
+        if (log.Refreshes == builtAt) {
+            log.DisplayedLogs = lines;
+            log.BuiltFor = this;
+        }
     }
     for (const std::string& line : *lines)
         DesignConsoleTextControl::DisplayOnce(line, false);

@@ -38,6 +38,10 @@ void GameActionRunner::AddBarrier() {
     ActionRunner::Enqueue(std::make_shared<BreakPointAction>(), Ui::Join::AfterLast);
 }
 
+void GameActionRunner::AddHold(Ui::ActionPtr action) {
+    ActionRunner::Enqueue(std::move(action), Ui::Join::AfterLast);
+}
+
 void GameActionRunner::Withdraw(std::span<const Ui::ActionPtr> queued) {
     for (const auto& action : queued)
         RemoveAction(action);

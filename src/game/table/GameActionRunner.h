@@ -20,6 +20,10 @@ public:
     /// A break point at which skipping stops even with animations off.
     void AddBarrier();
 
+    /// Queues an action that waits for something outside the table. With animations off it still runs as it stands:
+    /// completing it at once would hold up the frame until that is done.
+    void AddHold(Zarel::Ui::ActionPtr action);
+
     /// Drops those of these actions that are still queued. A touch then reaches the table at once if nothing is left.
     void Withdraw(std::span<const Zarel::Ui::ActionPtr> queued);
 

@@ -158,9 +158,9 @@ void GameController::HandEnd() {
 }
 
 void GameController::SaveGame() {
-    GameRunner().AddAction(std::make_shared<AwaitSave>(Game->CurrentPhase == HeartsGame::Phase::GameOver
-                                                           ? PersistentData::DeleteSaveGame()
-                                                           : PersistentData::SaveGame(*Game)));
+    GetComponent<GameActionRunner>()->AddHold(std::make_shared<AwaitSave>(
+        Game->CurrentPhase == HeartsGame::Phase::GameOver ? PersistentData::DeleteSaveGame()
+                                                          : PersistentData::SaveGame(*Game)));
 }
 
 void GameController::Pause() {

@@ -40,8 +40,9 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
-#include <latch>
+#include <mutex>
 #include <set>
 
 namespace Testing {
@@ -142,21 +143,40 @@ TEST_F(AtANewTable, AnUnreadableSaveGivesWayToANewGameAfterAPause) {
     EXPECT_THAT(world.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Error while loading game.qmd")));
 }
 
-/// A disk that holds the saved game before it is synced, until released.
+/// A disk that holds the saved game before it is synced, until released. A frame that waited for it would wait for
+/// ever, so in the end it lets go by itself, and says so.
 class SlowDisk : public Base::WriteObserver {
 public:
     void BeforeStep(Base::WriteStep step, const std::filesystem::path& target) override {
         if (step != Base::WriteStep::Sync || target.filename() != PersistentData::GameFileName)
             return;
         ++Held;
-        Released.wait();
+        std::unique_lock lock(mutex);
+        if (!changed.wait_for(lock, std::chrono::seconds(10), [this] { return released; }))
+            HeldAFrame = true;
     }
 
-    std::latch Released{1};
+    void Release() {
+        {
+            const std::scoped_lock lock(mutex);
+            released = true;
+        }
+        changed.notify_all();
+    }
+
     std::atomic<int> Held = 0;
+    std::atomic<bool> HeldAFrame = false;
+
+private:
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool released = false;
 };
 
-TEST_F(AtANewTable, MakesNoMoveUntilItsPlaceIsOnTheDiskAndKeepsItsFramesMeanwhile) {
+class WhileTheDiskIsSlow : public AtANewTable, public testing::WithParamInterface<bool> {};
+
+TEST_P(WhileTheDiskIsSlow, TheTableMakesNoMoveUntilItsPlaceIsOnTheDiskAndKeepsItsFramesMeanwhile) {
+    Settings::SetAnimation(GetParam());
     {
         auto& runner = Motor::SceneObject::Create("Runner").AddComponent<Zarel::Ui::ActionRunner>();
         Position position(runner, {});
@@ -169,16 +189,20 @@ TEST_F(AtANewTable, MakesNoMoveUntilItsPlaceIsOnTheDiskAndKeepsItsFramesMeanwhil
     SlowDisk& disk = Base::Services::Emplace<Base::WriteObserver, SlowDisk>();
     const GameController& table = OpenTable();
     // The frames of a world wait for the disk, so these are run by hand.
-    for (int frame = 0; frame < 300; ++frame) {
+    for (int frame = 0; frame < 300 && !disk.HeldAFrame; ++frame) {
         world.Clock().Advance(Base::TimeSpan::FromMilliseconds(17));
         Motor::Engine::Instance().Step(0.017f);
     }
+    EXPECT_FALSE(disk.HeldAFrame) << "A frame waited for the disk";
     // The resumed turn is the one saved; the next is saved before it is taken.
     EXPECT_EQ(disk.Held, 1);
     EXPECT_EQ(table.Game->CurrentTrick.Count(), 2) << "The top seat played before its turn was on the disk";
-    disk.Released.count_down();
+    disk.Release();
     EXPECT_TRUE(world.StepUntil([&] { return table.Game->CurrentTrick.Count() > 2; }));
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, WhileTheDiskIsSlow, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Animated" : "WithoutAnimations"; });
 
 TEST_F(AtANewTable, AHandSavedAtItsEndIsFollowedByTheNextAfterAPauseAndNoScorecard) {
     auto& runner = Motor::SceneObject::Create("Runner").AddComponent<Zarel::Ui::ActionRunner>();

@@ -88,6 +88,25 @@ TEST_F(SavedGame, GoesOnFromEverySavingMomentAsIfNothingHadHappened) {
     }
 }
 
+// The disk keeps up with a test's frames, and a kill comes after it has taken what was asked before.
+TEST_F(SavedGame, AKillFindsWhatWasSavedAndDeletedBeforeIt) {
+    for (int life = 0; life < 10; ++life) {
+        {
+            const HeadlessGame game(world.Add<Zarel::Ui::ActionRunner>(), {}, OneOfEach);
+            game->Difficulty = life % 5;
+            PersistentData::SaveGame(*game);
+        }
+        world.Restart(Testing::World::Ending::Killed);
+        const std::shared_ptr<HeartsGame> loaded = PersistentData::LoadGame();
+        ASSERT_TRUE(loaded) << "life " << life;
+        EXPECT_EQ(loaded->Difficulty, life % 5);
+
+        PersistentData::DeleteSaveGame();
+        world.Restart(Testing::World::Ending::Killed);
+        ASSERT_FALSE(PersistentData::HasSaveGame()) << "life " << life;
+    }
+}
+
 TEST_F(SavedGame, OutlivesTheProgramUntilItIsDeleted) {
     EXPECT_FALSE(PersistentData::LoadGame());
     PersistentData::DeleteSaveGame();

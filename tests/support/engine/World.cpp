@@ -76,6 +76,9 @@ void World::Restart(Ending ending) {
         Motor::Engine::Instance().Quit();
         services.reset();
     } else {
+        // As a frame waits for the disk, so does a kill: what was asked before it is on the disk, and nothing is
+        // written while the files are copied.
+        Base::BackgroundWrites::AwaitAll();
         const TemporaryDirectory snapshot;
         Mirror(home, snapshot.Path());
         services.reset();

@@ -51,7 +51,8 @@ public:
     enum class Ending { Quit, Killed };
 
     /// Ends the program and launches it again on the same directories, at the same time of day. `Killed` leaves the
-    /// files as they were at the call, without whatever would be written on the way out.
+    /// files as they were at the call, once what was asked of the disk before it is there, without whatever would be
+    /// written on the way out.
     void Restart(Ending ending = Ending::Quit);
 
     Base::ManualClock& Clock() const { return *clock; }

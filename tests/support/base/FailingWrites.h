@@ -2,6 +2,7 @@
 
 #include "base/Errors.h"
 #include "base/Services.h"
+#include "base/io/BackgroundWrites.h"
 #include "base/io/Files.h"
 
 #include <atomic>
@@ -9,7 +10,8 @@
 namespace Testing {
 
 /// Makes the atomic writer fail at a chosen step, counted from 1 across all files. To try every step, raise the number
-/// until a run ends without HasFailed.
+/// until a run ends without HasFailed. The count starts once the background writes asked for before have been made,
+/// whose last steps would otherwise be counted or not as their thread happened to go.
 class FailingWrites : public Base::WriteObserver {
 public:
     /// Only that step fails.
@@ -30,6 +32,7 @@ public:
 
 private:
     static FailingWrites& Install(int first, int last) {
+        Base::BackgroundWrites::AwaitAll();
         return Base::Services::Emplace<Base::WriteObserver, FailingWrites>(first, last);
     }
 

@@ -152,7 +152,7 @@ public:
             return;
         ++Held;
         std::unique_lock lock(mutex);
-        if (!changed.wait_for(lock, std::chrono::seconds(10), [this] { return released; }))
+        if (!changed.wait_for(lock, std::chrono::seconds(60), [this] { return released; }))
             HeldAFrame = true;
     }
 

@@ -112,7 +112,7 @@ TEST_F(SavedGame, OutlivesTheProgramUntilItIsDeleted) {
     PersistentData::DeleteSaveGame();
     const HeadlessGame game = GameInPlay();
     game->Difficulty = 3;
-    PersistentData::SaveGame(*game).wait();
+    PersistentData::SaveGame(*game);
 
     world.Restart(Testing::World::Ending::Killed);
     const std::shared_ptr<HeartsGame> loaded = PersistentData::LoadGame();

@@ -60,12 +60,6 @@ struct Records : testing::Test {
 
     Testing::Position Table(GameRules rules = {}) { return {world.Add<ActionRunner>(), rules}; }
 
-    /// The program dies once what it saved is on the disk.
-    void Kill() {
-        Base::BackgroundWrites::AwaitAll();
-        world.Restart(Testing::World::Ending::Killed);
-    }
-
     void FinishGame(int place, int total = 30, GameRules rules = {}) {
         Testing::Position table = Table(rules);
         table[0].TotalScore = total;
@@ -155,7 +149,7 @@ TEST_F(Records, EachHandAndEachGameCountOnce) {
         PersistentData::SaveGame(table.Game);
     }
     const std::int64_t points = stats().LeaderboardPoints();
-    Kill();
+    world.Restart(Testing::World::Ending::Killed);
     const std::shared_ptr<HeartsGame> resumed = PersistentData::LoadGame();
     ASSERT_TRUE(resumed);
     stats().FinishHand(*resumed);
@@ -196,7 +190,7 @@ TEST_F(Records, AHandIsSavedWithItsUnlocksInOneWrite) {
         Base::BackgroundWrites::AwaitAll();
         EXPECT_FALSE(writes.HasFailed());
     }
-    Kill();
+    world.Restart(Testing::World::Ending::Killed);
     EXPECT_EQ(stats().HandsPlayed(), 1);
     EXPECT_EQ(stats().LeaderboardPoints(), NoHandPoints.Points + NoHandTricks.Points);
 }
@@ -214,7 +208,7 @@ TEST_F(Records, StatisticsFromBeforeTheCountsWereMarkedStillLoadAndCountOn) {
         stats().FinishHand(table.Game);
         stats().FinishGame(table.Game, false);
     }
-    Kill();
+    world.Restart(Testing::World::Ending::Killed);
     EXPECT_EQ(stats().HandsPlayed(), 31);
     EXPECT_EQ(stats().GamesPlayed(), 7);
 }
@@ -376,7 +370,7 @@ TEST_F(Records, AfterAResetTheBoardsTotalReturnsButTheWinsShownDoNot) {
     FinishGame(1);
     FinishGame(1);
     stats().Reset();
-    Kill();
+    world.Restart(Testing::World::Ending::Killed);
     EXPECT_EQ(stats().BestGame(), Stats::NoBestGame);
     EXPECT_EQ(stats().LeaderboardPoints(), 30);
 
@@ -412,7 +406,7 @@ TEST_F(Records, RealGamesAddUpAcrossRestartsSignedInAndOut) {
         given += human.TotalPointsGiven;
         queensTaken += human.QueenOfSpadesTaken;
         queensGiven += human.QueenOfSpadesGiven;
-        Kill();
+        world.Restart(Testing::World::Ending::Killed);
     }
 
     ASSERT_GT(wins, 1);
@@ -462,7 +456,7 @@ TEST_F(Records, TheLocalProfileSignsInAFrameLaterAndKeepsTheFirstUnlock) {
     Unlock(WinGame);
     world.Step(5);
     Unlock(WinGame);
-    Kill();
+    world.Restart(Testing::World::Ending::Killed);
     EXPECT_EQ(LocalProfile::Instance().UnlockedAt(WinGame.ID), first);
 
     std::string requests;

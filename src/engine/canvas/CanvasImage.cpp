@@ -80,19 +80,21 @@ Rect FitInside(const Rect& area, Vector2 proportions) {
 }  // namespace
 
 Vector2 CanvasImage::PreferredSize() const {
-    return Sprite ? Sprite->Rect.Size() : Vector2();
+    const auto& sprite = Shown();
+    return sprite ? sprite->Rect.Size() : Vector2();
 }
 
 void CanvasImage::Draw(Painter& painter, const Rect& area, Motor::Color tint) const {
     if (!(fillAmount > 0 && area.Width > 0 && area.Height > 0))
         return;
-    Shape shape{Sprite && PreserveAspect ? FitInside(area, Sprite->Rect.Size()) : area,
-                Sprite ? Sprite->TextureCoordinates() : Rect{0, 0, 1, 1}};
-    if (Sprite && !Sprite->Border.Empty() && fillAmount == 1)
-        shape.AddNineSlice(MiddleOf(shape.Area.Size(), Sprite->Border), MiddleOf(Sprite->Rect.Size(), Sprite->Border));
+    const auto& sprite = Shown();
+    Shape shape{sprite && PreserveAspect ? FitInside(area, sprite->Rect.Size()) : area,
+                sprite ? sprite->TextureCoordinates() : Rect{0, 0, 1, 1}};
+    if (sprite && !sprite->Border.Empty() && fillAmount == 1)
+        shape.AddNineSlice(MiddleOf(shape.Area.Size(), sprite->Border), MiddleOf(sprite->Rect.Size(), sprite->Border));
     else
         shape.AddFan(FilledShare(FillMethod, fillAmount));
-    painter.DrawMesh(shape.Mesh, Sprite ? Sprite->Texture().get() : nullptr, tint);
+    painter.DrawMesh(shape.Mesh, sprite ? sprite->Texture().get() : nullptr, tint);
 }
 
 }  // namespace Motor

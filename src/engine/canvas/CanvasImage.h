@@ -16,6 +16,9 @@ public:
     static void Describe(Base::TypeBuilder<CanvasImage>& type);
 
     std::shared_ptr<Motor::Sprite> Sprite;
+    /// Drawn and measured in place of `Sprite` while it is set, so that a picture can be shown for a while and `Sprite`
+    /// comes back once it is cleared.
+    std::shared_ptr<Motor::Sprite> OverrideSprite;
     bool PreserveAspect = false;
     Motor::FillMethod FillMethod = Motor::FillMethod::Horizontal;
 
@@ -27,6 +30,8 @@ public:
     void Draw(Painter& painter, const Rect& area, Motor::Color tint) const override;
 
 private:
+    const std::shared_ptr<Motor::Sprite>& Shown() const { return OverrideSprite ? OverrideSprite : Sprite; }
+
     float fillAmount = 1;
 };
 

@@ -65,7 +65,9 @@ void CanvasImage::Describe(Base::TypeBuilder<CanvasImage>& type) {
         .Field("Sprite", &CanvasImage::Sprite)
         .Field("PreserveAspect", &CanvasImage::PreserveAspect)
         .Field("FillMethod", &CanvasImage::FillMethod)
-        .Property("FillAmount", &CanvasImage::FillAmount, &CanvasImage::SetFillAmount);
+        .Property("FillAmount", &CanvasImage::FillAmount, &CanvasImage::SetFillAmount)
+        .For(Console)  // The program sets it for a while, so no file does.
+        .Field("OverrideSprite", &CanvasImage::OverrideSprite);
 }
 
 void CanvasText::Describe(Base::TypeBuilder<CanvasText>& type) {

@@ -1,4 +1,5 @@
 #include "base/io/Files.h"
+#include "engine/canvas/CanvasImage.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/graphics/Camera.h"
@@ -289,6 +290,25 @@ TEST_F(Drawing, ACanvasFillsFadesAndShadowsItsGraphicsOverTheCameras) {
     EXPECT_EQ(ColorAt(28, 5), "ccc");
     EXPECT_EQ(ColorAt(32, 5), "000");
     EXPECT_EQ(ColorAt(28, 15), "00c");
+}
+
+TEST_F(Drawing, AnOverrideSpriteIsDrawnAndMeasuredInPlaceOfTheSpriteUntilCleared) {
+    Resources::AddFile("tall.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="400">)"
+                                   R"(<rect width="200" height="400" fill="lime"/></svg>)");
+    const SceneObject& canvas = Build(R"({"Canvas": {}, "children": {"Icon": {"RectTransform": {"SizeDelta": [40, 40]},
+        "CanvasImage": {"Sprite": "corner", "PreserveAspect": true}}}})");
+    CanvasImage& image = *canvas.GetComponentInChildren<CanvasImage>();
+    EXPECT_EQ(ColorAt(35, 35), "f00");
+    EXPECT_EQ(ColorAt(35, 65), "00f");
+
+    image.OverrideSprite = Resources::Require<Sprite>("tall");
+    EXPECT_EQ(image.PreferredSize(), Vector2(200, 400));
+    EXPECT_EQ(ColorAt(50, 35), "0f0");
+    EXPECT_EQ(ColorAt(35, 35), "000") << "kept to the override's proportions";
+
+    image.OverrideSprite = nullptr;
+    EXPECT_EQ(image.PreferredSize(), Vector2(400, 400));
+    EXPECT_EQ(ColorAt(35, 35), "f00");
 }
 
 }  // namespace

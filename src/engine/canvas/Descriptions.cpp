@@ -1,6 +1,7 @@
 #include "base/Reflection.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasImage.h"
+#include "engine/canvas/CanvasRawImage.h"
 #include "engine/canvas/CanvasText.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/LayoutGroup.h"
@@ -68,6 +69,10 @@ void CanvasImage::Describe(Base::TypeBuilder<CanvasImage>& type) {
         .Property("FillAmount", &CanvasImage::FillAmount, &CanvasImage::SetFillAmount)
         .For(Console)  // The program sets it for a while, so no file does.
         .Field("OverrideSprite", &CanvasImage::OverrideSprite);
+}
+
+void CanvasRawImage::Describe(Base::TypeBuilder<CanvasRawImage>& type) {
+    Element<Graphic>(type).Field("Texture", &CanvasRawImage::Texture);
 }
 
 void CanvasText::Describe(Base::TypeBuilder<CanvasText>& type) {

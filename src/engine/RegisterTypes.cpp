@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasImage.h"
+#include "engine/canvas/CanvasRawImage.h"
 #include "engine/canvas/CanvasText.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/LayoutGroup.h"
@@ -27,7 +28,7 @@ void RegisterTypes() {
     types.Add<Vector2, Vector3, Vector4, Quaternion, Rect, Bounds, Color>();
     types.Add<SceneObject, Component, Transform>();
     types.Add<Camera, SpriteRenderer, MeshRenderer, TextMesh, BoxCollider, Animator, AudioSource>();
-    types.Add<Canvas, CanvasGroup, CanvasRenderer, CanvasImage, CanvasText, RectTransform>();
+    types.Add<Canvas, CanvasGroup, CanvasRenderer, CanvasImage, CanvasRawImage, CanvasText, RectTransform>();
     types.Add<LayoutElement, LayoutGroup, Shadow, Outline, EventSystem>();
     types.Add<Texture, Sprite, Material, Mesh, Font, AnimationSet, AudioClip>();
 

@@ -1,5 +1,6 @@
 #include "base/io/Files.h"
 #include "engine/canvas/CanvasImage.h"
+#include "engine/canvas/CanvasRawImage.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/graphics/Camera.h"
@@ -309,6 +310,21 @@ TEST_F(Drawing, AnOverrideSpriteIsDrawnAndMeasuredInPlaceOfTheSpriteUntilCleared
     image.OverrideSprite = nullptr;
     EXPECT_EQ(image.PreferredSize(), Vector2(400, 400));
     EXPECT_EQ(ColorAt(35, 35), "f00");
+}
+
+TEST_F(Drawing, ARawImageStretchesItsTextureOverItsRectangleInItsColor) {
+    const SceneObject& canvas = Build(R"({"Canvas": {}, "children": {
+        "Wide": {"RectTransform": {"SizeDelta": [60, 20]}, "CanvasRawImage": {"Texture": "corner", "Color": "#808080"}},
+        "Plain": {"RectTransform": {"AnchoredPosition": [0, 30], "SizeDelta": [20, 10]},
+                  "CanvasRawImage": {"Color": "red"}}}})");
+    EXPECT_EQ(canvas.GetComponentInChildren<CanvasRawImage>()->PreferredSize(), Vector2(400, 400));
+    EXPECT_EQ(ColorAt(22, 42), "800");
+    EXPECT_EQ(ColorAt(48, 48), "800");
+    EXPECT_EQ(ColorAt(52, 48), "008");
+    EXPECT_EQ(ColorAt(78, 58), "008");
+    EXPECT_EQ(ColorAt(18, 50), "000");
+    EXPECT_EQ(ColorAt(50, 38), "000");
+    EXPECT_EQ(ColorAt(50, 22), "f00");
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include "config/items/ItemResources.h"
 #include "config/items/ItemTable.h"
 #include "engine/canvas/CanvasImage.h"
+#include "engine/canvas/CanvasRawImage.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
+#include "engine/scene/Scene.h"
 #include "support/config/Configuration.h"
 #include "support/engine/World.h"
 
@@ -80,14 +82,28 @@ class ItemIconTest : public testing::Test {
 protected:
     ItemIconTest() {
         Motor::Resources::AddFile("coin.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)");
+        Motor::Resources::AddFile("coin-other.svg",
+                                  R"(<svg xmlns="http://www.w3.org/2000/svg" width="2" height="2"/>)");
         Motor::Resources::AddFile("icons/Coin.template", R"({"ItemResources": {"Icon": "coin"}})");
         Motor::Resources::AddFile("icons/Blank.template", R"({"ItemResources": {}})");
+        Motor::Resources::AddFile("scenes/Elsewhere.scene", "{}");
     }
 
     static Hat Make(std::string_view icon) {
         return Hat(*Testing::DictionaryOf(R"({"id": "coin", "name": "Coin", "icon": ")" + std::string(icon) + "\"}"),
                    0);
     }
+
+    /// One that outlasts `LeaveTheScene`.
+    template <class T>
+    T& Kept() {
+        T& component = world.Add<T>();
+        component.Object().SurviveSceneLoads();
+        return component;
+    }
+
+    /// The next frame begins by destroying the objects that are not kept, before any icon can arrive.
+    static void LeaveTheScene() { Motor::Scene::Instance().Load("Elsewhere"); }
 
     Testing::World world{&RegisterTypes};
     std::vector<std::shared_ptr<Motor::Sprite>> received;
@@ -149,19 +165,60 @@ TEST_F(ItemIconTest, LetsACallbackAskAgain) {
 
 TEST_F(ItemIconTest, ShowsTheIconInTargetsThatRemain) {
     Hat coin = Make("icons/Coin");
-    auto& renderer = world.Add<Motor::SpriteRenderer>();
+    auto& renderer = Kept<Motor::SpriteRenderer>();
     renderer.Object().SetActive(false);
-    auto& image = world.Add<Motor::CanvasImage>();
-    auto& gone = world.Add<Motor::CanvasImage>();
+    auto& image = Kept<Motor::CanvasImage>();
     coin.LoadIcon(renderer, true);
     coin.LoadIcon(image, false);
-    coin.LoadIcon(gone, true);
-    gone.Object().SetActive(false);
-    gone.Object().Destroy();
+    coin.LoadIcon(world.Add<Motor::CanvasImage>(), true);
+    LeaveTheScene();
     EXPECT_TRUE(world.StepUntil([&] { return coin.Icon() != nullptr; }));
     EXPECT_EQ(renderer.Sprite, coin.Icon());
     EXPECT_TRUE(renderer.Object().ActiveSelf());
     EXPECT_EQ(image.Sprite, coin.Icon());
+}
+
+TEST_F(ItemIconTest, OverridesAnImagesSpriteAndGivesARawImageTheTexture) {
+    Hat coin = Make("icons/Coin");
+    const auto other = Motor::Resources::Require<Motor::Sprite>("coin-other");
+    auto& image = Kept<Motor::CanvasImage>();
+    image.Sprite = other;
+    image.Object().SetActive(false);
+    auto& raw = Kept<Motor::CanvasRawImage>();
+    raw.Object().SetActive(false);
+    auto& still = Kept<Motor::CanvasRawImage>();
+    still.Object().SetActive(false);
+    coin.LoadOverrideIcon(image);
+    coin.LoadIcon(raw, true);
+    coin.LoadIcon(still, false);
+    coin.LoadOverrideIcon(world.Add<Motor::CanvasImage>());
+    coin.LoadIcon(world.Add<Motor::CanvasRawImage>(), true);
+    LeaveTheScene();
+
+    ASSERT_TRUE(world.StepUntil([&] { return coin.Icon() != nullptr; }));
+    EXPECT_EQ(image.OverrideSprite, coin.Icon());
+    EXPECT_EQ(image.Sprite, other);
+    EXPECT_FALSE(image.Object().ActiveSelf());
+    EXPECT_EQ(raw.Texture, coin.Icon()->Texture());
+    EXPECT_TRUE(raw.Object().ActiveSelf());
+    EXPECT_EQ(still.Texture, coin.Icon()->Texture());
+    EXPECT_FALSE(still.Object().ActiveSelf());
+}
+
+TEST_F(ItemIconTest, GivesARawImageNoTextureWithoutAnIcon) {
+    const auto texture = Motor::Resources::Require<Motor::Texture>("coin");
+    auto& raw = world.Add<Motor::CanvasRawImage>();
+    raw.Texture = texture;
+    raw.Object().SetActive(false);
+    Make("").LoadIcon(raw, true);
+    EXPECT_EQ(raw.Texture, nullptr);
+    EXPECT_TRUE(raw.Object().ActiveSelf());
+
+    raw.Texture = texture;
+    Hat blank = Make("icons/Blank");
+    blank.LoadIcon(raw, false);
+    EXPECT_TRUE(world.StepUntil([&] { return raw.Texture == nullptr; }));
+    EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("is missing its icon resource.")));
 }
 
 TEST_F(ItemIconTest, ResourcesGrowToTheSlotTheyAreGiven) {

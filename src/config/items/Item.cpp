@@ -5,11 +5,13 @@
 #include "config/items/ItemResources.h"
 #include "content/PrefabLoader.h"
 #include "engine/canvas/CanvasImage.h"
+#include "engine/canvas/CanvasRawImage.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/collections/DictionaryExtensions.h"
 
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -25,14 +27,22 @@ std::string ReadID(const Base::Dictionary& dict, std::string defaultID) {
     return id;
 }
 
+/// What a target that shows that kind of thing takes of the icon.
+template <class Shown>
+std::shared_ptr<Shown> PartOf(const std::shared_ptr<Motor::Sprite>& icon) {
+    if constexpr (std::is_same_v<Shown, Motor::Texture>)
+        return icon ? icon->Texture() : nullptr;
+    else
+        return icon;
+}
+
 /// Sets what a component shows once the icon is in, unless the component has gone by then.
-template <class Target>
-Item::ResourceCallback<Motor::Sprite> Showing(Target& target, bool activate,
-                                              std::shared_ptr<Motor::Sprite> Target::*shown) {
+template <class Target, class Shown>
+Item::ResourceCallback<Motor::Sprite> Showing(Target& target, bool activate, std::shared_ptr<Shown> Target::*shown) {
     return [target = Base::Ref<Target>(target), activate, shown](const std::shared_ptr<Motor::Sprite>& icon) {
         if (!target)
             return;
-        (*target).*shown = icon;
+        (*target).*shown = PartOf<Shown>(icon);
         if (activate)
             target->Object().SetActive(true);
     };
@@ -93,6 +103,14 @@ void Item::LoadIcon(Motor::SpriteRenderer& target, bool activate) {
 
 void Item::LoadIcon(Motor::CanvasImage& target, bool activate) {
     LoadIcon(Showing(target, activate, &Motor::CanvasImage::Sprite));
+}
+
+void Item::LoadIcon(Motor::CanvasRawImage& target, bool activate) {
+    LoadIcon(Showing(target, activate, &Motor::CanvasRawImage::Texture));
+}
+
+void Item::LoadOverrideIcon(Motor::CanvasImage& target) {
+    LoadIcon(Showing(target, false, &Motor::CanvasImage::OverrideSprite));
 }
 
 void Item::UnloadResource(std::string_view resourceScene) {

@@ -12,6 +12,7 @@
 namespace Motor {
 class Asset;
 class CanvasImage;
+class CanvasRawImage;
 class SceneObject;
 class Sprite;
 class SpriteRenderer;
@@ -51,10 +52,14 @@ public:
 
     /// The callback, which may be empty, gets null if there is no icon.
     void LoadIcon(ResourceCallback<Motor::Sprite> callback);
-    /// These leave a target alone that is destroyed before the icon arrives. With `activate`, its object is then
-    /// activated.
+    /// These show the icon, or none if there is no icon, and leave a target alone that is destroyed before it arrives.
+    /// With `activate`, the target's object is then activated.
     void LoadIcon(Motor::SpriteRenderer& target, bool activate);
     void LoadIcon(Motor::CanvasImage& target, bool activate);
+    /// The icon's texture.
+    void LoadIcon(Motor::CanvasRawImage& target, bool activate);
+    /// Over the image's own sprite, which comes back once the override is cleared. The object is left as it is.
+    void LoadOverrideIcon(Motor::CanvasImage& target);
     void UnloadIcon() { UnloadResource(IconResource); }
 
     /// Loads the template once for all who ask, and keeps what the extractor takes from it, or without one the template

@@ -5,13 +5,16 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/pictures/Codecs.h"
+#include "engine/graphics/pictures/Picture.h"
 #include "engine/graphics/pictures/PictureCache.h"
+#include "engine/graphics/pictures/Svg.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/SceneObject.h"
 #include "support/engine/World.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 
 namespace Motor {
@@ -138,12 +141,43 @@ TEST_F(Pictures, TheFirstFrameThatWaitsForAPictureGetsTheDriverReadyAndNoLaterOn
     }
 }
 
+TEST_F(Pictures, ALargePictureIsDrawnInBandsThatMeetWithoutASeam) {
+    // Soft edges, a blur, a faded group and a gradient all cross the rows where one band meets the next, and the raster
+    // is compared with one drawn whole.
+    const auto large = Square(R"svg(
+        <defs>
+          <linearGradient id="shade" x2="0" y2="1"><stop stop-color="#fe8"/><stop offset="1" stop-color="#129"/></linearGradient>
+          <filter id="soft"><feGaussianBlur stdDeviation="3"/></filter>
+        </defs>
+        <rect width="100" height="100" fill="url(#shade)"/>
+        <circle cx="50" cy="50" r="37.3" fill="none" stroke="#000" stroke-width="1.3" filter="url(#soft)"/>
+        <g opacity=".5"><path d="M3 97L49 2L97 96Z" fill="#f00"/><rect x="10" y="24.9" width="80" height="50.3"/></g>
+    )svg");
+    constexpr int Side = 1100;
+    const Raster raster = Frame(*large, Side);
+    const Bitmap whole = std::get<Svg>(large->Source()->Content).Rasterise({Side, Side});
+    const Bitmap& banded = backend.Textures.at(raster.Texture);
+    ASSERT_EQ(banded.Size, whole.Size);
+    // A gradient may round a step differently in a band of its own, never by more.
+    const auto near = [](Pixel a, Pixel b) {
+        return std::max({std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B), std::abs(a.A - b.A)}) <= 1;
+    };
+    for (int y = 0; y < whole.Size.Height; ++y)
+        for (int x = 0; x < whole.Size.Width; ++x)
+            ASSERT_TRUE(near(banded.At(x, y), whole.At(x, y))) << "at " << x << ", " << y;
+}
+
 TEST_F(Pictures, ADamagedVectorPictureIsReportedOnceAndDrawsNothing) {
     EXPECT_THROW(Texture::FromSvg(R"(<svg height="3"/>)"), Base::FormatError);
     const auto broken = Square("<g>");
     for (int frame = 0; frame < 5; ++frame)
         Frame(*broken, 10);
     EXPECT_THAT(world.TakeErrors(), testing::ElementsAre(testing::HasSubstr("square")));
+
+    // Drawn in bands, it still fails once.
+    Frame(*Square("<g>"), 1100);
+    EXPECT_THAT(world.TakeErrors(), testing::ElementsAre(testing::HasSubstr("square")));
+    EXPECT_TRUE(std::ranges::all_of(backend.Textures.rbegin()->second.Pixels, [](Pixel p) { return p == Pixel{}; }));
 }
 
 TEST_F(Pictures, ASpriteTakesItsSizeAndBorderFromTheRoot) {

@@ -10,7 +10,10 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
+#include <mutex>
 #include <span>
 
 namespace Motor {
@@ -73,6 +76,55 @@ auto* Nearest(Slots& slots, PixelSize wanted, Filter accepts) {
     }
     return best;
 }
+
+/// A large raster is drawn in bands side by side on worker threads: a backdrop drawn whole would be the last picture of
+/// its screen to arrive by far. The last band to finish hands the raster over.
+class BandedRaster {
+public:
+    static std::future<Bitmap> Start(std::weak_ptr<const Picture> source, PixelSize size) {
+        const int bands = std::clamp(static_cast<int>(size.Area() / PixelsABand), 1, std::min(MostBands, size.Height));
+        const auto raster = std::make_shared<BandedRaster>(std::move(source), size, bands);
+        std::future<Bitmap> result = raster->done.get_future();
+        for (int band = 0; band < bands; ++band) {
+            const int top = size.Height * band / bands;
+            const int rows = size.Height * (band + 1) / bands - top;
+            if (!Base::ThreadPool::Instance().Post([raster, top, rows] { raster->Draw(top, rows); }))
+                raster->Draw(top, rows);
+        }
+        return result;
+    }
+
+    BandedRaster(std::weak_ptr<const Picture> source, PixelSize size, int bands)
+        : source(std::move(source)), pixels(WithGutter(size)), left(bands) {}
+
+private:
+    static constexpr std::size_t PixelsABand = 1 << 18;
+    static constexpr int MostBands = 4;
+
+    void Draw(int top, int rows) {
+        try {
+            if (const auto picture = source.lock())
+                std::get<Svg>(picture->Content).RasteriseRows(pixels, top, rows);
+        } catch (...) {
+            const std::scoped_lock lock(failing);
+            if (!failure)
+                failure = std::current_exception();
+        }
+        if (left.fetch_sub(1, std::memory_order_acq_rel) > 1)
+            return;
+        if (failure)
+            done.set_exception(failure);
+        else
+            done.set_value(std::move(pixels));
+    }
+
+    std::weak_ptr<const Picture> source;
+    Bitmap pixels;  ///< Each band draws only its own rows.
+    std::atomic<int> left;
+    std::mutex failing;
+    std::exception_ptr failure;
+    std::promise<Bitmap> done;
+};
 
 bool IsTarget(const std::weak_ptr<const Picture>& source) {
     const auto picture = source.lock();
@@ -252,12 +304,7 @@ PictureCache::Slot& PictureCache::Start(Entry& entry, PixelSize size) {
     if (slot.Started())
         return slot;
     slot.Texture = backend.CreateTexture(WithGutter(size), RenderBackend::TextureUse::Picture);
-    const auto job = std::make_shared<std::packaged_task<Bitmap()>>([source = entry.Source, size] {
-        const auto picture = source.lock();
-        return picture ? std::get<Svg>(picture->Content).Rasterise(size) : Bitmap(WithGutter(size));
-    });
-    slot.Pending = job->get_future();
-    Base::ThreadPool::Instance().Post([job] { (*job)(); });
+    slot.Pending = BandedRaster::Start(entry.Source, size);
     ++running;
     ++rastersMade;
     return slot;

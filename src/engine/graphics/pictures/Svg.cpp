@@ -64,6 +64,12 @@ Svg::Svg(std::string text) : document(std::move(text)) {
 }
 
 Bitmap Svg::Rasterise(PixelSize size) const {
+    Bitmap raster({size.Width + 2 * Gutter, size.Height + 2 * Gutter});
+    RasteriseRows(raster, 0, size.Height);
+    return raster;
+}
+
+void Svg::RasteriseRows(Bitmap& raster, int top, int rows) const {
     GError* error = nullptr;
     const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error),
@@ -71,19 +77,19 @@ Bitmap Svg::Rasterise(PixelSize size) const {
     if (!handle)
         Raise(error);
 
-    Bitmap bitmap({size.Width + 2 * Gutter, size.Height + 2 * Gutter});
+    const PixelSize size{raster.Size.Width - 2 * Gutter, raster.Size.Height - 2 * Gutter};
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(&bitmap.At(Gutter, Gutter)),
-                                            CAIRO_FORMAT_ARGB32, size.Width, size.Height, bitmap.Size.Width * 4),
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(&raster.At(Gutter, Gutter + top)),
+                                            CAIRO_FORMAT_ARGB32, size.Width, rows, raster.Size.Width * 4),
         &cairo_surface_destroy);
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()), &cairo_destroy);
+    cairo_translate(context.get(), 0, -top);
     cairo_scale(context.get(), 1.0 * size.Width / width, 1.0 * size.Height / height);
 
     const RsvgRectangle viewport{0, 0, width, height};
     if (!rsvg_handle_render_document(handle.get(), context.get(), &viewport, &error))
         Raise(error);
     cairo_surface_flush(surface.get());
-    return bitmap;
 }
 
 }  // namespace Motor

@@ -24,6 +24,9 @@ public:
     /// The picture stretched to `size`, inside its gutter. Any thread. Raises `FormatError`. Files and addresses that
     /// the document links to are never opened.
     Bitmap Rasterise(PixelSize size) const;
+    /// The same, but only `rows` rows from `top` on, drawn into `raster`, which has the size and gutter of the whole.
+    /// Nothing else of it is touched, so that bands of one raster can be drawn side by side.
+    void RasteriseRows(Bitmap& raster, int top, int rows) const;
 
 private:
     std::string document;

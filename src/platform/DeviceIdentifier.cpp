@@ -2,9 +2,11 @@
 
 #include "base/Services.h"
 #include "base/crypto/SecureRandom.h"
+#include "base/io/BackgroundWrites.h"
 #include "base/io/Files.h"
 #include "base/text/Text.h"
 #include "engine/core/Application.h"
+#include "engine/core/FilesInBackground.h"
 #include "engine/core/Log.h"
 
 namespace Platform {
@@ -18,11 +20,12 @@ bool IsGuid(std::string_view text) {
 std::string LoadOrMake(const std::filesystem::path& file) {
     std::string id = Base::NewGuid();
     Motor::Log::Guard([&] {
+        Base::BackgroundWrites::AwaitAll();
         const Base::Bytes contents = Base::ReadFileIfExists(file).value_or(Base::Bytes());
         if (const std::string_view kept = Base::Trim(Base::AsText(contents)); IsGuid(kept))
             id = kept;
         else
-            Base::WriteFileAtomically(file, id + '\n', Base::FileAccess::OwnerOnly);
+            Motor::ReplaceFileInBackground(file, id + '\n', Base::FileAccess::OwnerOnly);
     });
     return id;
 }

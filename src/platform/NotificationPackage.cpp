@@ -1,9 +1,9 @@
 #include "platform/NotificationPackage.h"
 
 #include "base/Services.h"
-#include "base/io/Files.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FilesInBackground.h"
 
 #include <nlohmann/json.hpp>
 
@@ -43,7 +43,7 @@ private:
         if (!std::exchange(changed, false))
             return;
         const nlohmann::ordered_json document{{"version", 1}, {"scheduled", scheduled}};
-        Base::WriteFileAtomically(Motor::Application::Instance().Directories().Data / FileName, document.dump(2));
+        Motor::ReplaceFileInBackground(Motor::Application::Instance().Directories().Data / FileName, document.dump(2));
     }
 
     nlohmann::ordered_json scheduled = nlohmann::ordered_json::array();

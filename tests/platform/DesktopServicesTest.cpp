@@ -1,4 +1,5 @@
 #include "base/ScopeExit.h"
+#include "base/io/BackgroundWrites.h"
 #include "base/io/Files.h"
 #include "base/time/DateTime.h"
 #include "engine/core/Application.h"
@@ -30,6 +31,7 @@ TEST(DeviceIdentifier, IsMadeOnceAndAgainOnlyIfItsFileIsDamaged) {
     Testing::World world;
     const std::string first = DeviceIdentifier::Instance().PersistentId();
     const auto file = Motor::Application::Instance().Directories().Config / "device-id";
+    Base::BackgroundWrites::AwaitAll();
     // It identifies the player to the backend, so no other user may read it.
     EXPECT_EQ(std::filesystem::status(file).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);

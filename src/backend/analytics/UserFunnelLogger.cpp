@@ -2,8 +2,10 @@
 
 #include "backend/analytics/AnalyticsManager.h"
 #include "base/Services.h"
+#include "base/io/BackgroundWrites.h"
 #include "base/io/Files.h"
 #include "base/text/Text.h"
+#include "engine/core/FilesInBackground.h"
 #include "engine/core/Log.h"
 #include "foundation/notifications/NotificationCenter.h"
 #include "foundation/system/ApplicationUtils.h"
@@ -135,6 +137,7 @@ void UserFunnelLogger::LoadSentEvents() {
         return;
     sentEvents.emplace();
     Motor::Log::Guard([this] {
+        Base::BackgroundWrites::AwaitAll();
         if (const auto contents = Base::ReadFileIfExists(FunnelPath()))
             sentEvents = LinesOf(Base::AsText(*contents));
     });
@@ -145,7 +148,7 @@ void UserFunnelLogger::SaveSentEvents() const {
     if (!sentEvents || AnalyticsManager::GetState() == AnalyticsState::Uninitialized)
         return;
     const std::string lines = Base::Join(*sentEvents, "", [](const std::string& name) { return name + '\n'; });
-    Motor::Log::Guard([&] { Base::WriteFileAtomically(FunnelPath(), complete ? CompleteToken : lines); });
+    Motor::Log::Guard([&] { Motor::ReplaceFileInBackground(FunnelPath(), complete ? CompleteToken : lines); });
 }
 
 }  // namespace Zarel::Analytics

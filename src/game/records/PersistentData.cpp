@@ -5,6 +5,7 @@
 #include "base/Reflection.h"
 #include "base/io/BackgroundWrites.h"
 #include "base/io/Files.h"
+#include "engine/core/FilesInBackground.h"
 #include "engine/core/Log.h"
 #include "foundation/system/SaveUtil.h"
 #include "foundation/system/StreamUtil.h"
@@ -82,8 +83,7 @@ std::filesystem::path GetFilePath(std::string_view fileName) {
 }
 
 Written Serialize(const Base::Variant& object, std::string_view fileName) {
-    auto replacement = std::make_shared<Base::FileReplacement>(GetFilePath(fileName), Base::ObjectGraph::Write(object));
-    return Change([replacement] { replacement->PutInPlace(); });
+    return Motor::ReplaceFileInBackground(GetFilePath(fileName), Base::ObjectGraph::Write(object));
 }
 
 Base::ObjectRef Deserialize(std::string_view fileName, const Base::Type& wanted) {

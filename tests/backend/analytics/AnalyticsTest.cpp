@@ -5,6 +5,7 @@
 #include "backend/analytics/UserFunnelLogger.h"
 #include "backend/analytics/ZarelAnalyticsEvents.h"
 #include "base/Reflection.h"
+#include "base/io/BackgroundWrites.h"
 #include "base/io/Files.h"
 #include "config/ConfigurationHooks.h"
 #include "config/RegisterTypes.h"
@@ -50,6 +51,11 @@ struct Transcript : IAnalytics {
 struct Catalogue : testing::Test {
     std::vector<std::string> Sent() { return std::exchange(transcript->Lines, {}); }
     std::filesystem::path FunnelFile() const { return world.DataDirectory() / "sentFunnel.txt"; }
+    /// What the funnel's file holds once the writes asked for so far have landed.
+    std::string FunnelText() const {
+        Base::BackgroundWrites::AwaitAll();
+        return Base::ReadTextFile(FunnelFile());
+    }
 
     static UserFunnelLogger::UserFunnelOrder Steps() {
         UserFunnelLogger::UserFunnelOrder order;
@@ -200,7 +206,7 @@ TEST_F(Catalogue, TheEconomyAndTheStoreReportThroughItOnceConnected) {
 
 TEST_F(Funnel, OnlyTheFirstLaunchIsSentUntilItIsComplete) {
     UserFunnelLogger::AppLaunch();
-    EXPECT_EQ(Base::ReadTextFile(FunnelFile()), "App Launched\n");
+    EXPECT_EQ(FunnelText(), "App Launched\n");
     world.Restart();
     UserFunnelLogger::AppLaunch();
     UserFunnelLogger::ExitFunnel();
@@ -208,7 +214,7 @@ TEST_F(Funnel, OnlyTheFirstLaunchIsSentUntilItIsComplete) {
     UserFunnelLogger::AppLaunch();
     UserFunnelLogger::ExitFunnel();
     EXPECT_THAT(Sent(), ElementsAre("5 App Launched", "5 New User Flow Exited", "5 App Launched"));
-    EXPECT_EQ(Base::ReadTextFile(FunnelFile()), "--complete");
+    EXPECT_EQ(FunnelText(), "--complete");
 }
 
 TEST_F(Funnel, AStepBringsTheSkippedOnesWithIt) {
@@ -219,7 +225,7 @@ TEST_F(Funnel, AStepBringsTheSkippedOnesWithIt) {
     UserFunnelLogger::SetUserFunnelOrder(Steps());
     EXPECT_THAT(Sent(), ElementsAre("255 Second automatic=1", "5 Three automatic=2", "5 Four"));
     EXPECT_TRUE(world.Logged("Tried to log invalid event Five during funnel"));
-    EXPECT_EQ(Base::ReadTextFile(FunnelFile()), "--complete");
+    EXPECT_EQ(FunnelText(), "--complete");
 }
 
 TEST_F(Funnel, OnceCompleteItSendsNoStepNotEvenOneThatWaitedForTheOrder) {
@@ -229,7 +235,7 @@ TEST_F(Funnel, OnceCompleteItSendsNoStepNotEvenOneThatWaitedForTheOrder) {
     UserFunnelLogger::ActivateFunnelEvent("Three");
     UserFunnelLogger::ExitFunnel();
     EXPECT_THAT(Sent(), IsEmpty());
-    EXPECT_EQ(Base::ReadTextFile(FunnelFile()), "--complete");
+    EXPECT_EQ(FunnelText(), "--complete");
 }
 
 TEST_F(Funnel, GoesOnWhenItsFileCannotBeWritten) {
@@ -238,7 +244,7 @@ TEST_F(Funnel, GoesOnWhenItsFileCannotBeWritten) {
     EXPECT_EQ(world.TakeErrors().size(), 1U);
     UserFunnelLogger::SetUserFunnelOrder(Steps());
     UserFunnelLogger::ActivateFunnelEvent("Two");
-    EXPECT_EQ(Base::ReadTextFile(FunnelFile()), "App Launched\nOne\nTwo\n");
+    EXPECT_EQ(FunnelText(), "App Launched\nOne\nTwo\n");
     UserFunnelLogger::ActivateFunnelEvent("Three");
     EXPECT_THAT(Sent(), ElementsAre("5 App Launched", "5 One automatic=1", "255 Second", "5 Three"));
 }

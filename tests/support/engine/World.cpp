@@ -98,6 +98,8 @@ void World::Step(float seconds) {
     // Not FromSeconds, whose rounding would let the clock drift from the sum of the frames.
     clock->Advance(Base::TimeSpan(std::llround(static_cast<double>(seconds) * Base::TimeSpan::TicksPerSecond)));
     Motor::Engine::Instance().Step(seconds);
+    if (AwaitsTheDisk)
+        Base::BackgroundWrites::AwaitAll();
 }
 
 void World::StepFrames(int count, float secondsEach) {

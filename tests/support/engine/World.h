@@ -31,9 +31,10 @@ public:
         return Motor::SceneObject::Create("Object").AddComponent<T>(std::forward<Args>(args)...);
     }
 
-    /// Whether each frame first waits for what the frames before it asked of the disk. A test's frames come far
-    /// faster than the disk, and this keeps them in step with it, as frames that took real time would be. What
-    /// measures the frames themselves turns it off.
+    /// Whether each frame first waits for what was asked of the disk before it, and ends by waiting for what it asked
+    /// itself, so that the test finds on the disk what the frame wrote. A test's frames come far faster than the disk,
+    /// and this keeps them in step with it, as frames that took real time would be. What measures the frames
+    /// themselves turns it off.
     bool AwaitsTheDisk = true;
 
     /// One frame. The clock moves with it.

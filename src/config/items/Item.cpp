@@ -117,7 +117,9 @@ void Item::UnloadResource(std::string_view resourceScene) {
     const auto found = resources.find(resourceScene);
     if (found == resources.end())
         return;
-    // A load under way finds its info forgotten and answers its callbacks with null.
+    // A load under way finds its info forgotten and answers its callbacks with null. What was loaded is not handed back
+    // to its asset store: the template it came from still holds it, so that would free nothing and only make the store
+    // read a second copy for the next one who asks for it by name.
     found->second->Loading = false;
     resources.erase(found);
 }

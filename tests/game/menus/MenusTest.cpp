@@ -2,6 +2,8 @@
 #include "backend/analytics/AnalyticsManager.h"
 #include "backend/analytics/CompoundAnalytics.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
+#include "engine/graphics/Camera.h"
 #include "engine/input/InputQueue.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/scene/Scene.h"
@@ -23,6 +25,7 @@
 #include "game/table/IGameTable.h"
 #include "platform/Settings.h"
 #include "support/backend/BackendFakes.h"
+#include "support/engine/Offscreen.h"
 #include "support/engine/RecordingAudio.h"
 #include "support/engine/World.h"
 #include "support/game/GameTypes.h"
@@ -32,10 +35,13 @@
 #include "support/ui/Finger.h"
 #include "ui/actions/ActionRunner.h"
 #include "ui/controls/ValueSlider.h"
+#include "ui/layout/SizeBehavior.h"
 #include "ui/scrolling/ScrollController.h"
 #include "ui/text/TextBox.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 namespace {
 
@@ -210,6 +216,67 @@ INSTANTIATE_TEST_SUITE_P(
                     Visit{{"Play", "Yes", Dealt, Escape, "Saved/New"}, Forfeit, {"No"}},
                     Visit{{"Play", "Yes", Dealt, Escape, "Saved/New"}, Forfeit, {Escape}},
                     Visit{{"Play", "Yes", Dealt, Escape, "Saved/New"}, Forfeit, {"Yes"}, "Table"}));
+
+struct Departure {
+    std::string Name;
+    std::function<void(GameController&)> Leave;
+};
+
+void PrintTo(const Departure& departure, std::ostream* out) {
+    *out << departure.Name;
+}
+
+/// The menus, drawn.
+class ASlidingTable : public testing::TestWithParam<Departure>, public MenuScene {
+protected:
+    /// The pixels of the frame that the table covers, with a pixel to spare for the smoothing of its edges.
+    static Motor::PixelRect Covered(const GameController& table, Motor::PixelSize frame) {
+        const Motor::Camera& camera = *Motor::Camera::Main();
+        const Motor::Vector3 middle = table.GetTransform().Position();
+        const Motor::Vector3 half(table.GetComponent<Zarel::Ui::SizeBehavior>()->Size() / 2.0f, 0);
+        const Motor::Vector3 low = camera.WorldToScreenPoint(middle - half);
+        const Motor::Vector3 high = camera.WorldToScreenPoint(middle + half);
+        const float scale = static_cast<float>(frame.Width) / static_cast<float>(Motor::Screen::Width());
+        const auto pixel = [scale](float logical) { return static_cast<int>(logical * scale); };
+        const int top = frame.Height - pixel(high.y);
+        return {pixel(low.x) - 1, top - 1, pixel(high.x) - pixel(low.x) + 2, pixel(high.y) - pixel(low.y) + 2};
+    }
+
+    static int DifferencesOutside(const Motor::Bitmap& one, const Motor::Bitmap& other, Motor::PixelRect inside) {
+        int differences = 0;
+        for (int y = 0; y < one.Size.Height; ++y)
+            for (int x = 0; x < one.Size.Width; ++x) {
+                const bool covered =
+                    x >= inside.X && x < inside.X + inside.Width && y >= inside.Y && y < inside.Y + inside.Height;
+                differences += !covered && one.At(x, y) != other.At(x, y);
+            }
+        return differences;
+    }
+
+    Testing::Offscreen window{{640, 360}};
+};
+
+// The opponents' cards stick out of the table, where at rest the window's edge cuts them.
+TEST_P(ASlidingTable, ShowsNothingOfItselfBeyondItsEdges) {
+    Do({"Play", "Yes", Dealt});
+    const auto table = Scene::Instance().FindComponent<GameController>();
+    GetParam().Leave(*table);
+    // A third of the slide.
+    world.StepFor(0.12f);
+    const Motor::Bitmap shown = window.Capture();
+    const Motor::PixelRect covered = Covered(*table, shown.Size);
+    const int away = covered.X > 0 ? covered.X : covered.Y;
+    ASSERT_GT(away, shown.Size.Height / 4) << "It has moved on by a quarter of the screen or more";
+
+    table->Object().SetActive(false);
+    EXPECT_EQ(DifferencesOutside(shown, window.Capture(), covered), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, ASlidingTable,
+                         testing::Values(Departure{"UpToThePause", [](GameController& table) { table.Pause(); }},
+                                         Departure{"BackToTheMainMenu",
+                                                   [](GameController& table) { table.Dismiss(); }}),
+                         [](const auto& info) { return info.param.Name; });
 
 class MainMenu : public testing::Test, public MenuScene {};
 

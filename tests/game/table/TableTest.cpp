@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/graphics/SortingLayers.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
@@ -319,6 +320,47 @@ TEST_F(AtANewTable, PassingAcrossDimsTheSidesAndTakingBackACardLetsThePlayerChoo
         EXPECT_TRUE(table.Game->Players[2]->Hand.Contains(card));
     for (int seat = 1; seat < SeatCount; ++seat)
         EXPECT_EQ(backTint(seat), Motor::Color::White) << "seat " << seat;
+}
+
+/// Where each renderer of an object and those below it stands in the drawing order.
+std::vector<std::pair<int, int>> DrawingPlaces(const Motor::SceneObject& object) {
+    std::vector<std::pair<int, int>> places;
+    for (const auto& renderer : object.GetComponentsInChildren<Motor::Renderer>())
+        places.emplace_back(Motor::SortingLayers::Instance().IndexOf(renderer->SortingLayer), renderer->SortingOrder);
+    return places;
+}
+
+/// Whether all of one is drawn over all of the other.
+bool DrawnOver(const Motor::SceneObject& over, const Motor::SceneObject& under) {
+    return std::ranges::min(DrawingPlaces(over)) > std::ranges::max(DrawingPlaces(under));
+}
+
+TEST_F(AtANewTable, ACardFliesBackOverThePassButtonWhichStillTakesAPressWhileTheTableIsBusy) {
+    GameController& table = OpenTable();
+    ASSERT_EQ(player.AwaitMove(), Move::Pass);
+    const auto& pass = *table.Object().GetComponentInChildren<PassController>();
+    const CardList chosen = table.Human->GetHintCards().value();
+    player.DragUp(chosen[0]);
+    player.AwaitMove();
+    const CardView& card = player.ViewOf(chosen[0]);
+    ASSERT_TRUE(pass.PassButton->Object().ActiveInHierarchy());
+    finger.Tap(card);
+    int frames = 0;
+    for (; table.GameRunner().Count() > 0; ++frames) {
+        EXPECT_TRUE(DrawnOver(card.Object(), pass.PassButton->Object())) << "frame " << frames;
+        world.Step();
+    }
+    EXPECT_GT(frames, 1) << "The card flew";
+    EXPECT_EQ(card.Location().Get(), pass.HumanHand.Get());
+
+    for (const Card chosenCard : chosen) {
+        player.AwaitMove();
+        player.DragUp(chosenCard);
+    }
+    // The last card is still on its way to its holder, and a touch elsewhere would hurry it on.
+    ASSERT_GT(table.GameRunner().Count(), 0);
+    player.Tap("Pass/Button");
+    EXPECT_TRUE(table.Game->PassedCards[0].has_value());
 }
 
 // Killed while the player chooses: nobody has passed in the saved game, so the table asks for the pass again.

@@ -18,6 +18,7 @@
 #include "game/table/Portrait.h"
 #include "game/table/ScorecardController.h"
 #include "game/table/ShootTheMoonController.h"
+#include "game/table/TurnPrompt.h"
 #include "game/table/cards/CardController.h"
 #include "game/table/cards/Theme.h"
 #include "game/table/input/AnimationSkipper.h"
@@ -41,5 +42,5 @@ void RegisterGameTypes() {
     registry.Add<AnimationSkipper, CardInput, DragCardInputHandler, TapCardInputHandler>();
     registry.Add<AvatarController, Portrait, ShootTheMoonController, ScorecardController>();
     registry.Add<GameController, GameActionRunner, GameAdController, AvatarCreator>();
-    registry.Add<DealController, PassController, PassCardHolder, PlayController>();
+    registry.Add<DealController, PassController, PassCardHolder, PlayController, TurnPrompt>();
 }

@@ -363,6 +363,33 @@ TEST_F(AtANewTable, ACardFliesBackOverThePassButtonWhichStillTakesAPressWhileThe
     EXPECT_TRUE(table.Game->PassedCards[0].has_value());
 }
 
+// The player takes the trick with its last card and leads the next.
+TEST_F(AtANewTable, TheTurnPromptGoesWithThePlayAndComesBackOnlyWhenThePlayerCanPlayAgain) {
+    {
+        auto& runner = Motor::SceneObject::Create("Runner").AddComponent<Zarel::Ui::ActionRunner>();
+        Position position(runner, Settings::Rules());
+        for (int seat = 0; seat < SeatCount; ++seat)
+            position[seat].Hand = Cards(std::array{"AS KS", "5D", "6D", "7D"}[seat]);
+        position.SetTurn(0, "2S 3S 4S", 11);
+        PersistentData::SaveGame(position.Game);
+        runner.Object().Destroy();
+    }
+    const GameController& table = OpenTable();
+    const Motor::SceneObject& prompt = *table.Object().Find("Play/YourTurn/Prompt");
+    ASSERT_EQ(player.AwaitMove(), Move::Play);
+    EXPECT_TRUE(prompt.ActiveInHierarchy());
+
+    player.Play(OneCard("AS"));
+    int busyFrames = 0;
+    for (; table.GameRunner().Count() > 0; ++busyFrames) {
+        EXPECT_FALSE(prompt.ActiveInHierarchy()) << "frame " << busyFrames << " of the play";
+        world.Step();
+    }
+    EXPECT_GT(busyFrames, 10) << "The card flew and the trick went to the player";
+    EXPECT_EQ(player.AwaitMove(), Move::Play);
+    EXPECT_TRUE(prompt.ActiveInHierarchy());
+}
+
 // Killed while the player chooses: nobody has passed in the saved game, so the table asks for the pass again.
 TEST_F(AtANewTable, AGameKilledInItsPassComesBackWithTheSameHandsThePromptAndTheSeatsThatSitOut) {
     Settings::SetPassing(Passing::Right);

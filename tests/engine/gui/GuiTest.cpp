@@ -4,6 +4,7 @@
 #include "engine/core/Screen.h"
 #include "engine/graphics/Display.h"
 #include "engine/gui/RichText.h"
+#include "engine/gui/imgui/TextBlock.h"
 #include "engine/input/InputQueue.h"
 #include "support/engine/World.h"
 
@@ -45,6 +46,33 @@ struct Form final : Component {
 
     void OnGui() override { Area = Gui::Instance().Window({.Area = Area}, Content); }
 };
+
+TEST(TextBlock, AWordTooWideForATitleMakesItSmallerRatherThanBeingBroken) {
+    const Testing::World world;
+    BlindBackend backend;
+    Im::Fonts fonts(backend);
+    constexpr std::string_view Title = "Segmentation Fault";
+    constexpr float Size = 20;
+    // The atlas takes what was asked for before it is built again.
+    fonts.Need(Title);
+    fonts.Update();
+    const auto width = [&fonts](float size) { return fonts.Get(Im::Face::Bold, size).WidthOf("Segmentation"); };
+    for (float size = Size; size >= Size / 2; --size)
+        width(size);
+    fonts.Update();
+
+    const Im::TextBlock::Options options{.Face = Im::Face::Bold, .FontSize = Size, .MaxWidth = width(Size) * 0.9f};
+    EXPECT_THAT(Im::TextBlock(fonts, Title, options).Wrapped(), testing::Not(testing::HasSubstr("Segmentation")));
+    Im::TextBlock::Options keeping = options;
+    keeping.KeepWords = true;
+    const Im::TextBlock title(fonts, Title, keeping);
+    EXPECT_THAT(title.Wrapped(), testing::AllOf(testing::StartsWith("Segmentation"), testing::EndsWith("\nFault")));
+    EXPECT_LE(title.Width(), options.MaxWidth);
+
+    // Past half its size it is broken after all, so that nothing goes beyond the line.
+    keeping.MaxWidth = width(Size) * 0.3f;
+    EXPECT_THAT(Im::TextBlock(fonts, Title, keeping).Wrapped(), testing::StartsWith("Segme"));
+}
 
 class ImGuiTest : public testing::Test {
 protected:

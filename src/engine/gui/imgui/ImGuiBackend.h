@@ -102,7 +102,8 @@ private:
 
     /// The style in real pixels, with the skin's font size where it has none.
     GuiStyle InPixels(GuiStyle style) const;
-    TextBlock Typeset(std::string_view text, const GuiStyle& style, float width, Face face = Face::Regular);
+    TextBlock Typeset(std::string_view text, const GuiStyle& style, float width, Face face = Face::Regular,
+                      bool keepWords = false);
     Interaction Interact(const Rect& area);
     std::string NextId();
 

@@ -32,6 +32,19 @@ float ShareOfSlack(GuiAlign align) {
 
 TextBlock::TextBlock(Fonts& fonts, std::string_view text, const Options& options) : maxWidth(options.MaxWidth) {
     fonts.Need(text);
+    Set(fonts, text, options);
+    Options smaller = options;
+    // A smaller size of font may not give narrower glyphs until the atlas has it, so each step takes a pixel at least.
+    while (options.KeepWords && widestWord > maxWidth && smaller.FontSize > options.FontSize / 2) {
+        smaller.FontSize =
+            std::max(std::min(smaller.FontSize * maxWidth / widestWord, smaller.FontSize - 1), options.FontSize / 2);
+        Set(fonts, text, smaller);
+    }
+}
+
+void TextBlock::Set(Fonts& fonts, std::string_view text, const Options& options) {
+    lines.clear();
+    widestWord = 0;
     lines.emplace_back();
     for (const TextRun& run : options.Rich ? ParseRichText(text) : std::vector<TextRun>{{.Text = text}}) {
         const float size = run.Size ? *run.Size * options.TagScale : options.FontSize;
@@ -64,7 +77,9 @@ void TextBlock::AddWord(std::string_view word, Piece look) {
         Append(text, look);
         lines.back().Width = lines.back().Cursor;
     };
-    if (const float width = look.Font.WidthOf(word); width <= maxWidth)
+    const float width = look.Font.WidthOf(word);
+    widestWord = std::max(widestWord, width);
+    if (width <= maxWidth)
         return put(word, width);
     for (std::size_t end = 0; end < word.size();) {
         const std::size_t start = end;

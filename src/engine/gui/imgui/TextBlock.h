@@ -19,6 +19,9 @@ public:
         float MaxWidth = 0;
         bool Rich = true;
         float TagScale = 1;  ///< Pixels to a unit of <size>.
+        /// A word wider than the line makes the whole text smaller, down to half its size, rather than being broken
+        /// inside; for titles, which are short.
+        bool KeepWords = false;
     };
 
     TextBlock(Fonts& fonts, std::string_view text, const Options& options);
@@ -46,11 +49,13 @@ private:
         float Height = 0;
     };
 
+    void Set(Fonts& fonts, std::string_view text, const Options& options);
     void AddRun(std::string_view text, Piece look);
     void AddWord(std::string_view word, Piece look);
     void Append(std::string_view text, Piece look);
 
     float maxWidth;
+    float widestWord = 0;
     std::vector<Line> lines;
 };
 

@@ -85,8 +85,8 @@ GuiStyle ImGuiBackend::InPixels(GuiStyle style) const {
     return style;
 }
 
-TextBlock ImGuiBackend::Typeset(std::string_view text, const GuiStyle& style, float width, Face face) {
-    return {fonts, text, {face, style.FontSize, width, style.RichText, pixelScale}};
+TextBlock ImGuiBackend::Typeset(std::string_view text, const GuiStyle& style, float width, Face face, bool keepWords) {
+    return {fonts, text, {face, style.FontSize, width, style.RichText, pixelScale, keepWords}};
 }
 
 std::string ImGuiBackend::NextId() {
@@ -176,7 +176,7 @@ void ImGuiBackend::ProgressBar(float fraction, const GuiStyle& given) {
 bool ImGuiBackend::Button(std::string_view title, const GuiStyle& given) {
     const GuiStyle style = InPixels(given);
     const Vector2 padding = ButtonPadding * skin.Unit;
-    const TextBlock block = Typeset(title, style, layout.WidthFor(style) - 2 * padding.x, Face::Bold);
+    const TextBlock block = Typeset(title, style, layout.WidthFor(style) - 2 * padding.x, Face::Bold, true);
     const Rect area = layout.Place(style, std::max(style.Height, block.Height() + 2 * padding.y));
     const auto [touched, clicked] = Interact(area);
     if (ImGui::IsItemVisible()) {

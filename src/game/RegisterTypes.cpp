@@ -8,6 +8,7 @@
 #include "game/rules/HeartsGame.h"
 #include "game/table/AvatarController.h"
 #include "game/table/AvatarCreator.h"
+#include "game/table/BackdropCover.h"
 #include "game/table/DealController.h"
 #include "game/table/GameActionRunner.h"
 #include "game/table/GameAdController.h"
@@ -41,6 +42,6 @@ void RegisterGameTypes() {
     registry.Add<PlayerHandLocation, HumanPlayerHandLocation, FloatingCardLocation>();
     registry.Add<AnimationSkipper, CardInput, DragCardInputHandler, TapCardInputHandler>();
     registry.Add<AvatarController, Portrait, ShootTheMoonController, ScorecardController>();
-    registry.Add<GameController, GameActionRunner, GameAdController, AvatarCreator>();
+    registry.Add<GameController, GameActionRunner, GameAdController, AvatarCreator, BackdropCover>();
     registry.Add<DealController, PassController, PassCardHolder, PlayController, TurnPrompt>();
 }

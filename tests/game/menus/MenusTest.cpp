@@ -260,10 +260,13 @@ protected:
 TEST_P(ASlidingTable, ShowsNothingOfItselfBeyondItsEdges) {
     Do({"Play", "Yes", Dealt});
     const auto table = Scene::Instance().FindComponent<GameController>();
+    const Motor::Camera& parlour = *Scene::Instance().Find("Stage/BackdropCamera")->GetComponent<Motor::Camera>();
+    EXPECT_FALSE(parlour.Enabled()) << "The felt hides all of the parlour";
     GetParam().Leave(*table);
     // A third of the slide.
     world.StepFor(0.12f);
     const Motor::Bitmap shown = window.Capture();
+    EXPECT_TRUE(parlour.Enabled());
     const Motor::PixelRect covered = Covered(*table, shown.Size);
     const int away = covered.X > 0 ? covered.X : covered.Y;
     ASSERT_GT(away, shown.Size.Height / 4) << "It has moved on by a quarter of the screen or more";

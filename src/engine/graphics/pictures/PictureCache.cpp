@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <exception>
 #include <mutex>
 #include <span>
 
@@ -81,10 +80,10 @@ auto* Nearest(Slots& slots, PixelSize wanted, Filter accepts) {
 /// its screen to arrive by far. The last band to finish hands the raster over.
 class BandedRaster {
 public:
-    static std::future<Bitmap> Start(std::weak_ptr<const Picture> source, PixelSize size) {
+    static std::future<PictureCache::Rasterised> Start(std::weak_ptr<const Picture> source, PixelSize size) {
         const int bands = std::clamp(static_cast<int>(size.Area() / PixelsABand), 1, std::min(MostBands, size.Height));
         const auto raster = std::make_shared<BandedRaster>(std::move(source), size, bands);
-        std::future<Bitmap> result = raster->done.get_future();
+        std::future<PictureCache::Rasterised> result = raster->done.get_future();
         for (int band = 0; band < bands; ++band) {
             const int top = size.Height * band / bands;
             const int rows = size.Height * (band + 1) / bands - top;
@@ -101,29 +100,27 @@ private:
     static constexpr std::size_t PixelsABand = 1 << 18;
     static constexpr int MostBands = 4;
 
+    // A failure goes as text: an exception made on this thread and read on another would be let go by whichever
+    // holds it last.
     void Draw(int top, int rows) {
         try {
             if (const auto picture = source.lock())
                 std::get<Svg>(picture->Content).RasteriseRows(pixels, top, rows);
-        } catch (...) {
+        } catch (const std::exception& error) {
             const std::scoped_lock lock(failing);
-            if (!failure)
-                failure = std::current_exception();
+            if (failure.empty())
+                failure = error.what();
         }
-        if (left.fetch_sub(1, std::memory_order_acq_rel) > 1)
-            return;
-        if (failure)
-            done.set_exception(failure);
-        else
-            done.set_value(std::move(pixels));
+        if (left.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            done.set_value({std::move(pixels), std::move(failure)});
     }
 
     std::weak_ptr<const Picture> source;
     Bitmap pixels;  ///< Each band draws only its own rows.
     std::atomic<int> left;
     std::mutex failing;
-    std::exception_ptr failure;
-    std::promise<Bitmap> done;
+    std::string failure;
+    std::promise<PictureCache::Rasterised> done;
 };
 
 bool IsTarget(const std::weak_ptr<const Picture>& source) {
@@ -313,15 +310,15 @@ PictureCache::Slot& PictureCache::Start(Entry& entry, PixelSize size) {
 void PictureCache::Upload(Entry& entry, Slot& slot) {
     --running;
     const auto picture = entry.Source.lock();
-    try {
-        const Bitmap pixels = slot.Pending.get();
-        backend.WriteTexture(slot.Texture, 0, 0, pixels);
-        entry.Opaque = WhollyOpaque(pixels, Svg::Gutter);
-    } catch (const Base::FormatError& error) {
-        Log::Error("Cannot draw the picture " + (picture ? picture->Name : "") + ": " + error.what());
+    const Rasterised raster = slot.Pending.get();
+    if (!raster.Failure.empty()) {
+        Log::Error("Cannot draw the picture " + (picture ? picture->Name : "") + ": " + raster.Failure);
         backend.WriteTexture(slot.Texture, 0, 0, Bitmap(WithGutter(slot.Size)));
         entry.Opaque = false;
+        return;
     }
+    backend.WriteTexture(slot.Texture, 0, 0, raster.Pixels);
+    entry.Opaque = WhollyOpaque(raster.Pixels, Svg::Gutter);
 }
 
 void PictureCache::StartWarming() {

@@ -6,6 +6,7 @@
 
 #include <future>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 namespace Motor {
@@ -55,14 +56,20 @@ public:
     std::size_t RastersMade() const { return rastersMade; }
     std::size_t BytesHeld() const;
 
+    /// A raster as a worker thread hands it over.
+    struct Rasterised {
+        Bitmap Pixels;
+        std::string Failure;  ///< Why the picture could not be drawn; empty if it was.
+    };
+
 private:
     struct Slot {
         PixelSize Size;
         std::size_t LastUsed = 0;
-        TextureId Texture{};          ///< None while it waits for its turn to be warmed.
-        std::future<Bitmap> Pending;  ///< Valid while it is being made.
-        bool Needed = false;          ///< The frame waits for it.
-        bool Foreseen = false;        ///< Asked for by `Warm`, and so kept for as long as the budget allows.
+        TextureId Texture{};              ///< None while it waits for its turn to be warmed.
+        std::future<Rasterised> Pending;  ///< Valid while it is being made.
+        bool Needed = false;              ///< The frame waits for it.
+        bool Foreseen = false;            ///< Asked for by `Warm`, and so kept for as long as the budget allows.
 
         bool Started() const { return Texture != TextureId::None; }
         bool Ready() const { return Started() && !Pending.valid(); }

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace Motor {
 
@@ -32,6 +34,27 @@ public:
     template <class T>
     Ref<T> GetComponent() const {
         return Cast<T>(FindSibling(&Is<T>));
+    }
+
+    /// Whether the component is of that class or interface.
+    ///
+    /// A `dynamic_cast` to an interface walks the whole class tree each time. Its answer depends on the component's
+    /// class alone, so it is kept for each class that has been asked of, which the searches below an object repeat
+    /// over and over.
+    template <class T>
+    static bool Is([[maybe_unused]] const Component& component) {
+        if constexpr (std::is_base_of_v<T, Component>) {
+            return true;
+        } else if constexpr (std::is_final_v<T>) {
+            return typeid(component) == typeid(T);
+        } else {
+            // Keyed by the address of the class's record. Were a class to have two records, it would be asked twice.
+            thread_local std::unordered_map<const std::type_info*, bool> answers;
+            const auto [known, added] = answers.try_emplace(&typeid(component));
+            if (added)
+                known->second = dynamic_cast<const T*>(&component) != nullptr;
+            return known->second;
+        }
     }
 
     bool Enabled() const { return enabled; }
@@ -102,14 +125,6 @@ private:
     virtual void OnQuit() {}
 
     using Filter = bool (*)(const Component&);
-
-    template <class T>
-    static bool Is([[maybe_unused]] const Component& component) {
-        if constexpr (std::is_base_of_v<T, Component>)
-            return true;
-        else
-            return dynamic_cast<const T*>(&component) != nullptr;
-    }
 
     template <class T>
     static Ref<T> Cast(Component* component) {

@@ -14,7 +14,7 @@ using Motor::Component;
 
 template <class Kind>
 bool Is(const Component* component) {
-    return dynamic_cast<const Kind*>(component) != nullptr;
+    return component && Component::Is<Kind>(*component);
 }
 
 template <class Kind, class Value, Value Kind::*Member>

@@ -4,15 +4,18 @@
 
 namespace Zarel::Ui {
 
-/// The components of these kinds on and below the object, active or not: first all of the first kind, and so on.
+/// The components of these kinds on and below the object, active or not: first all of the first kind, and so on. A
+/// component of several kinds comes once for each.
 template <class... Kinds>
 std::vector<Motor::Ref<Motor::Component>> ComponentsBelow(const Motor::SceneObject& object) {
+    const auto below = object.GetComponentsInChildren<Motor::Component>(Motor::Inactive::Include);
     std::vector<Motor::Ref<Motor::Component>> all;
-    const auto append = [&](const auto& found) {
-        for (const auto& component : found)
-            all.push_back(component.template As<Motor::Component>());
+    const auto append = [&]<class Kind>() {
+        for (const auto& component : below)
+            if (Motor::Component::Is<Kind>(*component))
+                all.push_back(component);
     };
-    (append(object.GetComponentsInChildren<Kinds>(Motor::Inactive::Include)), ...);
+    (append.template operator()<Kinds>(), ...);
     return all;
 }
 

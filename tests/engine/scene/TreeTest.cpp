@@ -12,6 +12,8 @@ struct Marked {
 };
 
 struct Mark : Component, Marked {};
+struct Unmarked : Component {};
+struct FinalMark final : Component, Marked {};
 
 class TreeTest : public testing::Test {
 protected:
@@ -51,6 +53,23 @@ TEST_F(TreeTest, LookUpsGoDepthFirstByInterfaceAndMindActivity) {
     EXPECT_FALSE(scene.Find("a/b/c"));
     EXPECT_THAT(scene.FindAllWithTag("card"), testing::IsEmpty());
     EXPECT_EQ(d.Find("../b/c"), &c);
+}
+
+// A class's answer is kept once it has been asked, so each class here is asked again, in another order.
+TEST_F(TreeTest, EachClassKeepsItsOwnAnswerToWhatItIs) {
+    const Component& mark = a.AddComponent<Mark>();
+    const Component& unmarked = b.AddComponent<Unmarked>();
+    const Component& finalMark = c.AddComponent<FinalMark>();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_TRUE(Component::Is<Marked>(mark));
+        EXPECT_FALSE(Component::Is<Marked>(unmarked));
+        EXPECT_TRUE(Component::Is<Marked>(finalMark));
+        EXPECT_TRUE(Component::Is<FinalMark>(finalMark));
+        EXPECT_FALSE(Component::Is<FinalMark>(mark));
+        EXPECT_FALSE(Component::Is<Mark>(finalMark));
+        EXPECT_TRUE(Component::Is<Component>(unmarked));
+    }
+    EXPECT_EQ(Names(a.GetComponentsInChildren<Marked>()), "ac");
 }
 
 TEST_F(TreeTest, RefusesCyclesAndLayersOutOfRange) {

@@ -1,4 +1,5 @@
 #include "app/Wiring.h"
+#include "base/crypto/SecureRandom.h"
 #include "base/io/Files.h"
 #include "base/text/Text.h"
 #include "engine/core/Engine.h"
@@ -238,6 +239,36 @@ std::string_view FirstWords(std::string_view line) {
 bool LeftTemporaries(const fs::path& home) {
     return std::ranges::any_of(fs::recursive_directory_iterator(home),
                                [](const fs::directory_entry& entry) { return entry.path().extension() == ".tmp"; });
+}
+
+/// A kill in the middle of a write leaves the new contents in a hidden temporary beside the file. The next start clears
+/// them all away before it writes anything, and keeps every other file, however like theirs its name is.
+TEST(DamagedFiles, WhatWritesCutShortByAKillLeftIsGoneAtTheNextStart) {
+    Program program;
+    Testing::World& world = program.world;
+    ASSERT_NO_FATAL_FAILURE(program.Begin());
+    std::vector<fs::path> left;
+    for (const KeptFile& kept : Kept) {
+        const fs::path file = program.Home() / kept.Name;
+        left.push_back(file.parent_path() / ("." + Base::NewGuid() + ".tmp"));
+        Base::WriteFileAtomically(left.back(), Base::ReadFile(file));
+    }
+    left.push_back(program.Home() / "cache" / ("." + Base::NewGuid() + ".tmp"));
+    Base::WriteFileAtomically(left.back(), "half a bundle");
+    const fs::path someones = program.Home() / "data" / (Base::NewGuid() + ".tmp");
+    Base::WriteFileAtomically(someones, "not ours");
+
+    world.Restart(Testing::World::Ending::Killed);
+    for (const fs::path& file : left)
+        EXPECT_FALSE(fs::exists(file)) << file;
+    EXPECT_TRUE(Base::FileExists(someones));
+    ASSERT_TRUE(program.StartToTheMenu());
+    ASSERT_NO_FATAL_FAILURE(program.PlayAHand());
+    world.Restart();
+    program.ExpectErrors(None);
+    EXPECT_EQ(Stats::Instance().HandsPlayed(), 2);
+    for (const KeptFile& kept : Kept)
+        EXPECT_TRUE(Base::FileExists(program.Home() / kept.Name)) << kept.Name;
 }
 
 /// The disk fills while a game is under way: every write that fails says so and leaves nothing behind, the game plays

@@ -15,6 +15,18 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t MaxNameLength = 255;
 
+// A replacement is written beside its file under a hidden name of its own, which no other file takes.
+constexpr std::string_view TemporaryExtension = ".tmp";
+
+fs::path NewTemporaryIn(const fs::path& directory) {
+    return directory / ("." + NewGuid() + std::string(TemporaryExtension));
+}
+
+bool IsTemporaryName(std::string_view name) {
+    return name.size() > TemporaryExtension.size() && name.starts_with('.') && name.ends_with(TemporaryExtension) &&
+           IsNewGuid(name.substr(1, name.size() - 1 - TemporaryExtension.size()));
+}
+
 WriteObserver& Observer() {
     // Found, not made: a writer may hold a lock that the making of another service takes too.
     static WriteObserver unobserved;
@@ -74,7 +86,7 @@ FileReplacement::FileReplacement(fs::path target, ByteView contents, FileAccess 
     const fs::path directory = path.has_parent_path() ? path.parent_path() : ".";
     Observer().BeforeStep(WriteStep::CreateTemporary, path);
     CreateDirectories(directory);
-    temporary.Path = directory / ("." + NewGuid() + ".tmp");
+    temporary.Path = NewTemporaryIn(directory);
     NamingTheFile([&] {
         file.emplace(temporary.Path, FileMode::Create, access);
         Observer().BeforeStep(WriteStep::Write, path);
@@ -118,6 +130,20 @@ void WriteFileAtomically(const fs::path& path, ByteView contents, FileAccess acc
 
 void WriteFileAtomically(const fs::path& path, std::string_view text, FileAccess access) {
     WriteFileAtomically(path, AsBytes(text), access);
+}
+
+int RemoveAbandonedReplacements(const fs::path& directory) {
+    int removed = 0;
+    std::error_code failure;
+    for (fs::recursive_directory_iterator entry(directory, fs::directory_options::skip_permission_denied, failure), end;
+         !failure && entry != end; entry.increment(failure)) {
+        std::error_code ignored;
+        // Not through a link: what it names may be another's.
+        if (entry->symlink_status(ignored).type() == fs::file_type::regular &&
+            IsTemporaryName(entry->path().filename().string()) && fs::remove(entry->path(), ignored))
+            ++removed;
+    }
+    return removed;
 }
 
 std::optional<fs::path> SetAsideDamagedFile(const fs::path& path) {

@@ -65,6 +65,11 @@ private:
     std::optional<FileStream> file;  ///< Closed before the temporary goes.
 };
 
+/// Removes the temporaries that replacements left in the directory and below it when the process that made them ended
+/// in the middle of a write, and nothing else. Only while no replacement of this process can be under way there, as
+/// early in a start as can be. Returns how many were removed. Never raises.
+int RemoveAbandonedReplacements(const std::filesystem::path& directory);
+
 enum class WriteStep { CreateTemporary, Write, Sync, Rename, SyncDirectory };
 
 /// The service told of each step that WriteFileAtomically is about to take. This one does nothing; tests provide one

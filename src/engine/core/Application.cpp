@@ -27,8 +27,11 @@ const AppDirectories& Application::Directories() const {
 }
 
 void Application::SetDirectories(AppDirectories chosen) {
-    for (const auto& writable : {chosen.Data, chosen.Cache, chosen.Config})
+    // Nothing can write there before the directories are known, so every temporary found is an earlier run's.
+    for (const auto& writable : {chosen.Data, chosen.Cache, chosen.Config}) {
         Base::CreateDirectories(writable);
+        Base::RemoveAbandonedReplacements(writable);
+    }
     directories = std::move(chosen);
 }
 

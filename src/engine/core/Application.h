@@ -48,7 +48,8 @@ public:
     /// Raises `InvalidOperationError` until they are set, so that nothing is ever written to a place nobody chose.
     const AppDirectories& Directories() const;
 
-    /// Makes the writable ones. Raises `IOError` if that fails.
+    /// Makes the writable ones, and clears them of what writes left there when the program was last killed, before
+    /// anything of this run can write there. Raises `IOError` if that fails.
     void SetDirectories(AppDirectories chosen);
 
 private:

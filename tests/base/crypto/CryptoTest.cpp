@@ -81,6 +81,12 @@ TEST(SecureRandom, FillsEveryByteAndMakesWellFormedGuids) {
     EXPECT_THAT(NewGuid(),
                 testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
     EXPECT_NE(NewGuid(), NewGuid());
+    EXPECT_TRUE(IsNewGuid(NewGuid()));
+    for (const std::string_view other :
+         {"", "0f8fad5b-d9cb-469f-a165-70867728950", "0f8fad5b-d9cb-469f-a165-70867728950ee",
+          "0F8FAD5B-D9CB-469F-A165-70867728950E", "0f8fad5bd-9cb-469f-a165-70867728950e",
+          "0f8fad5b-d9cb-469f-a165-70867728950g"})
+        EXPECT_FALSE(IsNewGuid(other)) << other;
 }
 
 }  // namespace

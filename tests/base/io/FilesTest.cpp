@@ -2,6 +2,7 @@
 
 #include "base/Errors.h"
 #include "base/ScopeExit.h"
+#include "base/crypto/SecureRandom.h"
 #include "support/base/FailingWrites.h"
 #include "support/base/Paths.h"
 
@@ -128,6 +129,43 @@ TEST_F(Files, ADamagedFileIsKeptOutOfTheWay) {
     EXPECT_EQ(SetAsideDamagedFile(path), directory / "save.damaged");
     EXPECT_EQ(ReadTextFile(directory / "save.damaged"), before);
     EXPECT_FALSE(FileExists(path));
+}
+
+// A kill in the middle of a write leaves its temporary beside the file. The next start clears them away, and only them:
+// whatever else is there, even of a name much like theirs, is someone's.
+TEST_F(Files, WhatKilledWritesLeftBehindIsRemovedAndNothingElse) {
+    const std::string guid = NewGuid();
+    const fs::path below = directory / "FakeCognito" / "Main";
+    const fs::path left[] = {directory / ("." + guid + ".tmp"), below / ("." + NewGuid() + ".tmp")};
+    const fs::path kept[] = {
+        directory / (guid + ".tmp"), directory / ("." + guid + ".tmp.damaged"),   directory / ("x." + guid + ".tmp"),
+        directory / ".tmp",          directory / ("." + guid.substr(1) + ".tmp"), below / "Main",
+        directory / "notes.tmp"};
+    for (const fs::path& file : left)
+        WriteFileAtomically(file, before);
+    for (const fs::path& file : kept)
+        WriteFileAtomically(file, before);
+    const Testing::TemporaryDirectory elsewhere;
+    const fs::path outside = elsewhere / ("." + NewGuid() + ".tmp");
+    WriteFileAtomically(outside, before);
+    // Neither a link of that name nor what a link leads to.
+    const fs::path link = directory / "a" / ("." + NewGuid() + ".tmp");
+    CreateDirectories(link.parent_path());
+    fs::create_symlink(outside, link);
+    fs::create_directory_symlink(elsewhere.Path(), directory / "a" / "link");
+    const fs::path folder = directory / ("." + NewGuid() + ".tmp");
+    CreateDirectories(folder);
+
+    EXPECT_EQ(RemoveAbandonedReplacements(directory / "a"), 0);
+    EXPECT_EQ(RemoveAbandonedReplacements(directory.Path()), 2);
+    for (const fs::path& file : left)
+        EXPECT_FALSE(fs::exists(file)) << file;
+    for (const fs::path& file : kept)
+        EXPECT_EQ(ReadTextFile(file), before) << file;
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(FileExists(outside));
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_EQ(RemoveAbandonedReplacements(directory / "missing"), 0);
 }
 
 TEST(FileNames, AreSafeOnlyIfTheyStayInTheirDirectory) {

@@ -70,13 +70,17 @@ void MergeWithBoard(std::string_view board, int& count, int& pending) {
 
 }  // namespace
 
-/// Holds back the saves of a count, the unlocks' among them, to save once at its end: a crash then leaves the file
-/// with all of the count or none of it.
+/// Holds back the saves of a count, the unlocks' among them, to make them in one at its end: a crash then leaves the
+/// file with all of the count or none of it.
 class Stats::OneSave {
 public:
-    explicit OneSave(Stats& stats) : stats(stats) { ++stats.savesHeld; }
+    /// One that is not `due` saves only if something within it asked to.
+    explicit OneSave(Stats& stats, bool due = true) : stats(stats) {
+        ++stats.savesHeld;
+        stats.saveHeldBack |= due;
+    }
     ~OneSave() {
-        if (--stats.savesHeld == 0)
+        if (--stats.savesHeld == 0 && std::exchange(stats.saveHeldBack, false))
             stats.Save();
     }
     OneSave(const OneSave&) = delete;
@@ -112,7 +116,11 @@ void Stats::Describe(Base::TypeBuilder<Stats>& type) {
         .Field("GamesWonSinceReset", &Stats::gamesWonSinceReset)
         .Field("countedHandGame", &Stats::countedHandGame)
         .Field("countedHand", &Stats::countedHand)
-        .Field("countedGame", &Stats::countedGame);
+        .Field("countedGame", &Stats::countedGame)
+        .Field("dealtHandGame", &Stats::dealtHandGame)
+        .Field("dealtHand", &Stats::dealtHand)
+        .Field("brokenHandGame", &Stats::brokenHandGame)
+        .Field("brokenHand", &Stats::brokenHand);
 }
 
 Stats& Stats::Instance() {
@@ -124,7 +132,11 @@ std::unique_ptr<Stats> Stats::CreateDefault() {
     return std::make_unique<Stats>(saved ? *saved : Stats());
 }
 
-void Stats::HumanDealt(const CardList& hand) {
+void Stats::HumanDealt(const HeartsGame& game, const CardList& hand) {
+    if (!game.Human() || !FirstCountOfHand(game, dealtHandGame, dealtHand))
+        return;
+    // The mark, like the streak, waits for the next save unless something is unlocked here.
+    const OneSave save(*this, /*due=*/false);
     for (const Card::CardSuit suit : {Card::Club, Card::Diamond, Card::Spade, Card::Heart})
         UnlockIf(HoldsRoyalFlush(hand, suit), Achievements::RoyalFlush);
     UnlockIf(std::ranges::all_of(hand, IsLow), Achievements::LowRider);
@@ -136,9 +148,18 @@ void Stats::HumanDealt(const CardList& hand) {
     UnlockIf(std::ranges::all_of(hand, IsRed), Achievements::SeeingRed);
 }
 
+void Stats::HumanBrokeHearts(const HeartsGame& game) {
+    constexpr int SecondTrick = 1;
+    if (!game.Human() || !FirstCountOfHand(game, brokenHandGame, brokenHand))
+        return;
+    const OneSave save(*this);
+    Achievements::Unlock(Achievements::BreakHearts);
+    UnlockIf(game.TrickNumber <= SecondTrick, Achievements::EarlyBird);
+}
+
 void Stats::FinishHand(const HeartsGame& game) {
     const HumanPlayer* human = game.Human();
-    if (!human || !FirstCountOfHand(game))
+    if (!human || !FirstCountOfHand(game, countedHandGame, countedHand))
         return;
     const OneSave save(*this);
     SyncWithGameServices();
@@ -196,11 +217,11 @@ void Stats::Reset() {
 }
 
 // A game saved by an older version has no identity: it counts as it always did.
-bool Stats::FirstCountOfHand(const HeartsGame& game) {
-    if (!game.Id.empty() && game.Id == countedHandGame && game.HandNumber == countedHand)
+bool Stats::FirstCountOfHand(const HeartsGame& game, std::string& markedGame, int& markedHand) {
+    if (!game.Id.empty() && game.Id == markedGame && game.HandNumber == markedHand)
         return false;
-    countedHandGame = game.Id;
-    countedHand = game.HandNumber;
+    markedGame = game.Id;
+    markedHand = game.HandNumber;
     return true;
 }
 
@@ -257,8 +278,10 @@ void Stats::SyncWithGameServices() {
     MergeWithBoard(Leaderboards::ShootTheMoons, shootTheMoons, shootTheMoonsPending);
 }
 
-void Stats::Save() const {
-    if (savesHeld > 0)
+void Stats::Save() {
+    if (savesHeld > 0) {
+        saveHeldBack = true;
         return;
+    }
     Motor::Log::Guard([this] { PersistentData::SaveStats(*this); });
 }

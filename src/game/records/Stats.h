@@ -49,10 +49,14 @@ public:
     double AverageHandPointsGiven() const { return averageHandPointsGiven; }
 
     // A game tells these through the `StatsRecorder`. One without a human counts for nothing.
-    void HumanDealt(const CardList& hand);
-    /// Each hand of a game counts once, and each game once, finished or forfeited: the game is saved after the
-    /// statistics, so after a crash between the two it may end a hand, or be forfeited, again. Each count, with what it
-    /// unlocks, is saved in one write.
+    //
+    // Each hand of a game counts once, and each game once, finished or forfeited: the game is saved after the
+    // statistics, so after a crash between the two it may deal a hand, break hearts in it or end it again, or be
+    // forfeited again. Each count, with what it unlocks, is saved in one write.
+
+    /// The cards that the human plays in the game's current hand.
+    void HumanDealt(const HeartsGame& game, const CardList& hand);
+    void HumanBrokeHearts(const HeartsGame& game);
     void FinishHand(const HeartsGame& game);
     /// A game that was not completed is a forfeit.
     void FinishGame(const HeartsGame& game, bool completed);
@@ -69,15 +73,16 @@ public:
 private:
     class OneSave;
 
-    /// Whether this is the first count of the hand, which it now marks as counted.
-    bool FirstCountOfHand(const HeartsGame& game);
+    /// Whether this is the first count of the game's current hand of its kind, whose last hand counted is kept in the
+    /// two marks. It now marks the hand as counted.
+    static bool FirstCountOfHand(const HeartsGame& game, std::string& markedGame, int& markedHand);
     bool FirstCountOfGame(const HeartsGame& game);
     void CountMoonShot();
     void CountResult(const HeartsGame& game, const HumanPlayer& human);
     void CountWin(const HeartsGame& game);
     void CountLoss();
     void SyncWithGameServices();
-    void Save() const;
+    void Save();
 
     int gamesPlayed = 0;
     int handsPlayed = 0;
@@ -98,9 +103,15 @@ private:
     int loseStreak = 0;
     int zeroPointHandStreak = 0;
     int gamesWonSinceReset = 0;
-    // The last hand and the last game counted, by the game's `Id`.
+    // The last hand and the last game counted, by the game's `Id`; and the last hand whose deal, and whose breaking
+    // of hearts, was counted.
     std::string countedHandGame;
     int countedHand = -1;
     std::string countedGame;
+    std::string dealtHandGame;
+    int dealtHand = -1;
+    std::string brokenHandGame;
+    int brokenHand = -1;
     int savesHeld = 0;
+    bool saveHeldBack = false;
 };

@@ -2,19 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "game/records/Stats.h"
-#include "game/services/Achievements.h"
 
-void StatsRecorder::HumanDealt(const CardList& hand) {
-    Motor::Log::Guard([&] { Stats::Instance().HumanDealt(hand); });
+void StatsRecorder::HumanDealt(const HeartsGame& game, const CardList& hand) {
+    Motor::Log::Guard([&] { Stats::Instance().HumanDealt(game, hand); });
 }
 
-void StatsRecorder::HumanBrokeHearts(int trickNumber) {
-    constexpr int SecondTrick = 1;
-    Motor::Log::Guard([&] {
-        Achievements::Unlock(Achievements::BreakHearts);
-        if (trickNumber <= SecondTrick)
-            Achievements::Unlock(Achievements::EarlyBird);
-    });
+void StatsRecorder::HumanBrokeHearts(const HeartsGame& game) {
+    Motor::Log::Guard([&] { Stats::Instance().HumanBrokeHearts(game); });
 }
 
 void StatsRecorder::FinishHand(const HeartsGame& game) {

@@ -8,8 +8,8 @@ class StatsRecorder final : public GameRecorder {
 public:
     static void Install() { Base::Services::Emplace<GameRecorder, StatsRecorder>(); }
 
-    void HumanDealt(const CardList& hand) override;
-    void HumanBrokeHearts(int trickNumber) override;
+    void HumanDealt(const HeartsGame& game, const CardList& hand) override;
+    void HumanBrokeHearts(const HeartsGame& game) override;
     void FinishHand(const HeartsGame& game) override;
     void FinishGame(const HeartsGame& game) override;
 };

@@ -15,11 +15,11 @@ public:
 
     virtual void StartGame() {}
 
-    /// The thirteen cards that the human is going to play, after the pass if there is one.
-    virtual void HumanDealt(const CardList& /*hand*/) {}
+    /// The thirteen cards that the human is going to play in the game's current hand, after the pass if there is one.
+    virtual void HumanDealt(const HeartsGame&, const CardList& /*hand*/) {}
 
-    /// Tricks are numbered from 0.
-    virtual void HumanBrokeHearts(int /*trickNumber*/) {}
+    /// In the game's current trick.
+    virtual void HumanBrokeHearts(const HeartsGame&) {}
 
     /// Scores, totals and `PlayerOrder` are final.
     virtual void FinishHand(const HeartsGame&) {}

@@ -203,7 +203,7 @@ void HeartsGame::PlayerPlays(Player& player, Card card) {
     if (card.Suit == Card::Heart && !HeartsBroken) {
         HeartsBroken = true;
         if (player.IsHuman())
-            GameRecorder::Instance().HumanBrokeHearts(TrickNumber);
+            GameRecorder::Instance().HumanBrokeHearts(*this);
     }
 
     CurrentPlayerIndex = SeatAfter(CurrentPlayerIndex);
@@ -342,7 +342,7 @@ int HeartsGame::IndexOfPlayer(const Player& player) const {
 
 void HeartsGame::ReportHumanHand() const {
     if (const HumanPlayer* human = Human())
-        GameRecorder::Instance().HumanDealt(human->Hand);
+        GameRecorder::Instance().HumanDealt(*this, human->Hand);
 }
 
 void HeartsGame::Post(std::string_view name, Player* player, std::optional<Card> card) {

@@ -75,6 +75,12 @@ struct Records : testing::Test {
         stats().FinishHand(table.Game);
     }
 
+    /// The next hand of the game, in which the human holds these cards.
+    static void Deal(Testing::Position& table, std::string_view cards) {
+        ++table.Game.HandNumber;
+        stats().HumanDealt(table.Game, Testing::Cards(cards));
+    }
+
     Testing::HeadlessGame NewGame() {
         return {world.Add<ActionRunner>(), {.GamePoints = 50}, {Level::Easy, Level::Easy, Level::Easy}};
     }
@@ -92,9 +98,10 @@ TEST_F(Records, ADealUnlocksWhatItsCardsEarn) {
         {"3C 5C 7C 9C JC QC KC AC 3H 5H 7H 9H QH", {PlayOdds}},
         {"3C 5C 7C 9C TC QC KC AC 3H 5H 7H 9H QH", {}},
         {"2D 3D 4D 5D 6D 7D 8D 9D TD 2H 3H 4H 5H", {LowRider, SeeingRed}}};
+    Testing::Position table = Table();
     for (const auto& [cards, earned] : deals) {
         SCOPED_TRACE(cards);
-        stats().HumanDealt(Testing::Cards(cards));
+        Deal(table, cards);
         ExpectUnlocked(services, earned);
     }
     EXPECT_EQ(stats().LeaderboardPoints(), 25 + 25 + 10 + 50 + 10 + 50);
@@ -102,9 +109,10 @@ TEST_F(Records, ADealUnlocksWhatItsCardsEarn) {
 
 TEST_F(Records, EveryThirdHarmlessDealInARowIsARoll) {
     auto& services = ScriptedGameServices::Install();
+    Testing::Position table = Table();
     std::string rolls;
     for (const char deal : std::string_view("..Q......")) {
-        stats().HumanDealt(Testing::Cards(deal == 'Q' ? "2C QS" : "2C JD"));
+        Deal(table, deal == 'Q' ? "2C QS" : "2C JD");
         rolls += std::exchange(services.Unlocked, {}).empty() ? '.' : '!';
     }
     EXPECT_EQ(rolls, ".....!..!");
@@ -215,10 +223,52 @@ TEST_F(Records, StatisticsFromBeforeTheCountsWereMarkedStillLoadAndCountOn) {
 
 TEST_F(Records, BreakingHeartsInTheFirstTwoTricksIsEarly) {
     auto& services = ScriptedGameServices::Install();
-    StatsRecorder().HumanBrokeHearts(1);
-    StatsRecorder().HumanBrokeHearts(2);
+    Testing::Position table = Table();
+    table.Game.TrickNumber = 1;
+    StatsRecorder().HumanBrokeHearts(table.Game);
+    ++table.Game.HandNumber;
+    table.Game.TrickNumber = 2;
+    StatsRecorder().HumanBrokeHearts(table.Game);
     ExpectUnlocked(services, {BreakHearts, EarlyBird, BreakHearts});
     EXPECT_TRUE(world.Logged("Unlocking achievement_early_bird for 5 points"));
+    EXPECT_EQ(stats().LeaderboardPoints(), 15);
+}
+
+// The game is saved before each play and at the end of each hand: a program that dies after the human broke hearts,
+// or after the human's cards were dealt, resumes before that play, or at the end of the hand before, and makes it
+// again. What it earned the first time counts, the repeat for nothing; an unlock earned again later counts again.
+TEST_F(Records, APlayOrADealMadeAgainAfterAResumeUnlocksNothingMore) {
+    auto& services = ScriptedGameServices::Install();
+    constexpr std::string_view LowHand = "2C 3C 4C 5C 6C 7C 8C 9C TC 2H 3H 4H 5H";
+    {
+        Testing::Position table = Table();
+        StatsRecorder().HumanDealt(table.Game, Testing::Cards(LowHand));
+        StatsRecorder().HumanBrokeHearts(table.Game);
+        ExpectUnlocked(services, {LowRider, BreakHearts, EarlyBird});
+        PersistentData::SaveGame(table.Game);
+    }
+    const std::int64_t points = stats().LeaderboardPoints();
+    ASSERT_EQ(points, LowRider.Points + BreakHearts.Points + EarlyBird.Points);
+    world.Restart(Testing::World::Ending::Killed);
+    auto& again = ScriptedGameServices::Install();
+    const std::shared_ptr<HeartsGame> resumed = PersistentData::LoadGame();
+    ASSERT_TRUE(resumed);
+    StatsRecorder().HumanDealt(*resumed, Testing::Cards(LowHand));
+    StatsRecorder().HumanBrokeHearts(*resumed);
+    ExpectUnlocked(again, {});
+    EXPECT_EQ(stats().LeaderboardPoints(), points);
+    EXPECT_EQ(
+        std::ranges::count_if(world.Messages(), [](std::string_view line) { return line.starts_with("Unlocking"); }),
+        3);
+
+    // The next hand of the game earns them again, and so does another game at that hand.
+    ++resumed->HandNumber;
+    StatsRecorder().HumanDealt(*resumed, Testing::Cards(LowHand));
+    StatsRecorder().HumanBrokeHearts(*resumed);
+    Testing::Position other = Table();
+    other.Game.HandNumber = resumed->HandNumber;
+    StatsRecorder().HumanBrokeHearts(other.Game);
+    ExpectUnlocked(again, {LowRider, BreakHearts, EarlyBird, BreakHearts, EarlyBird});
 }
 
 TEST_F(Records, EveryFifthGameOfAStreakUnlocksAndAForfeitBreaksOnlyAWinningOne) {

@@ -25,8 +25,10 @@ struct Diary : GameRecorder, Base::Trackable {
 
     void Note(const Notification& notification) { Entries.push_back(notification.Name); }
     void StartGame() override { Entries.push_back("start"); }
-    void HumanDealt(const CardList& hand) override { Entries.push_back("dealt " + hand.ToString()); }
-    void HumanBrokeHearts(int trickNumber) override { Entries.push_back(fmt::format("broke {}", trickNumber)); }
+    void HumanDealt(const HeartsGame&, const CardList& hand) override { Entries.push_back("dealt " + hand.ToString()); }
+    void HumanBrokeHearts(const HeartsGame& game) override {
+        Entries.push_back(fmt::format("broke {}", game.TrickNumber));
+    }
     void FinishHand(const HeartsGame&) override { Entries.push_back("hand"); }
     void FinishGame(const HeartsGame&) override { Entries.push_back("game"); }
     std::vector<std::string> Take() { return std::exchange(Entries, {}); }

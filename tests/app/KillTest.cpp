@@ -32,6 +32,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <deque>
 #include <map>
 #include <random>
 #include <thread>
@@ -372,7 +373,7 @@ public:
     std::vector<std::string> StatsOnDisk() const {
         std::vector<std::string> possible{committedStats};
         if (statsRenaming)
-            possible.push_back(writingStats);
+            possible.push_back(writingStats.front());
         return possible;
     }
     /// The plays at which the statistics had already counted the hand in which they were written.
@@ -417,7 +418,7 @@ private:
             if (!started)
                 committedStats = Found.Stats = std::string(After(line, word));
             else
-                writingStats = std::string(After(line, word));
+                writingStats.emplace_back(After(line, word));
             return;
         }
         if (word == "ended" && !firstHandEnd)
@@ -463,6 +464,8 @@ private:
     void NewGame() {
         Story fresh(Found, tail, committedStats);
         fresh.firstHandEnd = firstHandEnd;
+        fresh.writingStats = writingStats;
+        fresh.statsRenaming = statsRenaming;
         fresh.started = true;
         *this = std::move(fresh);
     }
@@ -552,12 +555,18 @@ private:
             savedGame = true;
         if (file != PersistentData::StatsFileName)
             return;
-        statsRenaming = step == "rename";
+        // Each write is begun on the main thread and put in place on the thread of background writes, in the order in
+        // which they were begun: the next may begin before the last is in place.
+        if (step == "rename")
+            statsRenaming = true;
         if (step != "renamed")
             return;
-        if (plays == FullHand && GamesIn(writingStats) > GamesIn(committedStats))
+        statsRenaming = false;
+        const std::string written = writingStats.front();
+        writingStats.pop_front();
+        if (plays == FullHand && GamesIn(written) > GamesIn(committedStats))
             gameOver = true;
-        committedStats = writingStats;
+        committedStats = written;
         if (plays == FullHand)
             handsCounted.push_back(Plays());
     }
@@ -582,8 +591,8 @@ private:
     std::optional<std::pair<int, std::string>> firstHandEnd;
     std::string tail;
     std::string committedStats;
-    std::string writingStats;
-    bool statsRenaming = false;
+    std::deque<std::string> writingStats;  ///< Begun, and not yet in place.
+    bool statsRenaming = false;            ///< The first of them.
 
 public:
     Story() = default;
@@ -761,6 +770,8 @@ TEST_F(KillTest, TheGameResumesAtMostOnePlayBackWithItsStatisticsAndSettings) {
         killed = std::move(story);
     }
     Report();
+    // Each start clears away what the writes cut short by the kill before it left.
+    EXPECT_EQ(Leftovers(), 0);
 }
 
 }  // namespace

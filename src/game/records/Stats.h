@@ -54,7 +54,7 @@ public:
     // statistics, so after a crash between the two it may deal a hand, break hearts in it or end it again, or be
     // forfeited again. Each count, with what it unlocks, is saved in one write.
 
-    /// The cards that the human plays in the game's current hand.
+    /// `hand` holds the cards dealt to the human for the game's current hand.
     void HumanDealt(const HeartsGame& game, const CardList& hand);
     void HumanBrokeHearts(const HeartsGame& game);
     void FinishHand(const HeartsGame& game);

@@ -20,7 +20,7 @@ using Testing::Places::YesButton;
 
 constexpr Point ContinueButton{808, 419};  ///< Of the dialog of an expired version.
 constexpr Point InboxButton{1217, 60};
-constexpr Point NotificationsButton{358, 578};  ///< Of the inbox, beside its text.
+constexpr Point NotificationsButton{590, 575};  ///< Of the inbox, after its text, above the menu's felt.
 constexpr Point ActionButton{862, 228};         ///< Of the inbox's first message.
 constexpr Point RowSample{746, 252};            ///< On that message's row, clear of its texts.
 constexpr char Passphrase[] = "loopback passphrase";

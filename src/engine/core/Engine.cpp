@@ -5,6 +5,7 @@
 #include "base/Services.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/resources/Template.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -52,6 +53,8 @@ void Engine::Step(float seconds) {
     scheduler.RunEndOfFrame();
     lifecycle.DestroyDoomed();
     Tell(&FrameSystem::EndFrame);
+    // One a frame, so that no frame takes much longer for it.
+    Template::ReadPutOff();
 }
 
 void Engine::Show() {

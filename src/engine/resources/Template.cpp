@@ -1,13 +1,23 @@
 #include "engine/resources/Template.h"
 
 #include "base/Errors.h"
+#include "base/Services.h"
+#include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/templates/Blueprint.h"
 #include "engine/resources/templates/Staging.h"
 #include "engine/resources/templates/ValueReader.h"
 
+#include <deque>
+
 namespace Motor {
 namespace {
+
+/// The templates whose reading is put off, oldest first.
+struct PutOffReads {
+    int Scopes = 0;
+    std::deque<std::weak_ptr<const Template>> Waiting;
+};
 
 /// Makes all objects and components first and sets their fields afterwards, so that references can point anywhere.
 class Builder {
@@ -77,7 +87,12 @@ Blueprint Template::ReadBlueprint(const AssetFile& file) {
 }
 
 std::shared_ptr<Template> Template::Load(const AssetFile& file) {
-    return std::make_shared<Template>(ReadBlueprint(file), file.Store);
+    PutOffReads& putOff = Base::Services::Get<PutOffReads>();
+    if (putOff.Scopes == 0)
+        return std::make_shared<Template>(ReadBlueprint(file), file.Store);
+    std::shared_ptr<Template> later(new Template({file.Name, std::string(file.Extension), file.Contents}, file.Store));
+    putOff.Waiting.emplace_back(later);
+    return later;
 }
 
 std::shared_ptr<Template> Template::Parse(std::string_view json, std::string name) {
@@ -89,6 +104,9 @@ std::shared_ptr<Template> Template::Parse(std::string_view json, std::string nam
 Template::Template(Blueprint blueprint, AssetStore& store)
     : blueprint(std::make_unique<Blueprint>(std::move(blueprint))), store(store.shared_from_this()) {}
 
+Template::Template(Unread file, AssetStore& store)
+    : unread(std::make_unique<Unread>(std::move(file))), store(store.shared_from_this()) {}
+
 Template::~Template() {
     if (prototype)
         prototype->Destroy();
@@ -97,13 +115,49 @@ Template::~Template() {
 SceneObject& Template::Instantiate(const Ref<SceneObject>& parent) const {
     // The templates that its fields name are read with it.
     const SharedIncludes together;
-    return BuildBackstage(parent, [this](SceneObject& root) { Builder(root, *store).Build(*blueprint); });
+    return BuildBackstage(parent, [this](SceneObject& root) { Builder(root, *store).Build(Read()); });
 }
 
 SceneObject& Template::Prototype() {
     if (!prototype)
         prototype = Instantiate(Scene::Instance().Backstage());
     return *prototype;
+}
+
+Template::PutOff::PutOff() {
+    ++Base::Services::Get<PutOffReads>().Scopes;
+}
+
+Template::PutOff::~PutOff() {
+    --Base::Services::Get<PutOffReads>().Scopes;
+}
+
+void Template::ReadPutOff() {
+    auto& waiting = Base::Services::Get<PutOffReads>().Waiting;
+    while (!waiting.empty()) {
+        const std::shared_ptr<const Template> next = waiting.front().lock();
+        waiting.pop_front();
+        if (next && next->unread) {
+            Log::Guard([&] { next->Read(); });
+            return;
+        }
+    }
+}
+
+const Blueprint& Template::Read() const {
+    if (!blueprint) {
+        // Named as the store names a file that it could not read.
+        const std::string path = unread->Name + unread->Extension;
+        try {
+            blueprint =
+                std::make_unique<Blueprint>(ReadBlueprint({unread->Name, unread->Extension, unread->Contents, *store}));
+        } catch (const Base::Error& error) {
+            const std::string reason = error.what();
+            throw Base::FormatError(reason.starts_with(path) ? reason : path + ": " + reason);
+        }
+        unread.reset();
+    }
+    return *blueprint;
 }
 
 SceneObject& Instantiate(const std::shared_ptr<Template>& original, const Ref<SceneObject>& parent) {

@@ -30,11 +30,37 @@ public:
     /// A copy outside the scene that never becomes active, for reading what the template holds.
     SceneObject& Prototype();
 
+    /// While one lives, templates loaded from files are read when first used, or by `ReadPutOff` after the frame is
+    /// shown, whichever comes first: a scene's first frame need not wait for the screens that it only names. Main
+    /// thread only.
+    class PutOff {
+    public:
+        PutOff();
+        ~PutOff();
+        PutOff(const PutOff&) = delete;
+        PutOff& operator=(const PutOff&) = delete;
+    };
+
+    /// Reads the template that was put off first, if one is still unread. A broken one is logged, and raises again
+    /// when it is used.
+    static void ReadPutOff();
+
 protected:
     static Blueprint ReadBlueprint(const AssetFile& file);
 
 private:
-    std::unique_ptr<const Blueprint> blueprint;
+    /// A file kept until it is read.
+    struct Unread {
+        std::string Name;
+        std::string Extension;
+        Base::Bytes Contents;
+    };
+
+    Template(Unread file, AssetStore& store);
+    const Blueprint& Read() const;
+
+    mutable std::unique_ptr<const Blueprint> blueprint;
+    mutable std::unique_ptr<const Unread> unread;
     std::shared_ptr<AssetStore> store;
     Ref<SceneObject> prototype;
 };

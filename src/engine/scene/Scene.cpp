@@ -37,7 +37,11 @@ void Scene::LoadIfAsked() {
 void Scene::Replace(const std::string& sceneName) {
     // Built first, so that a broken file costs nothing of what is on the screen.
     const std::shared_ptr<SceneFile> file = SceneFile::Find(sceneName);
-    SceneObject& crate = file->Instantiate(Backstage());
+    // The screens that the scene names but does not show are read once its first frame is on the screen.
+    SceneObject& crate = [&]() -> SceneObject& {
+        const Template::PutOff later;
+        return file->Instantiate(Backstage());
+    }();
     crate.Destroy();
 
     const std::vector<Ref<SceneObject>> arrivals = crate.Children();

@@ -185,6 +185,24 @@ TEST_F(TemplateTest, ASceneLoadIsDeferredAndSparesSurvivors) {
     EXPECT_THAT(world.Messages(), testing::Contains("Showing scene Next").Times(1));
 }
 
+TEST_F(TemplateTest, TheTemplatesASceneNamesAreReadAfterItsFirstFrameOneAFrame) {
+    Resources::AddFile("rows/Good.template", R"({"Specimen": {"Count": 5}})");
+    Resources::AddFile("rows/Broken.template", R"({"Specimen": )");
+    Resources::AddFile("scenes/Named.scene", R"({"children": {
+        "A": {"Specimen": {"Row": "rows/Good"}}, "B": {"Specimen": {"Row": "rows/Broken"}}}})");
+
+    scene.Load("Named");
+    world.Step();
+    ASSERT_TRUE(scene.Find("A") && scene.Find("B"));
+    EXPECT_THAT(world.TakeErrors(), testing::IsEmpty());
+    world.Step();
+    EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("rows/Broken.template")));
+
+    EXPECT_EQ(At(At(*scene.Find("A"), ".").Row->Instantiate(), ".").Count, 5);
+    EXPECT_THAT([&] { At(*scene.Find("B"), ".").Row->Instantiate(); },
+                testing::ThrowsMessage<Base::FormatError>(HasSubstr("rows/Broken.template: ")));
+}
+
 TEST_F(TemplateTest, AMissingOrBrokenSceneLeavesTheOldOne) {
     Resources::AddFile("scenes/Broken.scene", R"({"children": {"A": {"Unheard": {}}}})");
     const Ref<SceneObject> old = SceneObject::Create();

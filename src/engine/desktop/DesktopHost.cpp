@@ -35,7 +35,9 @@ DesktopHost& DesktopHost::Open(const WindowOptions& options) {
 }
 
 DesktopHost::DesktopHost(const WindowOptions& options)
-    : window(options), backend(window.Handle(), /*waitForVerticalSync=*/true), display(backend) {}
+    : window(options), backend(window.Handle(), /*waitForVerticalSync=*/true), display(backend) {
+    window.PutUpIcon();
+}
 
 void DesktopHost::OnPublished() {
     // A peer that hangs up is an error for whoever writes to it, not the end of the program.

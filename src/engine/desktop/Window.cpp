@@ -1,6 +1,7 @@
 #include "engine/desktop/Window.h"
 
 #include "base/Errors.h"
+#include "base/threads/ThreadPool.h"
 #include "engine/core/Screen.h"
 #include "engine/desktop/MutedErrors.h"
 #include "engine/graphics/Texture.h"
@@ -91,20 +92,43 @@ Window::Video::~Video() {
     SDL_Quit();
 }
 
-Window::Window(const WindowOptions& options) : window(OpenWindow(options), &SDL_DestroyWindow) {
+Window::Window(const WindowOptions& options)
+    : icon(options.Icon.empty() ? std::future<Icon>() : DrawIcon(options.Icon)),
+      window(OpenWindow(options), &SDL_DestroyWindow) {
     SDL_SetWindowMinimumSize(window.get(), SmallestWindow.Width, SmallestWindow.Height);
-    if (!options.Icon.empty())
-        SetIcon(options.Icon);
     SDL_ShowWindow(window.get());
 }
 
-void Window::SetIcon(const std::string& name) {
-    const auto texture = Resources::Require<Texture>(name);
-    Bitmap icon = std::get<Svg>(texture->Source()->Content).Rasterise(IconSize);
-    std::ranges::for_each(icon.Pixels, Unmultiply);
+std::future<Window::Icon> Window::DrawIcon(const std::string& name) {
+    const std::shared_ptr<const Picture> picture = Resources::Require<Texture>(name)->Source();
+    auto drawn = std::make_shared<std::promise<Icon>>();
+    std::future<Icon> result = drawn->get_future();
+    // A failure goes as text, as a picture's does.
+    const auto draw = [picture, drawn] {
+        Icon made;
+        try {
+            made.Pixels = std::get<Svg>(picture->Content).Rasterise(IconSize);
+        } catch (const std::exception& error) {
+            made.Failure = error.what();
+        }
+        drawn->set_value(std::move(made));
+    };
+    if (!Base::ThreadPool::Instance().Post(draw))
+        draw();
+    return result;
+}
+
+void Window::PutUpIcon() {
+    if (!icon.valid())
+        return;
+    Icon drawn = icon.get();
+    if (!drawn.Failure.empty())
+        throw Base::FormatError(drawn.Failure);
+    Bitmap& pixels = drawn.Pixels;
+    std::ranges::for_each(pixels.Pixels, Unmultiply);
     SDL_Surface* const surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(&icon.At(Svg::Gutter, Svg::Gutter), IconSize.Width, IconSize.Height, 32,
-                                           icon.Size.Width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_BGRA32);
+        SDL_CreateRGBSurfaceWithFormatFrom(&pixels.At(Svg::Gutter, Svg::Gutter), IconSize.Width, IconSize.Height, 32,
+                                           pixels.Size.Width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_BGRA32);
     SDL_SetWindowIcon(window.get(), surface);
     SDL_FreeSurface(surface);
 }

@@ -300,8 +300,9 @@ PictureCache::Slot& PictureCache::Start(Entry& entry, PixelSize size) {
     Slot& slot = SlotOf(entry, size);
     if (slot.Started())
         return slot;
-    slot.Texture = backend.CreateTexture(WithGutter(size), RenderBackend::TextureUse::Picture);
+    // The raster is under way while the driver makes room for it, which for a backdrop takes a few milliseconds.
     slot.Pending = BandedRaster::Start(entry.Source, size);
+    slot.Texture = backend.CreateTexture(WithGutter(size), RenderBackend::TextureUse::Picture);
     ++running;
     ++rastersMade;
     return slot;

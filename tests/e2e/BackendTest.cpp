@@ -120,8 +120,11 @@ TEST_F(BackendTest, TheProgramHoldsItsSessionOverTlsAndSendsBackWhatItWasGivenAt
 
 TEST_F(BackendTest, AtTheQuitTheLastExchangeIsGivenItsTimeAndNoMore) {
     Launch(true);
-    desktop.AwaitLog("Client disconnected, appConfigID = 77 current userID = 1001 error = \n");
-    desktop.AwaitLog("Showing scene MainMenu");
+    // The menu may come before the first exchange has ended or after it.
+    ASSERT_TRUE(Testing::Eventually([&] {
+        return Said("Client disconnected, appConfigID = 77 current userID = 1001 error = \n") &&
+               Said("Showing scene MainMenu");
+    }));
     server.Stall();
     const auto quitAt = std::chrono::steady_clock::now();
     EXPECT_EQ(desktop.Quit(), 0);

@@ -48,6 +48,12 @@ protected:
     /// Whether the log says it, anywhere.
     bool Said(std::string_view part) const { return desktop.Log().find(part) != std::string::npos; }
 
+    /// Whether the menu shows and the first exchange has ended, which may come in either order.
+    bool MenuShownAndFirstExchangeEnded() const {
+        return Said("Client disconnected, appConfigID = 77 current userID = 1001 error = \n") &&
+               Said("Showing scene MainMenu");
+    }
+
     std::filesystem::path DataFile(std::string_view name) const {
         return desktop.Home() / "data" / "quib-hearts" / name;
     }
@@ -72,8 +78,7 @@ protected:
 
 TEST_F(BackendTest, TheProgramHoldsItsSessionOverTlsAndSendsBackWhatItWasGivenAtTheNextLaunch) {
     Launch(true);
-    desktop.AwaitLog("Client disconnected, appConfigID = 77 current userID = 1001 error = \n");
-    desktop.AwaitLog("Showing scene MainMenu");
+    ASSERT_TRUE(Testing::Eventually([&] { return MenuShownAndFirstExchangeEnded(); }));
     ASSERT_TRUE(Testing::Eventually([&] { return Base::FileExists(DataFile("BrisvaleIds.json")); }));
     EXPECT_EQ(desktop.Quit(), 0);
 
@@ -120,11 +125,7 @@ TEST_F(BackendTest, TheProgramHoldsItsSessionOverTlsAndSendsBackWhatItWasGivenAt
 
 TEST_F(BackendTest, AtTheQuitTheLastExchangeIsGivenItsTimeAndNoMore) {
     Launch(true);
-    // The menu may come before the first exchange has ended or after it.
-    ASSERT_TRUE(Testing::Eventually([&] {
-        return Said("Client disconnected, appConfigID = 77 current userID = 1001 error = \n") &&
-               Said("Showing scene MainMenu");
-    }));
+    ASSERT_TRUE(Testing::Eventually([&] { return MenuShownAndFirstExchangeEnded(); }));
     server.Stall();
     const auto quitAt = std::chrono::steady_clock::now();
     EXPECT_EQ(desktop.Quit(), 0);

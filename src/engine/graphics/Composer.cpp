@@ -39,6 +39,32 @@ PixelRect Intersection(PixelRect a, PixelRect b) {
     return {left, top, std::min(a.X + a.Width, b.X + b.Width) - left, std::min(a.Y + a.Height, b.Y + b.Height) - top};
 }
 
+/// What a camera shows in its viewport once that is rounded to whole pixels: a little more or less of the world than
+/// its own view, at its own scale. Stretched over the rounded pixels, its view would be drawn a fraction of a pixel too
+/// wide or too narrow, a different fraction in each frame while the viewport slides.
+Rect ShownIn(const Camera& camera, PixelRect screen, PixelRect area) {
+    const Vector2 half = camera.OrthographicSize * Vector2(camera.Aspect(), 1);
+    const Rect& port = camera.Viewport;
+    const Vector2 pixels(screen.Width, screen.Height);
+    const Vector2 topLeft = Vector2(port.X, 1 - port.Max().y) * pixels;
+    const Vector2 bottomRight = Vector2(port.Max().x, 1 - port.Y) * pixels;
+    if (bottomRight.x <= topLeft.x || bottomRight.y <= topLeft.y)
+        return Rect::FromCorners(-half, half);
+    const Vector2 unitsPerPixel = 2.0f * half / (bottomRight - topLeft);
+    const Vector2 areaTopLeft(static_cast<float>(area.X - screen.X), static_cast<float>(area.Y - screen.Y));
+    const Vector2 areaBottomRight = areaTopLeft + Vector2(area.Width, area.Height);
+    const Vector2 lower(-half.x + (areaTopLeft.x - topLeft.x) * unitsPerPixel.x,
+                        -half.y - (areaBottomRight.y - bottomRight.y) * unitsPerPixel.y);
+    const Vector2 upper(half.x + (areaBottomRight.x - bottomRight.x) * unitsPerPixel.x,
+                        half.y - (areaTopLeft.y - topLeft.y) * unitsPerPixel.y);
+    return Rect::FromCorners(lower, upper);
+}
+
+Matrix4 WorldToEye(const Camera& camera) {
+    const Transform& eye = camera.GetTransform();
+    return glm::translate(glm::mat4_cast(glm::conjugate(eye.Rotation())), -eye.Position());
+}
+
 /// What a target is likely to cover when it is shown at its natural size.
 Vector2 LikelySizeOf(const Texture& target, PixelRect screen) {
     const Ref<Camera> main = Camera::Main();
@@ -65,16 +91,15 @@ void Composer::Compose() {
 }
 
 View Composer::ScreenViewOf(const Camera& camera, PixelRect screen) {
-    View view = ViewOf(camera, PartOf(screen, camera.Viewport));
+    const PixelRect area = PartOf(screen, camera.Viewport);
+    View view = View::Of(ShownIn(camera, screen, area), area, WorldToEye(camera));
     view.Area = Intersection(view.Area, screen);
     return view;
 }
 
 View Composer::ViewOf(const Camera& camera, PixelRect area) {
-    const Transform& eye = camera.GetTransform();
-    const Matrix4 worldToEye = glm::translate(glm::mat4_cast(glm::conjugate(eye.Rotation())), -eye.Position());
     const Vector2 half = camera.ViewSize() / 2.0f;
-    return View::Of(Rect::FromCorners(-half, half), area, worldToEye);
+    return View::Of(Rect::FromCorners(-half, half), area, WorldToEye(camera));
 }
 
 View Composer::Aim(const Camera& camera) {

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Composer.h"
 #include "engine/graphics/SortingLayers.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/Warming.h"
@@ -169,6 +170,19 @@ TEST_F(Drawing, CamerasDrawTheirLayersIntoTheirViewportsByDepth) {
     EXPECT_EQ(ColorAt(50, 55), "00f");
     half.Depth = -1;
     EXPECT_EQ(ColorAt(50, 55), "f00");
+}
+
+TEST_F(Drawing, ACameraWhoseViewportEndsInsideAPixelDrawsAtItsOwnScaleAndPlace) {
+    // An area sliding in from the left, 40.3 pixels of it on the screen so far.
+    const Camera& area = *Build(R"({"Camera": {"Viewport": [0.597, 0, 0.403, 1]}})").GetComponent<Camera>();
+    const View view = Composer::ScreenViewOf(area, {0, 0, 100, 100});
+    EXPECT_EQ(view.Area, (PixelRect{60, 0, 40, 100}));
+    EXPECT_FLOAT_EQ(view.PixelsPerUnit.x, 10);
+    EXPECT_FLOAT_EQ(view.PixelsPerUnit.y, 10);
+    for (const float x : {-1.9f, 0.0f, 2.0f}) {
+        const Vector3 point(x, 1, 0);
+        EXPECT_NEAR((view.WorldToPixels * glm::vec4(point, 1)).x, area.WorldToScreenPoint(point).x, 1e-3f) << x;
+    }
 }
 
 TEST_F(Drawing, ACameraDrawsIntoATextureThatAnotherShows) {

@@ -116,6 +116,51 @@ TEST_F(Pictures, OfRastersNoLongerShownAScreenfulIsKeptTheStalestAndLargestGoFir
     EXPECT_EQ(cache.RastersMade(), made + 1);
 }
 
+TEST_F(Pictures, ALargeRasterThatStoodInGoesWhenOneOfNearlyItsSizeArrivesButASmallOneStays) {
+    // The screen takes 100 by 100 pixels.
+    const auto showSettled = [&](const Texture& texture, float side) {
+        for (int frame = 0; frame < 4; ++frame)
+            Frame(texture, side);
+        return Frame(texture, side);
+    };
+    const auto large = Square();
+    const Raster first = showSettled(*large, 80);
+    const Raster second = showSettled(*large, 84);
+    EXPECT_TRUE(second.Exact);
+    EXPECT_NE(second.Texture, first.Texture);
+    EXPECT_FALSE(backend.Textures.contains(first.Texture));
+    const Raster far = showSettled(*large, 40);
+    EXPECT_TRUE(backend.Textures.contains(second.Texture)) << "not nearly the size";
+
+    const auto small = Square();
+    const Raster smallFirst = showSettled(*small, 40);
+    const Raster smallSecond = showSettled(*small, 42);
+    EXPECT_NE(smallSecond.Texture, smallFirst.Texture);
+    EXPECT_TRUE(backend.Textures.contains(smallFirst.Texture));
+    EXPECT_TRUE(backend.Textures.contains(far.Texture));
+}
+
+TEST_F(Pictures, TwoNearSizesOfALargePictureShownTogetherAreBothKept) {
+    const auto large = Square();
+    const auto both = [&] {
+        cache.BeginFrame();
+        const Raster one = cache.Show(large->Source(), {80, 80}, {100, 100});
+        const Raster other = cache.Show(large->Source(), {84, 84}, {100, 100});
+        cache.FinishFrame();
+        cache.FinishAll();
+        return std::pair(one, other);
+    };
+    for (int frame = 0; frame < 4; ++frame)
+        both();
+    const std::size_t made = cache.RastersMade();
+    for (int frame = 0; frame < 10; ++frame)
+        both();
+    const auto [one, other] = both();
+    EXPECT_TRUE(one.Exact);
+    EXPECT_TRUE(other.Exact);
+    EXPECT_EQ(cache.RastersMade(), made);
+}
+
 TEST_F(Pictures, KnowsWhichPicturesHaveNoTransparentPixel) {
     const auto full = Square();
     const auto holed = Square(R"(<path d="M0 0H100V100H0ZM40 40V60H60V40Z" fill="red"/>)");

@@ -60,6 +60,11 @@ float Stretch(PixelSize from, PixelSize to) {
     return std::max(1.0f * to.Width / from.Width, 1.0f * to.Height / from.Height);
 }
 
+/// Whether either raster could stand in for the other without the stretch showing.
+bool NearlyAlike(PixelSize a, PixelSize b) {
+    return Stretch(a, b) <= NoticeableStretch && Stretch(b, a) <= NoticeableStretch;
+}
+
 /// Lower is better. Shrinking a raster harms it less than magnifying it.
 float Mismatch(PixelSize have, PixelSize wanted) {
     const float stretch = Stretch(have, wanted);
@@ -151,6 +156,7 @@ PictureCache::~PictureCache() {
 }
 
 void PictureCache::BeginFrame() {
+    const PixelSize output = backend.OutputSize();
     for (auto it = entries.begin(); it != entries.end();) {
         Entry& entry = it->second;
         if (entry.Source.expired()) {
@@ -158,8 +164,9 @@ void PictureCache::BeginFrame() {
             it = entries.erase(it);
             continue;
         }
+        ReleaseReplaced(entry, output);
         for (Slot& slot : entry.Slots) {
-            if (slot.Pending.valid() && slot.Pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            if (slot.Arrived())
                 Upload(entry, slot);
         }
         std::erase_if(entry.Showings, [this](const Showing& showing) { return showing.Last != frame; });
@@ -276,6 +283,8 @@ Raster PictureCache::ShowVector(Entry& entry, glm::vec2 size, glm::vec2 unscaled
         best->Needed = true;
     }
     best->LastUsed = frame;
+    if (best->Size == wanted)
+        best->LastExact = frame;
     return {best->Texture, best->Size, Svg::Gutter, best->Size == wanted && (appears || framesHeld > 0)};
 }
 
@@ -360,6 +369,25 @@ void PictureCache::Evict() {
         ReleaseStalest(idle);
     else if (leftovers > LeftoversFor(output))
         ReleaseStalest(leftover);
+}
+
+void PictureCache::ReleaseReplaced(Entry& entry, PixelSize output) {
+    // A backdrop whose size wavers while its screen slides in settles a little larger or smaller than it was first
+    // drawn. Its first raster then stands in until the exact one arrives, and goes before that one is written: kept
+    // among the leftovers, it alone would take about a screenful, and for a moment there would be three. A small
+    // picture keeps its near sizes, which cost little and spare it a raster each time it goes back to one.
+    const auto replaced = [&](std::size_t slot) {
+        const Slot& old = entry.Slots[slot];
+        const auto later = std::span(entry.Slots).subspan(slot + 1);
+        return old.Ready() && old.LastExact != frame && 4 * old.Size.Area() >= output.Area() &&
+               std::ranges::any_of(later, [&](const Slot& newer) {
+                   return (newer.Ready() || newer.Arrived()) && NearlyAlike(newer.Size, old.Size);
+               });
+    };
+    for (std::size_t slot = entry.Slots.size(); slot-- > 0;) {
+        if (replaced(slot))
+            Release(entry, slot);
+    }
 }
 
 template <class Filter>

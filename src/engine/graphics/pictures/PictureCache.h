@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 
 #include <future>
+#include <limits>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -26,7 +27,8 @@ struct Raster {
 
 /// Keeps pictures in the back end at the sizes shown. While a size is changing the nearest raster is stretched; once it
 /// has held for a few frames a worker thread makes the exact one. What is no longer shown is let go in time: rasters
-/// asked for ahead once the budget needs their room, others once more than a screenful of them lies unused.
+/// asked for ahead once the budget needs their room, others once more than a screenful of them lies unused, and a
+/// large one that only stood in as soon as one of nearly its size has arrived.
 class PictureCache {
 public:
     explicit PictureCache(RenderBackend& backend) : backend(backend) {}
@@ -64,15 +66,22 @@ public:
 
 private:
     struct Slot {
+        static constexpr std::size_t Never = std::numeric_limits<std::size_t>::max();
+
         PixelSize Size;
         std::size_t LastUsed = 0;
         TextureId Texture{};              ///< None while it waits for its turn to be warmed.
         std::future<Rasterised> Pending;  ///< Valid while it is being made.
         bool Needed = false;              ///< The frame waits for it.
         bool Foreseen = false;            ///< Asked for by `Warm`, and so kept for as long as the budget allows.
+        std::size_t LastExact = Never;    ///< The last frame that showed it at just its size.
 
         bool Started() const { return Texture != TextureId::None; }
         bool Ready() const { return Started() && !Pending.valid(); }
+        /// Made, and not yet taken in.
+        bool Arrived() const {
+            return Pending.valid() && Pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        }
     };
 
     /// A size at which the picture was shown in every frame from `First` to `Last`.
@@ -99,6 +108,7 @@ private:
     void StartWarming();
     void FitTarget(Entry& entry);
     void Evict();
+    void ReleaseReplaced(Entry& entry, PixelSize output);
     template <class Filter>
     void ReleaseStalest(Filter accepts);
     void Release(Entry& entry, std::size_t slot);

@@ -23,12 +23,19 @@ namespace {
 /// Keeps what is written to each texture.
 struct MemoryBackend final : RenderBackend {
     std::map<TextureId, Bitmap> Textures;
-    std::uint32_t Made = 0;
+    std::vector<PixelSize> Sizes;  ///< Of the textures, as they were made.
+    std::size_t Written = 0;
     int Prepared = 0;
 
     PixelSize OutputSize() const override { return {100, 100}; }
-    TextureId CreateTexture(PixelSize, TextureUse) override { return TextureId{++Made}; }
-    void WriteTexture(TextureId texture, int, int, const Bitmap& pixels) override { Textures[texture] = pixels; }
+    TextureId CreateTexture(PixelSize size, TextureUse) override {
+        Sizes.push_back(size);
+        return TextureId{static_cast<std::uint32_t>(Sizes.size())};
+    }
+    void WriteTexture(TextureId texture, int, int, const Bitmap& pixels) override {
+        Textures[texture] = pixels;
+        ++Written;
+    }
     void DestroyTexture(TextureId texture) override { Textures.erase(texture); }
     void Draw(const DrawList&) override {}
     void Prepare() override { ++Prepared; }
@@ -159,6 +166,41 @@ TEST_F(Pictures, TwoNearSizesOfALargePictureShownTogetherAreBothKept) {
     EXPECT_TRUE(one.Exact);
     EXPECT_TRUE(other.Exact);
     EXPECT_EQ(cache.RastersMade(), made);
+}
+
+TEST_F(Pictures, RastersThatNoFrameWaitsForAreMadeAFewAtATimeThoseOfWhatIsShownFirst) {
+    std::vector<std::shared_ptr<Texture>> hand(12);
+    std::ranges::generate(hand, [] { return Square(); });
+    const auto show = [&](float side) {
+        cache.BeginFrame();
+        for (const auto& card : hand)
+            cache.Show(card->Source(), Vector2(side), Vector2(100));
+        cache.FinishFrame();
+    };
+    // Pictures that appear are all made at once, for the frame waits for them.
+    show(20);
+    EXPECT_EQ(cache.RastersMade(), hand.size());
+    cache.FinishAll();
+
+    // The hand grows and settles. Each card is made again, first at the size where it is likely to stop growing and
+    // then at the size where it did.
+    const auto inFlight = [&] { return cache.RastersMade() - backend.Written; };
+    show(28);
+    EXPECT_EQ(inFlight(), 3u);
+    const auto warmed = Square();
+    cache.Warm(warmed->Source(), {30, 30});
+    const std::size_t all = 3 * hand.size() + 1;
+    for (int frame = 0; frame < 10'000 && cache.RastersMade() < all; ++frame) {
+        show(28);
+        EXPECT_LE(inFlight(), 3u);
+    }
+    cache.FinishAll();
+    EXPECT_EQ(backend.Sizes.back(), (PixelSize{30 + 2 * Svg::Gutter, 30 + 2 * Svg::Gutter})) << "warmed last";
+    cache.BeginFrame();
+    for (const auto& card : hand)
+        EXPECT_TRUE(cache.Show(card->Source(), {28, 28}, {100, 100}).Exact);
+    cache.FinishFrame();
+    EXPECT_EQ(cache.RastersMade(), all);
 }
 
 TEST_F(Pictures, KnowsWhichPicturesHaveNoTransparentPixel) {

@@ -19,7 +19,9 @@ namespace Motor {
 namespace {
 
 constexpr std::size_t FramesToSettle = 2;
-constexpr std::size_t MostWarmingAtOnce = 3;
+/// Rasters that no frame waits for are made a few at a time: a hand of cards that grows all at once would otherwise
+/// hold a dozen rasters in memory together, each beside its texture.
+constexpr std::size_t MostMadeAtOnce = 3;
 constexpr std::size_t MostSizesKept = 4;
 
 /// How far a raster is magnified before a larger one is started, and before the frame waits for that one.
@@ -197,7 +199,7 @@ void PictureCache::FinishFrame() {
                 Upload(entry, slot);
         }
     }
-    StartWarming();
+    StartWaiting();
 }
 
 bool PictureCache::Awaits() const {
@@ -220,11 +222,11 @@ void PictureCache::Warm(const std::shared_ptr<const Picture>& picture, glm::vec2
     if (!std::holds_alternative<Svg>(picture->Content))
         return;
     SlotOf(EntryOf(picture), WholePixels(size)).Foreseen = true;
-    StartWarming();
+    StartWaiting();
 }
 
 void PictureCache::FinishAll() {
-    for (StartWarming(); running > 0; StartWarming()) {
+    for (StartWaiting(); running > 0; StartWaiting()) {
         for (auto& [picture, entry] : entries) {
             for (Slot& slot : entry.Slots) {
                 if (slot.Pending.valid())
@@ -270,12 +272,22 @@ Raster PictureCache::ShowVector(Entry& entry, glm::vec2 size, glm::vec2 unscaled
     const bool appears = entry.Showings.empty() || entry.Showings.front().First == frame;
     const std::size_t framesHeld = frame - NoteShowing(entry, size).First;
 
-    const Slot* coming = Nearest(entry.Slots, wanted, &Slot::Started);
-    const float stretch = coming ? Stretch(coming->Size, wanted) : 0;
-    if (!coming || framesHeld >= FramesToSettle || (appears && stretch > NoticeableStretch))
-        Start(entry, wanted);
-    else if (stretch > NoticeableStretch)
-        Start(entry, WholePixels(glm::max(size, glm::min(unscaled, 2.0f * size))));
+    // A raster that this frame may have to wait for is started at once. One that would only sharpen what is drawn
+    // waits for its turn, and counts as coming meanwhile.
+    const Slot* drawable = Nearest(entry.Slots, wanted, &Slot::Started);
+    const float stretch = drawable ? Stretch(drawable->Size, wanted) : 0;
+    const bool urgent = !drawable || stretch > UnbearableStretch || (appears && stretch > NoticeableStretch);
+    const Slot* coming = urgent ? drawable : Nearest(entry.Slots, wanted, [](const Slot&) { return true; });
+    const auto make = [&](PixelSize pixels) {
+        if (urgent)
+            Start(entry, pixels);
+        else
+            StartInTurn(entry, pixels);
+    };
+    if (!drawable || framesHeld >= FramesToSettle || (appears && stretch > NoticeableStretch))
+        make(wanted);
+    else if (Stretch(coming->Size, wanted) > NoticeableStretch)
+        make(WholePixels(glm::max(size, glm::min(unscaled, 2.0f * size))));
 
     Slot* best = Nearest(entry.Slots, wanted, &Slot::Ready);
     if (!best || Stretch(best->Size, wanted) > UnbearableStretch) {
@@ -305,6 +317,11 @@ PictureCache::Slot& PictureCache::SlotOf(Entry& entry, PixelSize size) {
     return slot;
 }
 
+void PictureCache::StartInTurn(Entry& entry, PixelSize size) {
+    if (!SlotOf(entry, size).Started() && running < MostMadeAtOnce)
+        Start(entry, size);
+}
+
 PictureCache::Slot& PictureCache::Start(Entry& entry, PixelSize size) {
     Slot& slot = SlotOf(entry, size);
     if (slot.Started())
@@ -331,11 +348,14 @@ void PictureCache::Upload(Entry& entry, Slot& slot) {
     entry.Opaque = WhollyOpaque(raster.Pixels, Svg::Gutter);
 }
 
-void PictureCache::StartWarming() {
-    for (auto& [picture, entry] : entries) {
-        for (const Slot& slot : entry.Slots) {
-            if (running < MostWarmingAtOnce && !slot.Started() && !entry.Source.expired())
-                Start(entry, slot.Size);
+void PictureCache::StartWaiting() {
+    // A sharper raster of what is shown goes before one asked for ahead.
+    for (const bool foreseen : {false, true}) {
+        for (auto& [picture, entry] : entries) {
+            for (const Slot& slot : entry.Slots) {
+                if (running < MostMadeAtOnce && !slot.Started() && slot.Foreseen == foreseen && !entry.Source.expired())
+                    Start(entry, slot.Size);
+            }
         }
     }
 }

@@ -26,9 +26,9 @@ struct Raster {
 };
 
 /// Keeps pictures in the back end at the sizes shown. While a size is changing the nearest raster is stretched; once it
-/// has held for a few frames a worker thread makes the exact one. What is no longer shown is let go in time: rasters
-/// asked for ahead once the budget needs their room, others once more than a screenful of them lies unused, and a
-/// large one that only stood in as soon as one of nearly its size has arrived.
+/// has held for a few frames a worker thread makes the exact one, a few such at a time. What is no longer shown is let
+/// go in time: rasters asked for ahead once the budget needs their room, others once more than a screenful of them lies
+/// unused, and a large one that only stood in as soon as one of nearly its size has arrived.
 class PictureCache {
 public:
     explicit PictureCache(RenderBackend& backend) : backend(backend) {}
@@ -70,7 +70,7 @@ private:
 
         PixelSize Size;
         std::size_t LastUsed = 0;
-        TextureId Texture{};              ///< None while it waits for its turn to be warmed.
+        TextureId Texture{};              ///< None while it waits for its turn to be made.
         std::future<Rasterised> Pending;  ///< Valid while it is being made.
         bool Needed = false;              ///< The frame waits for it.
         bool Foreseen = false;            ///< Asked for by `Warm`, and so kept for as long as the budget allows.
@@ -104,8 +104,10 @@ private:
     Raster ShowBitmap(Entry& entry, const Bitmap& bitmap);
     Slot& SlotOf(Entry& entry, PixelSize size);
     Slot& Start(Entry& entry, PixelSize size);
+    /// Starts the raster if few others are being made; otherwise it waits for its turn.
+    void StartInTurn(Entry& entry, PixelSize size);
     void Upload(Entry& entry, Slot& slot);
-    void StartWarming();
+    void StartWaiting();
     void FitTarget(Entry& entry);
     void Evict();
     void ReleaseReplaced(Entry& entry, PixelSize output);

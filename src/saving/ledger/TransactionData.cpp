@@ -36,6 +36,7 @@ TransactionData::TransactionData(Base::Ref<ISaveGameBase> saveGame, std::string 
 void TransactionData::SetContents(const AwardData& awards) {
     TransactionAwardData copy;
     copy.SaveGame = contents.SaveGame;
+    copy.Entries.reserve(awards.Entries.size());
     for (const AwardEntryPtr& entry : awards)
         copy.Add(entry);
     contents = std::move(copy);

@@ -124,7 +124,12 @@ TEST_F(RecoveryTransfer, AnAnswerAfterTheScreenHasGoneFindsNobody) {
     auto& window = Open(std::make_shared<SampleRecoveryScreen>());
     window.PushScreen(std::make_shared<SampleRecoveryScreen>());
     world.Step();
-    Download("late");
+    // The screen goes in the frame that starts its download: a frame or two more, and on a busy machine the answer
+    // could already have come back to it.
+    gui.Enter("late", 0);
+    world.StepFrames(2);
+    gui.Click("Download data for above key");
+    world.Step();
     window.PopScreen();
     world.Step();
     // The root's own download comes back after the first one.

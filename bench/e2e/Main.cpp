@@ -1,9 +1,8 @@
-// The game as a player meets it, next to a bare SDL window, in one run: how soon the main menu shows, what the table
+// The game as a player meets it, next to a bare SDL window (bench/bare-window), in one run: how soon the main menu shows, what the table
 // costs a frame, whether any frame of a hand overruns, what waiting for the player costs and how much memory it holds.
 //
 //     bench/e2e-bench             all of it; it starts its own X display
 //     bench/e2e-bench --inside    only the figures taken inside the process: the table's work and the frames of a hand
-//     bench/e2e-bench --bare      only the bare window, which the run above launches
 //     bench/e2e-bench --figures   also each figure as a line "figure NAME VALUE", for tools/benchmarks.py
 
 #include "app/Wiring.h"
@@ -28,9 +27,10 @@
 #include "support/engine/World.h"
 #include "ui/actions/ActionRunner.h"
 
-#include <SDL.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <sys/shm.h>
 #include <fmt/format.h>
 #include <unistd.h>
 
@@ -51,33 +51,6 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 constexpr int Width = Motor::Screen::DefaultWidth;
 constexpr int Height = Motor::Screen::DefaultHeight;
 
-// What a window costs at the least: one cleared frame, then waiting for events as the game does.
-int BareWindow() {
-    static volatile std::sig_atomic_t ended = 0;
-    std::signal(SIGTERM, [](int) { ended = 1; });
-    SDL_Init(SDL_INIT_VIDEO);
-    SDL_Window* window =
-        SDL_CreateWindow("bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, Width, Height, SDL_WINDOW_OPENGL);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    for (bool drawn = false; !ended;) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event))
-            if (event.type == SDL_QUIT)
-                ended = 1;
-        if (!drawn) {
-            SDL_SetRenderDrawColor(renderer, 0x1e, 0x6e, 0x3c, 0xff);
-            SDL_RenderClear(renderer);
-            SDL_RenderPresent(renderer);
-            drawn = true;
-        }
-        SDL_WaitEventTimeout(nullptr, 500);
-    }
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-    return 0;
-}
-
 /// A private X server, and a view of what it shows.
 class Server {
 public:
@@ -88,8 +61,14 @@ public:
         connection = XOpenDisplay(name.c_str());
         if (!connection)
             throw std::runtime_error("Cannot reach Xvfb");
+        ShareMemory();
     }
     ~Server() {
+        if (image) {
+            XShmDetach(connection, &segment);
+            XDestroyImage(image);
+            shmdt(segment.shmaddr);
+        }
         XCloseDisplay(connection);
         process.Signal(SIGTERM);
         static_cast<void>(process.Wait());
@@ -97,22 +76,49 @@ public:
 
     std::string Variable() const { return "DISPLAY=" + name; }
 
-    /// A coarse picture of the whole screen: one pixel in every 16 each way.
+    /// A coarse picture of the whole screen: one pixel in every 16 each way. The screen is copied through shared
+    /// memory, which takes the server a few milliseconds where sending it over the socket takes about 25; so a glance
+    /// every few milliseconds finds a new frame within a few of its showing, for the bare window and the game alike.
     std::vector<std::uint32_t> Glance() const {
         const Window root = DefaultRootWindow(connection);
-        XImage* image = XGetImage(connection, root, 0, 0, 1920, 1200, AllPlanes, ZPixmap);
+        if (!XShmGetImage(connection, root, image, 0, 0, AllPlanes))
+            throw std::runtime_error("Cannot read the screen");
         std::vector<std::uint32_t> pixels;
-        for (int y = 8; y < 1200; y += 16)
-            for (int x = 8; x < 1920; x += 16)
+        for (int y = 8; y < ScreenHeight; y += 16)
+            for (int x = 8; x < ScreenWidth; x += 16)
                 pixels.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y)) & 0xffffff);
-        XDestroyImage(image);
         return pixels;
     }
 
 private:
+    static constexpr int ScreenWidth = 1920;
+    static constexpr int ScreenHeight = 1200;
+
+    /// Sets up the memory that the server copies the screen into. The segment is marked for removal at once, so that
+    /// it goes with the last process attached, however the bench ends.
+    void ShareMemory() {
+        if (!XShmQueryExtension(connection))
+            throw std::runtime_error("Xvfb offers no shared memory");
+        const int screen = DefaultScreen(connection);
+        image = XShmCreateImage(connection, DefaultVisual(connection, screen), DefaultDepth(connection, screen),
+                                ZPixmap, nullptr, &segment, ScreenWidth, ScreenHeight);
+        segment.shmid = shmget(IPC_PRIVATE, static_cast<std::size_t>(image->bytes_per_line) * image->height,
+                               IPC_CREAT | 0600);
+        if (segment.shmid < 0)
+            throw std::runtime_error("Cannot make shared memory for the screen");
+        segment.shmaddr = image->data = static_cast<char*>(shmat(segment.shmid, nullptr, 0));
+        segment.readOnly = False;
+        shmctl(segment.shmid, IPC_RMID, nullptr);
+        if (segment.shmaddr == reinterpret_cast<char*>(-1) || !XShmAttach(connection, &segment))
+            throw std::runtime_error("Cannot share memory with Xvfb");
+        XSync(connection, False);
+    }
+
     Testing::Process process;
     std::string name;
     Display* connection = nullptr;
+    XShmSegmentInfo segment{};
+    XImage* image = nullptr;
 };
 
 double Share(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
@@ -198,8 +204,9 @@ struct Start {
 };
 
 /// Runs the bare window and then the real program on one server, each in a fresh home. Both keep the graphics
-/// driver's compiled shaders in `shaders`, as they would in a player's cache.
-Start StartBoth(const Server& server, const std::filesystem::path& shaders) {
+/// driver's compiled shaders in `shaders`, as they would in a player's cache. Only when `toThePass` does the game go on
+/// to the table, for its memory at its peak and its cost while it waits; otherwise it ends once its menu is shown.
+Start StartBoth(const Server& server, const std::filesystem::path& shaders, bool toThePass) {
     const Testing::TemporaryDirectory home;
     const std::vector<std::string> environment{server.Variable(),
                                                "SDL_AUDIODRIVER=dummy",
@@ -208,19 +215,25 @@ Start StartBoth(const Server& server, const std::filesystem::path& shaders) {
                                                "XDG_CACHE_HOME=" + (home / "cache").string(),
                                                "XDG_CONFIG_HOME=" + (home / "config").string(),
                                                "MESA_SHADER_CACHE_DIR=" + shaders.string()};
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe");
+    // A program of SDL alone, so that its start has none of the libraries that the game and this bench load.
+    const std::filesystem::path bare = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bare-window";
 
     Start figures{};
     {
-        Launched bare(server, {self, "--bare"}, environment);
-        figures.BareShown = bare.FirstShown(3s);
-        figures.BareResident = bare.PeakResidentMiB();
-        bare.Program().Signal(SIGTERM);
-        static_cast<void>(bare.Program().Wait());
+        Launched window(server, {bare.string(), std::to_string(Width), std::to_string(Height)}, environment);
+        figures.BareShown = window.FirstShown(3s);
+        figures.BareResident = window.PeakResidentMiB();
+        window.Program().Signal(SIGTERM);
+        static_cast<void>(window.Program().Wait());
     }
 
     Launched game(server, {Testing::BuildDirectory() / "quib-hearts", "--verbose"}, environment);
     figures.MenuShown = game.FirstShown(8s);
+    if (!toThePass) {
+        game.Program().Signal(SIGTERM);
+        static_cast<void>(game.Program().Wait());
+        return figures;
+    }
     // Through the rules question to the table, where the game deals and then waits for three cards to pass.
     const auto click = [&](int x, int y) {
         Testing::Process search({"xdotool", "search", "--onlyvisible", "--class", "quib-hearts"}, {server.Variable()});
@@ -250,17 +263,34 @@ Start StartBoth(const Server& server, const std::filesystem::path& shaders) {
     return figures;
 }
 
-void ReportStart(std::string_view when, std::string_view name, const Start& figures) {
+Milliseconds Median(const std::vector<Start>& starts, Milliseconds Start::*shown) {
+    std::vector<Milliseconds> times;
+    for (const Start& start : starts)
+        times.push_back(start.*shown);
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
+/// The times to the first frame are the medians of every start; the memory and the waiting are those of the first
+/// start, the one that went on to the table.
+void ReportStart(std::string_view when, std::string_view name, const std::vector<Start>& starts) {
+    const Milliseconds bare = Median(starts, &Start::BareShown);
+    const Milliseconds menu = Median(starts, &Start::MenuShown);
+    const Start& figures = starts.front();
     fmt::print("{}\n", when);
-    Figure(fmt::format("{}.bare-shown-ms", name), figures.BareShown.count());
-    Figure(fmt::format("{}.menu-shown-ms", name), figures.MenuShown.count());
+    Figure(fmt::format("{}.bare-shown-ms", name), bare.count());
+    Figure(fmt::format("{}.menu-shown-ms", name), menu.count());
     Figure(fmt::format("{}.bare-resident-mib", name), figures.BareResident);
     Figure(fmt::format("{}.game-resident-mib", name), figures.GameResident);
     Figure(fmt::format("{}.waiting-percent", name), 100 * figures.Waiting);
-    Report("  Bare SDL window: start to first frame", fmt::format("{:.0f} ms", figures.BareShown.count()), "", true);
-    Report("  Main menu: start to shown",
-           fmt::format("{:.0f} ms ({:.2f}x)", figures.MenuShown.count(), figures.MenuShown / figures.BareShown),
-           "≤ 2x the bare window", figures.MenuShown <= 2 * figures.BareShown);
+    Report(fmt::format("  Bare SDL window: start to first frame, median of {}", starts.size()),
+           fmt::format("{:.0f} ms", bare.count()), "", true);
+    Report(fmt::format("  Main menu: start to shown, median of {}", starts.size()),
+           fmt::format("{:.0f} ms ({:.2f}x)", menu.count(), menu / bare), "≤ 2x the bare window", menu <= 2 * bare);
+    std::string each;
+    for (const Start& start : starts)
+        each += fmt::format("{}{:.0f}/{:.0f}", each.empty() ? "" : " ", start.MenuShown.count(), start.BareShown.count());
+    fmt::print("    each start, menu/bare in ms: {}\n", each);
     Report("  Resident memory, bare window", fmt::format("{:.1f} MiB", figures.BareResident), "", true);
     Report("  Resident memory, game at its peak",
            fmt::format("{:.1f} MiB (+{:.1f})", figures.GameResident, figures.GameResident - figures.BareResident),
@@ -269,12 +299,21 @@ void ReportStart(std::string_view when, std::string_view name, const Start& figu
            "< 2%", figures.Waiting < 0.02);
 }
 
+/// How often each start is made. A single start to the first frame comes a third sooner or later as the machine
+/// goes, the bare window's as much as the game's; the median of a few is what a player meets.
+constexpr int Starts = 5;
+
 /// The first start after installing, when the graphics driver compiles its shaders, and a later one, which finds them.
+/// Each round of the two begins with no shaders compiled.
 void FromOutside() {
     const Server server;
-    const Testing::TemporaryDirectory shaders;
-    const Start first = StartBoth(server, shaders.Path());
-    const Start later = StartBoth(server, shaders.Path());
+    std::vector<Start> first;
+    std::vector<Start> later;
+    for (int round = 0; round < Starts; ++round) {
+        const Testing::TemporaryDirectory shaders;
+        first.push_back(StartBoth(server, shaders.Path(), round == 0));
+        later.push_back(StartBoth(server, shaders.Path(), round == 0));
+    }
     ReportStart("The first start, with no shaders compiled yet:", "first-start", first);
     ReportStart("Every later start:", "later-start", later);
 }
@@ -478,8 +517,6 @@ void HandFrames() {
 int main(int argc, char** argv) try {
     const std::vector<std::string_view> options(argv + 1, argv + argc);
     const auto given = [&](std::string_view option) { return std::ranges::find(options, option) != options.end(); };
-    if (given("--bare"))
-        return BareWindow();
     printFigures = given("--figures");
     if (!given("--inside"))
         FromOutside();

@@ -1,5 +1,6 @@
-// The game as a player meets it, next to a bare SDL window (bench/bare-window), in one run: how soon the main menu shows, what the table
-// costs a frame, whether any frame of a hand overruns, what waiting for the player costs and how much memory it holds.
+// The game as a player meets it, next to a bare SDL window (bench/bare-window), in one run: how soon the main menu
+// shows, what the table costs a frame, whether any frame of a hand overruns, what waiting for the player costs and how
+// much memory it holds.
 //
 //     bench/e2e-bench             all of it; it starts its own X display
 //     bench/e2e-bench --inside    only the figures taken inside the process: the table's work and the frames of a hand
@@ -30,8 +31,10 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
-#include <sys/shm.h>
+#include <X11/extensions/Xdamage.h>
 #include <fmt/format.h>
+#include <poll.h>
+#include <sys/shm.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -62,6 +65,7 @@ public:
         if (!connection)
             throw std::runtime_error("Cannot reach Xvfb");
         ShareMemory();
+        WatchForChanges();
     }
     ~Server() {
         if (image) {
@@ -76,9 +80,26 @@ public:
 
     std::string Variable() const { return "DISPLAY=" + name; }
 
-    /// A coarse picture of the whole screen: one pixel in every 16 each way. The screen is copied through shared
-    /// memory, which takes the server a few milliseconds where sending it over the socket takes about 25; so a glance
-    /// every few milliseconds finds a new frame within a few of its showing, for the bare window and the game alike.
+    /// Waits until anything is drawn on the screen, at most `timeout`. True when something was: the server tells as
+    /// soon as it has drawn it, so the time of a frame is known without reading the screen over and over, which would
+    /// hold up the server, and the more so for a program that talks to it more.
+    bool AwaitChange(std::chrono::milliseconds timeout) const {
+        pollfd events{.fd = ConnectionNumber(connection), .events = POLLIN, .revents = 0};
+        if (!XPending(connection) && poll(&events, 1, static_cast<int>(timeout.count())) <= 0)
+            return false;
+        bool changed = false;
+        while (XPending(connection)) {
+            XEvent event;
+            XNextEvent(connection, &event);
+            changed = changed || event.type == damageEvents + XDamageNotify;
+        }
+        // What is drawn from here on is told again.
+        if (changed)
+            XDamageSubtract(connection, damage, None, None);
+        return changed;
+    }
+
+    /// A coarse picture of the whole screen: one pixel in every 16 each way, copied through shared memory.
     std::vector<std::uint32_t> Glance() const {
         const Window root = DefaultRootWindow(connection);
         if (!XShmGetImage(connection, root, image, 0, 0, AllPlanes))
@@ -102,8 +123,8 @@ private:
         const int screen = DefaultScreen(connection);
         image = XShmCreateImage(connection, DefaultVisual(connection, screen), DefaultDepth(connection, screen),
                                 ZPixmap, nullptr, &segment, ScreenWidth, ScreenHeight);
-        segment.shmid = shmget(IPC_PRIVATE, static_cast<std::size_t>(image->bytes_per_line) * image->height,
-                               IPC_CREAT | 0600);
+        segment.shmid =
+            shmget(IPC_PRIVATE, static_cast<std::size_t>(image->bytes_per_line) * image->height, IPC_CREAT | 0600);
         if (segment.shmid < 0)
             throw std::runtime_error("Cannot make shared memory for the screen");
         segment.shmaddr = image->data = static_cast<char*>(shmat(segment.shmid, nullptr, 0));
@@ -114,9 +135,19 @@ private:
         XSync(connection, False);
     }
 
+    void WatchForChanges() {
+        int errors = 0;
+        if (!XDamageQueryExtension(connection, &damageEvents, &errors))
+            throw std::runtime_error("Xvfb does not tell what is drawn");
+        damage = XDamageCreate(connection, DefaultRootWindow(connection), XDamageReportNonEmpty);
+        XSync(connection, False);
+    }
+
     Testing::Process process;
     std::string name;
     Display* connection = nullptr;
+    int damageEvents = 0;
+    Damage damage = 0;
     XShmSegmentInfo segment{};
     XImage* image = nullptr;
 };
@@ -158,10 +189,12 @@ public:
     /// How long after its start the screen first looked nearly as it does once it has settled for `settle`.
     Milliseconds FirstShown(std::chrono::milliseconds settle) {
         std::vector<std::pair<Clock::time_point, std::vector<std::uint32_t>>> glances;
-        for (const auto end = Clock::now() + settle; Clock::now() < end; std::this_thread::sleep_for(5ms)) {
-            glances.emplace_back(Clock::now(), server.Glance());
+        for (const auto end = Clock::now() + settle; Clock::now() < end;) {
+            if (server.AwaitChange(20ms))
+                glances.emplace_back(Clock::now(), server.Glance());
             peak = std::max(peak, UsageOf(Id()).ResidentMiB);
         }
+        glances.emplace_back(Clock::now(), server.Glance());
         const auto& settled = glances.back().second;
         const auto shown =
             std::ranges::find_if(glances, [&](const auto& glance) { return Share(glance.second, settled) > 0.97; });
@@ -289,7 +322,8 @@ void ReportStart(std::string_view when, std::string_view name, const std::vector
            fmt::format("{:.0f} ms ({:.2f}x)", menu.count(), menu / bare), "≤ 2x the bare window", menu <= 2 * bare);
     std::string each;
     for (const Start& start : starts)
-        each += fmt::format("{}{:.0f}/{:.0f}", each.empty() ? "" : " ", start.MenuShown.count(), start.BareShown.count());
+        each +=
+            fmt::format("{}{:.0f}/{:.0f}", each.empty() ? "" : " ", start.MenuShown.count(), start.BareShown.count());
     fmt::print("    each start, menu/bare in ms: {}\n", each);
     Report("  Resident memory, bare window", fmt::format("{:.1f} MiB", figures.BareResident), "", true);
     Report("  Resident memory, game at its peak",

@@ -101,7 +101,7 @@ public:
     }
 
     BandedRaster(std::weak_ptr<const Picture> source, PixelSize size, int bands)
-        : source(std::move(source)), pixels(WithGutter(size)), left(bands) {}
+        : source(std::move(source)), size(size), left(bands) {}
 
 private:
     static constexpr std::size_t PixelsABand = 1 << 18;
@@ -110,6 +110,9 @@ private:
     // A failure goes as text: an exception made on this thread and read on another would be let go by whichever
     // holds it last.
     void Draw(int top, int rows) {
+        // A backdrop's pixels take the system a few milliseconds to clear, which the thread that asked for them has
+        // better things to do with.
+        std::call_once(made, [this] { pixels = Bitmap(WithGutter(size)); });
         try {
             if (const auto picture = source.lock())
                 std::get<Svg>(picture->Content).RasteriseRows(pixels, top, rows);
@@ -123,7 +126,9 @@ private:
     }
 
     std::weak_ptr<const Picture> source;
-    Bitmap pixels;  ///< Each band draws only its own rows.
+    PixelSize size;
+    std::once_flag made;
+    Bitmap pixels;  ///< Made by the first band to start; each band draws only its own rows.
     std::atomic<int> left;
     std::mutex failing;
     std::string failure;

@@ -23,18 +23,18 @@ bool IsLoopback(std::string_view url) {
 }  // namespace
 
 CurlExchange::CurlExchange(std::shared_ptr<WebTransfer> started, const WebClient::Options& options)
-    : transfer(std::move(started)), easy(curl_easy_init()) {
-    curl_easy_setopt(easy, CURLOPT_URL, transfer->Request.Url.c_str());
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    : transfer(std::move(started)), curl(CurlLibrary::Get()), easy(curl.EasyInit()) {
+    curl.EasySetOption(easy, CURLOPT_URL, transfer->Request.Url.c_str());
+    curl.EasySetOption(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.EasySetOption(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
+    curl.EasySetOption(easy, CURLOPT_HEADERDATA, this);
+    curl.EasySetOption(easy, CURLOPT_WRITEFUNCTION, &OnBody);
+    curl.EasySetOption(easy, CURLOPT_WRITEDATA, this);
     if (IsLoopback(transfer->Request.Url))
-        curl_easy_setopt(easy, CURLOPT_PROXY, "");
+        curl.EasySetOption(easy, CURLOPT_PROXY, "");
     // This replaces the system's bundle file only; its folder of certificates stays trusted.
     if (!options.CaFile.empty())
-        curl_easy_setopt(easy, CURLOPT_CAINFO, options.CaFile.c_str());
+        curl.EasySetOption(easy, CURLOPT_CAINFO, options.CaFile.c_str());
     SetLimits(options);
     SetMethodAndBody();
     SetHeaders();
@@ -43,60 +43,60 @@ CurlExchange::CurlExchange(std::shared_ptr<WebTransfer> started, const WebClient
 CurlExchange::~CurlExchange() {
     transfer->Fail("The application is quitting");
     if (multi)
-        curl_multi_remove_handle(multi, easy);
-    curl_easy_cleanup(easy);
-    curl_slist_free_all(headers);
+        curl.MultiRemove(multi, easy);
+    curl.EasyCleanup(easy);
+    curl.ListFree(headers);
 }
 
 void CurlExchange::SetLimits(const WebClient::Options& options) {
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, long{options.StallSeconds});
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, long{options.StallSeconds});
+    curl.EasySetOption(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.EasySetOption(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl.EasySetOption(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.EasySetOption(easy, CURLOPT_MAXREDIRS, MaxRedirects);
+    curl.EasySetOption(easy, CURLOPT_CONNECTTIMEOUT, long{options.StallSeconds});
+    curl.EasySetOption(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl.EasySetOption(easy, CURLOPT_LOW_SPEED_TIME, long{options.StallSeconds});
     // Otherwise abandoning a request would wait for its name look-up to end.
-    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    curl.EasySetOption(easy, CURLOPT_QUICK_EXIT, 1L);
     if (const float seconds = transfer->Request.TimeoutSeconds; seconds > 0)
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long{std::max(1, Base::TruncateSaturating(seconds * 1000))});
+        curl.EasySetOption(easy, CURLOPT_TIMEOUT_MS, long{std::max(1, Base::TruncateSaturating(seconds * 1000))});
 }
 
 void CurlExchange::SetMethodAndBody() {
     const HttpRequest& request = transfer->Request;
     if (request.Method == "HEAD") {
-        curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+        curl.EasySetOption(easy, CURLOPT_NOBODY, 1L);
         return;
     }
     if (request.Method == "GET" && request.Body.empty())
         return;
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.Body.size()));
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.Body.empty() ? "" : Base::AsText(request.Body).data());
+    curl.EasySetOption(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.Body.size()));
+    curl.EasySetOption(easy, CURLOPT_POSTFIELDS, request.Body.empty() ? "" : Base::AsText(request.Body).data());
     if (request.Method != "POST")
-        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.Method.c_str());
+        curl.EasySetOption(easy, CURLOPT_CUSTOMREQUEST, request.Method.c_str());
 }
 
 // To libcurl "Name:" drops a header that it would add by itself, and "Name;" sends an empty one.
 void CurlExchange::SetHeaders() {
     const HttpHeaders& given = transfer->Request.Headers;
     for (const auto& [name, value] : given)
-        headers = curl_slist_append(headers, (value.empty() ? name + ";" : name + ": " + value).c_str());
+        headers = curl.ListAppend(headers, (value.empty() ? name + ";" : name + ": " + value).c_str());
     for (const std::string name : {"Content-Type", "Expect"})
         if (!given.Find(name))
-            headers = curl_slist_append(headers, (name + ":").c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+            headers = curl.ListAppend(headers, (name + ":").c_str());
+    curl.EasySetOption(easy, CURLOPT_HTTPHEADER, headers);
 }
 
 void CurlExchange::Begin(CURLM* driver) {
-    if (const CURLMcode result = curl_multi_add_handle(driver, easy); result == CURLM_OK)
+    if (const CURLMcode result = curl.MultiAdd(driver, easy); result == CURLM_OK)
         multi = driver;
     else
-        transfer->Fail(curl_multi_strerror(result));
+        transfer->Fail(curl.MultiError(result));
 }
 
 void CurlExchange::Complete(CURLcode result) {
     long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl.EasyGetInfo(easy, CURLINFO_RESPONSE_CODE, &status);
     response.Status = static_cast<int>(status);
     if (status >= 400)
         response.Error = statusLine.starts_with(std::to_string(status)) ? statusLine : std::to_string(status);
@@ -105,7 +105,7 @@ void CurlExchange::Complete(CURLcode result) {
     else if (result == CURLE_WRITE_ERROR)
         response.Error = "The answer is too large";
     else if (result != CURLE_OK)
-        response.Error = curl_easy_strerror(result);
+        response.Error = curl.EasyError(result);
     transfer->Finish(std::move(response));
 }
 
@@ -136,7 +136,7 @@ std::size_t CurlExchange::OnBody(char* data, std::size_t, std::size_t size, void
     body.insert(body.end(), data, data + size);
 
     curl_off_t expected = 0;
-    curl_easy_getinfo(exchange.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+    exchange.curl.EasyGetInfo(exchange.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
     if (expected > 0)
         exchange.transfer->Progress = std::min(1.0f, static_cast<float>(body.size()) / static_cast<float>(expected));
     return size;

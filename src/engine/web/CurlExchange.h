@@ -1,9 +1,8 @@
 #pragma once
 
+#include "engine/web/CurlLibrary.h"
 #include "engine/web/Http.h"
 #include "engine/web/WebClient.h"
-
-#include <curl/curl.h>
 
 #include <memory>
 
@@ -33,6 +32,7 @@ private:
     static std::size_t OnBody(char* data, std::size_t, std::size_t size, void* self);
 
     std::shared_ptr<WebTransfer> transfer;
+    const CurlLibrary& curl;
     CURL* easy;
     CURLM* multi = nullptr;
     curl_slist* headers = nullptr;

@@ -13,25 +13,25 @@ constexpr int IdleWaitMilliseconds = 3'600'000;
 
 }  // namespace
 
-TransferLoop::TransferLoop() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi = curl_multi_init();
+TransferLoop::TransferLoop() : curl(CurlLibrary::Get()) {
+    curl.GlobalInit(CURL_GLOBAL_DEFAULT);
+    multi = curl.MultiInit();
     thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
 }
 
 TransferLoop::~TransferLoop() {
     thread.request_stop();
-    curl_multi_wakeup(multi);
+    curl.MultiWakeUp(multi);
     thread.join();
     arrivals.clear();
-    curl_multi_cleanup(multi);
-    curl_global_cleanup();
+    curl.MultiCleanup(multi);
+    curl.GlobalCleanup();
 }
 
 void TransferLoop::Add(std::shared_ptr<WebTransfer> transfer, const WebClient::Options& options) {
     const std::scoped_lock lock(mutex);
     arrivals.push_back(std::make_unique<CurlExchange>(std::move(transfer), options));
-    curl_multi_wakeup(multi);
+    curl.MultiWakeUp(multi);
 }
 
 void TransferLoop::Run(const std::stop_token& stop) {
@@ -40,10 +40,10 @@ void TransferLoop::Run(const std::stop_token& stop) {
         for (auto& arrival : TakeArrivals())
             running.emplace_back(std::move(arrival))->Begin(multi);
         int active = 0;
-        curl_multi_perform(multi, &active);
+        curl.MultiPerform(multi, &active);
         CompleteFinished(running);
         std::erase_if(running, [](const auto& exchange) { return exchange->IsOver(); });
-        curl_multi_poll(multi, nullptr, 0, running.empty() ? IdleWaitMilliseconds : BusyWaitMilliseconds, nullptr);
+        curl.MultiPoll(multi, nullptr, 0, running.empty() ? IdleWaitMilliseconds : BusyWaitMilliseconds, nullptr);
     }
 }
 
@@ -54,7 +54,7 @@ TransferLoop::Exchanges TransferLoop::TakeArrivals() {
 
 void TransferLoop::CompleteFinished(const Exchanges& running) {
     int left = 0;
-    while (const CURLMsg* message = curl_multi_info_read(multi, &left)) {
+    while (const CURLMsg* message = curl.MultiInfoRead(multi, &left)) {
         const auto found = std::ranges::find(running, message->easy_handle, &CurlExchange::Handle);
         if (message->msg == CURLMSG_DONE && found != running.end())
             (*found)->Complete(message->data.result);

@@ -26,6 +26,7 @@ private:
     Exchanges TakeArrivals();
     void CompleteFinished(const Exchanges& running);
 
+    const CurlLibrary& curl;
     CURLM* multi = nullptr;
     std::mutex mutex;
     Exchanges arrivals;

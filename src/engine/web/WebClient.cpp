@@ -1,5 +1,6 @@
 #include "engine/web/WebClient.h"
 
+#include "base/Errors.h"
 #include "base/Services.h"
 #include "engine/web/TransferLoop.h"
 #include "engine/web/WebTransfer.h"
@@ -22,8 +23,13 @@ void WebClient::Start(const std::shared_ptr<WebTransfer>& transfer) {
     const std::scoped_lock lock(mutex);
     if (closed)
         return transfer->Fail("The application is quitting");
-    if (!loop)
-        loop = std::make_unique<TransferLoop>();
+    if (!loop) {
+        try {
+            loop = std::make_unique<TransferLoop>();
+        } catch (const Base::IOError& error) {
+            return transfer->Fail(error.what());
+        }
+    }
     ++requestCount;
     loop->Add(transfer, options);
 }

@@ -66,6 +66,10 @@ pid_t Desktop::ProgramId() const {
     return std::stoi(std::string(children));
 }
 
+std::string Desktop::Mappings() const {
+    return Base::ReadTextFile(fmt::format("/proc/{}/maps", Wrapper.empty() ? program->Id() : ProgramId()));
+}
+
 std::string Desktop::Log() const {
     return program ? program->Errors() : "";
 }

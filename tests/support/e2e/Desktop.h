@@ -43,6 +43,8 @@ public:
     int Quit(int signal = SIGTERM);
 
     std::string Log() const;
+    /// What the running program has mapped into its memory, as /proc lists it: its libraries among them.
+    std::string Mappings() const;
     /// Waits for a line that contains `part`, after the last one that was waited for, and returns it.
     std::string AwaitLog(std::string_view part);
     /// The lines of the log that are not "info: ", such as warnings and errors.

@@ -7,12 +7,15 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-// With no host set nothing goes online, so the networking library and the couple of dozen it brings stay out of memory.
-TEST(Footprint, AGameWithNoHostLoadsNoNetworkingLibrary) {
+// With no host set nothing goes online, and the game's own art is all SVG: the libraries for the network and for PNG
+// and JPEG, and the couple of dozen they bring with them, stay out of its memory.
+TEST(Footprint, AGameWithNoHostLoadsNeitherTheNetworkNorTheImageLibrary) {
     Testing::Desktop desktop;
     desktop.Launch("quib-hearts");
     desktop.AwaitLog("Showing scene MainMenu");
-    EXPECT_THAT(desktop.Mappings(), Not(HasSubstr("libcurl")));
+    const std::string mapped = desktop.Mappings();
+    EXPECT_THAT(mapped, Not(HasSubstr("libcurl")));
+    EXPECT_THAT(mapped, Not(HasSubstr("libSDL2_image")));
 }
 
 }  // namespace

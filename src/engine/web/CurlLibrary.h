@@ -26,10 +26,8 @@ struct CurlLibrary {
     decltype(&curl_multi_info_read) MultiInfoRead;
     decltype(&curl_multi_strerror) MultiError;
 
-    /// Opens the library on the first call, from any thread; it stays open. Throws an I/O error if it is missing.
+    /// Opens the library on the first call, from any thread. Throws an I/O error if it is missing.
     static const CurlLibrary& Get();
-    /// Whether it has been opened, by this or anything else in the process.
-    static bool Loaded();
 };
 
 }  // namespace Motor

@@ -1,6 +1,7 @@
 #include "engine/graphics/pictures/Codecs.h"
 
 #include "base/Errors.h"
+#include "engine/core/SharedLibrary.h"
 
 #include <SDL_image.h>
 #include <cairo.h>
@@ -63,6 +64,13 @@ Header ReadHeader(Base::ByteView file) {
     throw Base::FormatError("The picture is neither PNG nor JPEG");
 }
 
+/// The game's own art is SVG, and PNG and JPEG come only in bundles, so most runs never load the decoders.
+decltype(&IMG_LoadTyped_RW) ImageLoader() {
+    static const auto load =
+        SharedLibrary("libSDL2_image-2.0.so.0", "image library").Find<decltype(&IMG_LoadTyped_RW)>("IMG_LoadTyped_RW");
+    return load;
+}
+
 Bitmap Premultiply(const SDL_Surface& surface) {
     Bitmap bitmap({surface.w, surface.h});
     for (int y = 0; y < surface.h; ++y) {
@@ -80,8 +88,9 @@ Bitmap DecodeBitmap(Base::ByteView file) {
     if (header.Width > MaxPictureSide || header.Height > MaxPictureSide)
         throw Base::FormatError(fmt::format("A picture of {} by {} pixels is too large", header.Width, header.Height));
 
+    const auto load = ImageLoader();
     SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-    const Surface decoded(IMG_LoadTyped_RW(source, SDL_TRUE, header.Format), &SDL_FreeSurface);
+    const Surface decoded(load(source, SDL_TRUE, header.Format), &SDL_FreeSurface);
     const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
                        &SDL_FreeSurface);
     if (!rgba)

@@ -124,7 +124,10 @@ void Painter::DrawPicture(const Texture& texture, const Rect& part, const Rect& 
             corner = glm::round(center - (across + up) / 2.0f);
         }
         // Taking in the transparent gutter lets the filter fade the edge out, where the triangle's own would be jagged.
+        // A raster stretched along an axis keeps its edge there instead: faded, it would blur over several pixels.
         margin = static_cast<float>(raster->Gutter) / size;
+        margin.x = raster->Reduced.x ? 0 : margin.x;
+        margin.y = raster->Reduced.y ? 0 : margin.y;
     }
     display.List().AddQuad(raster->Texture,
                            QuadOf(corner - across * margin.x - up * margin.y, across * (1 + 2 * margin.x),
@@ -138,7 +141,7 @@ void Painter::DrawMesh(const Mesh& mesh, const Texture* texture, Color color) {
         return;
     mesh.Validate();
     const auto raster = texture ? RasterOf(*texture, mesh.TextureExtent()) : Raster{.Size = {1, 1}};
-    if (!raster || purpose == Purpose::Warm)
+    if (!raster || purpose != Purpose::Draw)
         return;
 
     const bool snap = raster->Exact && OnGrid();
@@ -155,7 +158,7 @@ void Painter::DrawMesh(const Mesh& mesh, const Texture* texture, Color color) {
 void Painter::DrawText(const TextLayout& text, Vector2 topLeft, float em, Color color, Vector2& lastPixelEm) {
     const Pixel tint = ToPixel(color);
     const Vector2 pixelEm = density * em;
-    if (purpose == Purpose::Warm || tint.A == 0 || !Drawable(pixelEm))
+    if (purpose != Purpose::Draw || tint.A == 0 || !Drawable(pixelEm))
         return;
     const bool steady = lastPixelEm == Vector2() || glm::distance(lastPixelEm, pixelEm) < 0.005f;
     lastPixelEm = pixelEm;
@@ -190,6 +193,10 @@ std::optional<Raster> Painter::RasterOf(const Texture& texture, Vector2 extent) 
         return std::nullopt;
     if (purpose == Purpose::Warm) {
         display.Pictures().Warm(texture.Source(), size);
+        return std::nullopt;
+    }
+    if (purpose == Purpose::LetGo) {
+        display.Pictures().LetGo(texture.Source());
         return std::nullopt;
     }
     Raster raster = display.Pictures().Show(texture.Source(), size, extent * view.PixelsPerUnit * fineness);

@@ -30,8 +30,8 @@ Pixel ToPixel(Color color);
 /// Adds pictures, meshes and text to the display's draw list, at the resolution they are seen at.
 class Painter {
 public:
-    /// `Warm` draws nothing, and only has the pictures rasterised ahead.
-    enum class Purpose { Draw, Warm };
+    /// `Warm` draws nothing, and only has the pictures rasterised ahead; `LetGo` lets go of their rasters instead.
+    enum class Purpose { Draw, Warm, LetGo };
 
     Painter(Display& display, const View& view, Purpose purpose = Purpose::Draw);
 

@@ -12,12 +12,12 @@
 namespace Motor {
 namespace {
 
-std::optional<Painter> WarmingPainter() {
+std::optional<Painter> WarmingPainter(Painter::Purpose purpose = Painter::Purpose::Warm) {
     Display* display = Display::Current();
     const Ref<Camera> camera = display ? Camera::Main() : nullptr;
     if (!camera)
         return std::nullopt;
-    return Painter(*display, Composer::ScreenViewOf(*camera, display->ScreenArea()), Painter::Purpose::Warm);
+    return Painter(*display, Composer::ScreenViewOf(*camera, display->ScreenArea()), purpose);
 }
 
 }  // namespace
@@ -35,6 +35,16 @@ void Warm(const SceneObject& root, float scale) {
         return;
     for (const Ref<Renderer>& renderer : root.GetComponentsInChildren<Renderer>(Inactive::Include)) {
         painter->Place(glm::scale(renderer->GetTransform().LocalToWorld(), Vector3(scale)));
+        renderer->Draw(*painter);
+    }
+}
+
+void LetGo(const SceneObject& root) {
+    auto painter = WarmingPainter(Painter::Purpose::LetGo);
+    if (!painter)
+        return;
+    for (const Ref<Renderer>& renderer : root.GetComponentsInChildren<Renderer>(Inactive::Include)) {
+        painter->Place(renderer->GetTransform().LocalToWorld());
         renderer->Draw(*painter);
     }
 }

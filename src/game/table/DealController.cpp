@@ -2,11 +2,13 @@
 
 #include "base/Reflection.h"
 #include "foundation/notifications/NotificationCenter.h"
+#include "game/players/HumanPlayer.h"
 #include "game/players/Player.h"
 #include "game/records/Settings.h"
 #include "game/rules/HeartsGame.h"
 #include "game/table/GameController.h"
 #include "game/table/cards/CardController.h"
+#include "game/table/cards/Theme.h"
 #include "game/table/locations/DealToLocation.h"
 #include "game/table/locations/MoveHandInAction.h"
 #include "game/table/locations/PlayerHandLocation.h"
@@ -45,6 +47,8 @@ void DealController::Start() {
 }
 
 void DealController::CardsDealt() {
+    // The player's cards are turned up as they reach the hand; the others only as they are passed or played.
+    CardController->GetComponent<Theme>()->WarmFaces(GameController->Human->Hand);
     if (Settings::Animation())
         FlyCardsToSeats();
     GameController->GameRunner().AddAction({this, &DealController::PutCardsInHands});

@@ -13,6 +13,7 @@
 #include "game/table/GameController.h"
 #include "game/table/PassCardHolder.h"
 #include "game/table/cards/CardController.h"
+#include "game/table/cards/Theme.h"
 #include "game/table/input/CardLocationInputHandler.h"
 #include "game/table/locations/HumanPlayerHandLocation.h"
 #include "ui/controls/Button.h"
@@ -130,6 +131,8 @@ void PassController::Pass() {
 
 void PassController::PlayersPassed() {
     PassButton->Object().SetActive(false);
+    // Among them the cards passed to the player, which are turned up as the holders arrive.
+    CardController->GetComponent<Theme>()->WarmFaces(GameController->Human->Hand);
     Motor::Audio::PlayOneShot(DonePassing);
 
     const Motor::Vector3 toReceiver =

@@ -10,6 +10,7 @@
 #include "game/table/GameController.h"
 #include "game/table/ScorecardController.h"
 #include "game/table/cards/CardController.h"
+#include "game/table/cards/Theme.h"
 #include "game/table/input/CardLocationInputHandler.h"
 #include "game/table/locations/HumanPlayerHandLocation.h"
 #include "game/table/locations/PlayLocation.h"
@@ -92,8 +93,11 @@ void PlayController::PlayerPlays(const Notification& notification) {
     const Card card = HeartsGame::CardOf(notification);
     Ui::ActionRunner& timeline = GameController->GameRunner();
 
-    if (!player.IsHuman())
+    if (!player.IsHuman()) {
+        // It is turned up on its way to the trick, by when its face has been drawn.
+        CardController->GetComponent<Theme>()->WarmFaces({card});
         timeline.AddAction(Ui::PlaySound(CardFlip));
+    }
     CardLocation::BeginAnimationGroup();
     CardController->GetCardView(card)->SetLocation(PlayLocations.at(game.IndexOfPlayer(player)));
     CardLocation::EndAnimationGroup(Ui::Join::WithLast);
@@ -133,6 +137,7 @@ void PlayController::TrickEnd(const Notification& notification) {
         timeline.AddAction(Ui::PlaySound(TakePoints));
     timeline.AddAction([this, trick] {
         CardController->DestroyCards(trick);
+        CardController->GetComponent<Theme>()->LetGoOfFaces(trick);
         SetPlayLayerOrders();
     });
 }

@@ -224,6 +224,38 @@ TEST_F(Drawing, UprightPicturesAreSharpAtAnySizeAndTurnedOnesHaveSmoothEdges) {
     EXPECT_GT(GrayPixels(), 80);
 }
 
+TEST_F(Drawing, APictureOfLowResolutionIsStretchedFromFewPixelsAndKeepsItsEdges) {
+    const auto add = [](const std::string& name, std::string_view resolution, std::string_view shapes) {
+        Resources::AddFile(name + ".svg", fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" )"
+                                                      R"(height="400" data-resolution="{}">{}</svg>)",
+                                                      resolution, shapes));
+    };
+    add("smooth", ".25", R"(<rect width="400" height="400" fill="white"/>)");
+    add("across", "1 0",
+        R"(<rect width="200" height="400" fill="red"/><rect x="200" width="200" height="400" fill="blue"/>)");
+    PictureCache& pictures = window.Display().Pictures();
+
+    // 40 by 40 pixels, from 30 to 69 each way.
+    SpriteRenderer& smooth = Show("smooth");
+    window.Capture();
+    EXPECT_EQ(pictures.BytesHeld(), 10 * 10 * sizeof(Pixel));
+    for (const int edge : {30, 69}) {
+        EXPECT_EQ(ColorAt(edge, 50), "fff") << edge;
+        EXPECT_EQ(ColorAt(50, edge), "fff") << edge;
+    }
+    EXPECT_EQ(ColorAt(29, 50), "000");
+    EXPECT_EQ(ColorAt(50, 70), "000");
+
+    smooth.Object().SetActive(false);
+    Show("across");
+    window.Capture();
+    EXPECT_EQ(pictures.BytesHeld(), (10 * 10 + 40) * sizeof(Pixel));
+    for (const int row : {30, 50, 69}) {
+        EXPECT_EQ(ColorAt(49, row), "f00") << row;
+        EXPECT_EQ(ColorAt(50, row), "00f") << row;
+    }
+}
+
 TEST_F(Drawing, AFrameIsDrawnOnlyIfItDiffersAndNotWhilePaused) {
     SpriteRenderer& picture = Show("white");
     TextMesh& label = world.Add<TextMesh>();

@@ -147,6 +147,55 @@ TEST_F(Pictures, ALargeRasterThatStoodInGoesWhenOneOfNearlyItsSizeArrivesButASma
     EXPECT_TRUE(backend.Textures.contains(far.Texture));
 }
 
+TEST_F(Pictures, WhereAPictureGrewIntoPlaceItsSmallerPausesGoOnceItIsShownAtJustItsSizeButWarmedOnesStay) {
+    const auto showSettled = [&](const Texture& texture, float side) {
+        for (int frame = 0; frame < 4; ++frame)
+            Frame(texture, side);
+        return Frame(texture, side);
+    };
+    const auto card = Square();
+    cache.Warm(card->Source(), {10, 10});
+    cache.FinishAll();
+    const Raster paused = showSettled(*card, 40);
+    const Raster settled = showSettled(*card, 84);
+    EXPECT_TRUE(settled.Exact);
+    cache.BeginFrame();
+    EXPECT_FALSE(backend.Textures.contains(paused.Texture));
+    EXPECT_EQ(cache.BytesHeld(), (10 * 10 + 84 * 84) * sizeof(Pixel)) << "the warmed one and the one shown";
+
+    // Shown smaller again, a larger raster stands in until the exact one is made, and stays.
+    const Raster shrunk = Frame(*card, 40);
+    EXPECT_FALSE(shrunk.Exact);
+    EXPECT_GT(shrunk.Size.Width, 40);
+    EXPECT_TRUE(showSettled(*card, 40).Exact);
+    cache.BeginFrame();
+    EXPECT_TRUE(backend.Textures.contains(settled.Texture));
+}
+
+TEST_F(Pictures, APictureLetGoOfLosesItsRastersAtOnceOrOnceItIsNoLongerShownUntilItIsWarmedAgain) {
+    const auto card = Square();
+    cache.Warm(card->Source(), {30, 30});
+    cache.FinishAll();
+    for (int frame = 0; frame < 4; ++frame)
+        Frame(*card, 50);
+    const Raster shown = Frame(*card, 50);
+    cache.LetGo(card->Source());
+    EXPECT_EQ(backend.Textures.size(), 1u) << "the warmed one goes";
+    EXPECT_TRUE(backend.Textures.contains(shown.Texture));
+
+    Frame(*card, 50);
+    cache.BeginFrame();
+    EXPECT_TRUE(backend.Textures.contains(shown.Texture)) << "shown in the last frame";
+    cache.BeginFrame();
+    EXPECT_FALSE(cache.Holds(card->Source()));
+
+    cache.Warm(card->Source(), {30, 30});
+    cache.FinishAll();
+    for (int frame = 0; frame < 5; ++frame)
+        cache.BeginFrame();
+    EXPECT_TRUE(cache.Holds(card->Source()));
+}
+
 TEST_F(Pictures, TwoNearSizesOfALargePictureShownTogetherAreBothKept) {
     const auto large = Square();
     const auto both = [&] {

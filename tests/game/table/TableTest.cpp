@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/graphics/SortingLayers.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/graphics/pictures/PictureCache.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/Scene.h"
@@ -24,9 +25,11 @@
 #include "game/table/PassController.h"
 #include "game/table/ScorecardController.h"
 #include "game/table/cards/CardView.h"
+#include "game/table/cards/Theme.h"
 #include "game/table/input/AnimationSkipper.h"
 #include "game/table/input/CardLocationInputHandler.h"
 #include "game/table/locations/HumanPlayerHandLocation.h"
+#include "support/engine/Offscreen.h"
 #include "support/engine/RecordingAudio.h"
 #include "support/game/GameTypes.h"
 #include "support/game/Position.h"
@@ -320,6 +323,41 @@ TEST_F(AtANewTable, PassingAcrossDimsTheSidesAndTakingBackACardLetsThePlayerChoo
         EXPECT_TRUE(table.Game->Players[2]->Hand.Contains(card));
     for (int seat = 1; seat < SeatCount; ++seat)
         EXPECT_EQ(backTint(seat), Motor::Color::White) << "seat " << seat;
+}
+
+TEST_F(AtANewTable, OnlyTheFacesAboutToBeTurnedUpAreDrawnAheadAndThoseOfATakenTrickAreLetGo) {
+    Offscreen window({640, 360});
+    GameController& table = OpenTable();
+    const Motor::PictureCache& pictures = window.Display().Pictures();
+    const Theme& theme = *table.Object().GetComponentInChildren<Theme>();
+    const auto held = [&](const CardList& cards) {
+        return std::ranges::count_if(cards, [&](Card card) {
+            const auto& face = theme.CardFaceTemplates.at(static_cast<std::size_t>(card.Index()))->Prototype();
+            return pictures.Holds(face.GetComponentInChildren<Motor::SpriteRenderer>()->Sprite->Texture()->Source());
+        });
+    };
+    ASSERT_EQ(player.AwaitMove(), Move::Pass);
+    EXPECT_EQ(held(table.Human->Hand), 13);
+    for (int seat = 1; seat < SeatCount; ++seat)
+        EXPECT_EQ(held(table.Game->Players[seat]->Hand), 0) << "seat " << seat;
+
+    player.Pass(table.Human->GetHintCards().value());
+    ASSERT_EQ(player.AwaitMove(), Move::Play);
+    EXPECT_EQ(held(table.Game->CurrentTrick), table.Game->CurrentTrick.Count());
+    player.Play(table.Human->GetHintCards().value().First());
+    ASSERT_EQ(player.AwaitMove(), Move::Play);
+    // The first trick holds what is in no hand and not in the second.
+    CardList taken;
+    for (int index = 0; index < Card::CardsInDeck; ++index) {
+        const Card card(index);
+        const bool inHand =
+            std::ranges::any_of(table.Game->Players, [&](const auto& one) { return one->Hand.Contains(card); });
+        if (!inHand && !table.Game->CurrentTrick.Contains(card))
+            taken.Add(card);
+    }
+    ASSERT_EQ(taken.Count(), SeatCount);
+    EXPECT_EQ(held(taken), 0);
+    EXPECT_EQ(held(table.Game->CurrentTrick), table.Game->CurrentTrick.Count());
 }
 
 /// Where each renderer of an object and those below it stands in the drawing order.

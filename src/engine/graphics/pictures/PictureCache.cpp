@@ -8,6 +8,7 @@
 #include "engine/graphics/pictures/Picture.h"
 
 #include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
 
 #include <algorithm>
 #include <atomic>
@@ -47,6 +48,13 @@ PixelSize WholePixels(glm::vec2 size) {
         return std::clamp(whole, 1, MaxPictureSide - 2 * Svg::Gutter);
     };
     return {side(size.x), side(size.y)};
+}
+
+/// The size of the raster that a picture shown at `size` needs, by its resolution.
+glm::vec2 Reduce(const Svg& svg, glm::vec2 size) {
+    const glm::vec2 share = svg.Resolution();
+    return {share.x < 1 ? std::max(size.x * share.x, 1.0f) : size.x,
+            share.y < 1 ? std::max(size.y * share.y, 1.0f) : size.y};
 }
 
 PixelSize WithGutter(PixelSize size) {
@@ -154,7 +162,9 @@ bool WhollyOpaque(const Bitmap& bitmap, int gutter) {
 glm::vec2 Raster::Coordinates(glm::vec2 fraction) const {
     const glm::vec2 size(Size.Width, Size.Height);
     const glm::vec2 gutter(static_cast<float>(Gutter));
-    return glm::clamp((gutter + glm::vec2(fraction.x, 1 - fraction.y) * size) / (size + 2.0f * gutter), 0.0f, 1.0f);
+    const glm::vec2 inset(Reduced.x ? 0.5f : 0, Reduced.y ? 0.5f : 0);
+    const glm::vec2 at = gutter + inset + glm::vec2(fraction.x, 1 - fraction.y) * (size - 2.0f * inset);
+    return glm::clamp(at / (size + 2.0f * gutter), 0.0f, 1.0f);
 }
 
 PictureCache::~PictureCache() {
@@ -172,6 +182,8 @@ void PictureCache::BeginFrame() {
             continue;
         }
         ReleaseReplaced(entry, output);
+        ReleaseOutgrown(entry);
+        ReleaseUnwanted(entry);
         for (Slot& slot : entry.Slots) {
             if (slot.Arrived())
                 Upload(entry, slot);
@@ -187,8 +199,11 @@ void PictureCache::BeginFrame() {
 
 Raster PictureCache::Show(const std::shared_ptr<const Picture>& picture, glm::vec2 size, glm::vec2 unscaled) {
     Entry& entry = EntryOf(picture);
-    if (std::holds_alternative<Svg>(picture->Content))
-        return ShowVector(entry, size, unscaled);
+    if (const auto* svg = std::get_if<Svg>(&picture->Content)) {
+        Raster raster = ShowVector(entry, Reduce(*svg, size), Reduce(*svg, unscaled));
+        raster.Reduced = glm::lessThan(svg->Resolution(), glm::vec2(1));
+        return raster;
+    }
     if (const auto* bitmap = std::get_if<Bitmap>(&picture->Content))
         return ShowBitmap(entry, *bitmap);
     NoteShowing(entry, size);
@@ -224,9 +239,12 @@ Raster PictureCache::TargetOf(const std::shared_ptr<const Picture>& picture, glm
 }
 
 void PictureCache::Warm(const std::shared_ptr<const Picture>& picture, glm::vec2 size) {
-    if (!std::holds_alternative<Svg>(picture->Content))
+    const auto* svg = std::get_if<Svg>(&picture->Content);
+    if (!svg)
         return;
-    SlotOf(EntryOf(picture), WholePixels(size)).Foreseen = true;
+    Slot& slot = SlotOf(EntryOf(picture), WholePixels(Reduce(*svg, size)));
+    slot.Foreseen = true;
+    slot.Unwanted = false;
     StartWaiting();
 }
 
@@ -241,10 +259,30 @@ void PictureCache::FinishAll() {
     }
 }
 
+void PictureCache::LetGo(const std::shared_ptr<const Picture>& picture) {
+    const auto found = entries.find(picture.get());
+    if (found == entries.end() || found->second.Source.expired())
+        return;
+    Entry& entry = found->second;
+    if (IsTarget(entry.Source))
+        return;
+    for (Slot& slot : entry.Slots) {
+        slot.Foreseen = false;
+        slot.Unwanted = true;
+    }
+    ReleaseUnwanted(entry);
+}
+
 bool PictureCache::IsOpaque(const std::shared_ptr<const Picture>& picture) const {
     // An entry whose picture is gone may have been left by another at the same address.
     const auto found = entries.find(picture.get());
     return found != entries.end() && !found->second.Source.expired() && found->second.Opaque;
+}
+
+bool PictureCache::Holds(const std::shared_ptr<const Picture>& picture) const {
+    const auto found = entries.find(picture.get());
+    return found != entries.end() && !found->second.Source.expired() &&
+           std::ranges::any_of(found->second.Slots, &Slot::Started);
 }
 
 std::size_t PictureCache::BytesHeld() const {
@@ -411,6 +449,30 @@ void PictureCache::ReleaseReplaced(Entry& entry, PixelSize output) {
     };
     for (std::size_t slot = entry.Slots.size(); slot-- > 0;) {
         if (replaced(slot))
+            Release(entry, slot);
+    }
+}
+
+void PictureCache::ReleaseOutgrown(Entry& entry) {
+    // A picture that grows into place, such as a card dealt into the hand, leaves a raster at each size where it paused
+    // on the way. Once it is shown at just a size well above one of those, the raster shown stands in for it without
+    // a blur, shrunk, should the picture go back to that size, and until the exact one is made again.
+    const auto outgrown = [&](const Slot& small) {
+        return small.Ready() && !small.Foreseen && small.LastUsed < frame &&
+               std::ranges::any_of(entry.Slots, [&](const Slot& large) {
+                   return large.Ready() && large.LastExact == frame && large.Size.Width >= small.Size.Width &&
+                          large.Size.Height >= small.Size.Height && !NearlyAlike(large.Size, small.Size);
+               });
+    };
+    for (std::size_t slot = entry.Slots.size(); slot-- > 0;) {
+        if (outgrown(entry.Slots[slot]))
+            Release(entry, slot);
+    }
+}
+
+void PictureCache::ReleaseUnwanted(Entry& entry) {
+    for (std::size_t slot = entry.Slots.size(); slot-- > 0;) {
+        if (entry.Slots[slot].Unwanted && entry.Slots[slot].LastUsed < frame)
             Release(entry, slot);
     }
 }

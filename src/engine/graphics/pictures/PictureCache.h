@@ -20,6 +20,10 @@ struct Raster {
     PixelSize Size;  ///< Without the gutter.
     int Gutter = 0;
     bool Exact = false;  ///< Made for just this size, which is not changing: it may be laid pixel on pixel.
+    /// The axes along which it has fewer pixels than it covers, by the picture's resolution. Along those its
+    /// coordinates run between the centres of its outer pixels, so that its edges keep their colour rather than fade
+    /// into the gutter as they are stretched.
+    glm::bvec2 Reduced{false};
 
     /// From fractions of the picture, counted from its bottom left, to a vertex's U and V.
     glm::vec2 Coordinates(glm::vec2 fraction) const;
@@ -28,7 +32,8 @@ struct Raster {
 /// Keeps pictures in the back end at the sizes shown. While a size is changing the nearest raster is stretched; once it
 /// has held for a few frames a worker thread makes the exact one, a few such at a time. What is no longer shown is let
 /// go in time: rasters asked for ahead once the budget needs their room, others once more than a screenful of them lies
-/// unused, and a large one that only stood in as soon as one of nearly its size has arrived.
+/// unused, a large one that only stood in as soon as one of nearly its size has arrived, and one that a picture
+/// outgrew as soon as it is shown at just a size well above it.
 class PictureCache {
 public:
     explicit PictureCache(RenderBackend& backend) : backend(backend) {}
@@ -51,10 +56,15 @@ public:
     void Warm(const std::shared_ptr<const Picture>& picture, glm::vec2 size);
     /// Waits for all rasters that have been asked for.
     void FinishAll();
+    /// For a picture that will not be shown again for a while: lets go of its rasters that the last frame did not show,
+    /// warmed ones too, and of the others once they are no longer shown.
+    void LetGo(const std::shared_ptr<const Picture>& picture);
 
     /// Whether the picture's last raster came out without a transparent pixel, so that it hides what lies under it.
     bool IsOpaque(const std::shared_ptr<const Picture>& picture) const;
 
+    /// Whether it keeps a raster of the picture, made or being made.
+    bool Holds(const std::shared_ptr<const Picture>& picture) const;
     std::size_t RastersMade() const { return rastersMade; }
     std::size_t BytesHeld() const;
 
@@ -74,6 +84,7 @@ private:
         std::future<Rasterised> Pending;  ///< Valid while it is being made.
         bool Needed = false;              ///< The frame waits for it.
         bool Foreseen = false;            ///< Asked for by `Warm`, and so kept for as long as the budget allows.
+        bool Unwanted = false;            ///< Let go of by `LetGo` while it was shown: it goes once it is not.
         std::size_t LastExact = Never;    ///< The last frame that showed it at just its size.
 
         bool Started() const { return Texture != TextureId::None; }
@@ -111,6 +122,8 @@ private:
     void FitTarget(Entry& entry);
     void Evict();
     void ReleaseReplaced(Entry& entry, PixelSize output);
+    void ReleaseOutgrown(Entry& entry);
+    void ReleaseUnwanted(Entry& entry);
     template <class Filter>
     void ReleaseStalest(Filter accepts);
     void Release(Entry& entry, std::size_t slot);

@@ -39,6 +39,15 @@ float TakeLength(std::string_view& text) {
     return length > 0 && length < LongestSide ? length : 0;
 }
 
+/// Takes the next fraction off the text: a number from 0 to 1, or `otherwise` if there is none.
+float TakeFraction(std::string_view& text, float otherwise) {
+    text.remove_prefix(std::min(text.size(), text.find_first_not_of(Blanks)));
+    float fraction = 0;
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), fraction);
+    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+    return failure == std::errc() && fraction >= 0 && fraction <= 1 ? fraction : otherwise;
+}
+
 float LengthOf(std::string_view tag, const std::string& name) {
     std::string_view value = ValueOf(tag, name);
     const float length = TakeLength(value);
@@ -61,6 +70,9 @@ Svg::Svg(std::string text) : document(std::move(text)) {
     std::string_view lengths = ValueOf(root, "data-border");
     for (float& length : border)
         length = TakeLength(lengths);
+    std::string_view shares = ValueOf(root, "data-resolution");
+    resolution.x = TakeFraction(shares, 1);
+    resolution.y = TakeFraction(shares, resolution.x);
 }
 
 Bitmap Svg::Rasterise(PixelSize size) const {

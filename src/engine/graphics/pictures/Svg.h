@@ -2,6 +2,8 @@
 
 #include "engine/graphics/backend/Pixels.h"
 
+#include <glm/vec2.hpp>
+
 #include <array>
 #include <string>
 
@@ -20,6 +22,10 @@ public:
     float Height() const { return height; }
     /// The root's `data-border`: left, top, right, bottom.
     const std::array<float, 4>& Border() const { return border; }
+    /// The root's `data-resolution`: the share of the pixels it covers, across and down, that its raster needs. A
+    /// picture that changes slowly along an axis looks the same from a few pixels stretched, and one that does not
+    /// change along it at all (0) from a single one. A single value serves both; without it, 1 and 1.
+    glm::vec2 Resolution() const { return resolution; }
 
     /// The picture stretched to `size`, inside its gutter. Any thread. Raises `FormatError`. Files and addresses that
     /// the document links to are never opened.
@@ -33,6 +39,7 @@ private:
     float width = 0;
     float height = 0;
     std::array<float, 4> border{};
+    glm::vec2 resolution{1, 1};
 };
 
 }  // namespace Motor

@@ -29,8 +29,22 @@ Motor::SceneObject& Theme::BuildCardView(Card card, Motor::Transform& rootTransf
 void Theme::Warm() const {
     for (const float scale : WarmScales) {
         Motor::Warm(CardBack->Prototype(), scale);
-        for (const auto& face : CardFaceTemplates)
-            Motor::Warm(face->Prototype(), scale);
         Motor::Warm(CardShadow->Prototype(), scale);
     }
+}
+
+void Theme::WarmFaces(const CardList& cards) const {
+    for (const float scale : WarmScales) {
+        for (const Card card : cards)
+            Motor::Warm(FaceOf(card).Prototype(), scale);
+    }
+}
+
+void Theme::LetGoOfFaces(const CardList& cards) const {
+    for (const Card card : cards)
+        Motor::LetGo(FaceOf(card).Prototype());
+}
+
+Motor::Template& Theme::FaceOf(Card card) const {
+    return *CardFaceTemplates.at(static_cast<std::size_t>(card.Index()));
 }

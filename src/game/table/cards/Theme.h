@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/rules/Card.h"
+#include "game/rules/CardList.h"
 
 #include <memory>
 #include <vector>
@@ -23,10 +24,17 @@ public:
     /// A new object with a `CardView`, both sides showing.
     Motor::SceneObject& BuildCardView(Card card, Motor::Transform& rootTransform) const;
 
-    /// Has the whole deck rasterised in the background. A theme does so when it starts; to be earlier still, call it on
-    /// the one in the table's prototype.
+    /// Has the back and the shadow rasterised in the background. A theme does so when it starts; to be earlier still,
+    /// call it on the one in the table's prototype.
     void Warm() const;
+    /// The same for the faces of cards that are about to be turned up: one that appears without a raster holds its
+    /// frame up until it has one. A face is warmed only once it is known to be coming, so that the deck's faces are not
+    /// all held at once.
+    void WarmFaces(const CardList& cards) const;
+    /// Lets go of the rasters of the faces of cards that are gone from the table until the next deal.
+    void LetGoOfFaces(const CardList& cards) const;
 
 private:
     void Start() override { Warm(); }
+    Motor::Template& FaceOf(Card card) const;
 };

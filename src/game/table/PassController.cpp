@@ -169,6 +169,7 @@ void PassController::ExchangeCards() {
 
 void PassController::ResumeGame() {
     const HeartsGame& game = *GameController->Game;
+    CardController->GetComponent<Theme>()->WarmFaces(GameController->Human->Hand);
     for (int seat = 0; seat < SeatCount; ++seat)
         for (const Card card : game.Players[seat]->Hand)
             CardController->GetCardView(card, PlayerHands[seat], true);

@@ -166,6 +166,7 @@ void PlayController::ResumeGame() {
     if (game.CurrentPhase != HeartsGame::Phase::Play)
         return;
     PlayBegin();
+    CardController->GetComponent<Theme>()->WarmFaces(game.CurrentTrick);
     for (int turn = 0; turn < game.CurrentTrick.Count(); ++turn)
         CardController->GetCardView(game.CurrentTrick[turn], PlayLocations[SeatAfter(game.TrickLeaderIndex, turn)],
                                     true);

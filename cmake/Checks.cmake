@@ -129,7 +129,7 @@ endif()
 
 # What single programs need beyond their layer.
 quib_peers(engine-support sdl2)
-quib_peers(engine-tests imgui sdl2 SDL2_mixer)
+quib_peers(engine-tests imgui sdl2)
 quib_peers(console-tests imgui)
 quib_peers(console-bench imgui)
 quib_peers(config-support libcrypto)

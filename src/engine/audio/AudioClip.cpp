@@ -3,12 +3,10 @@
 #include "base/Errors.h"
 #include "base/Reflection.h"
 #include "base/io/Endian.h"
+#include "engine/audio/VorbisDecoder.h"
 #include "engine/resources/AssetStore.h"
 
-#include <vorbis/vorbisfile.h>
-
 #include <algorithm>
-#include <cstring>
 
 namespace Motor {
 namespace {
@@ -51,38 +49,8 @@ float WaveLength(Base::ByteView file) {
     return static_cast<float>(FindChunk(file, "data").size()) / static_cast<float>(bytesPerSecond);
 }
 
-/// The decoder's view of a file in memory.
-struct Reading {
-    Base::ByteView File;
-    std::size_t At = 0;
-
-    static std::size_t Read(void* into, std::size_t size, std::size_t count, void* reading) {
-        auto& self = *static_cast<Reading*>(reading);
-        const std::size_t bytes = std::min(size * count, self.File.size() - self.At);
-        std::memcpy(into, self.File.data() + self.At, bytes);
-        self.At += bytes;
-        return size == 0 ? 0 : bytes / size;
-    }
-    static int Seek(void* reading, ogg_int64_t offset, int whence) {
-        auto& self = *static_cast<Reading*>(reading);
-        const auto from = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? self.At : self.File.size();
-        const auto to = static_cast<ogg_int64_t>(from) + offset;
-        if (to < 0 || to > static_cast<ogg_int64_t>(self.File.size()))
-            return -1;
-        self.At = static_cast<std::size_t>(to);
-        return 0;
-    }
-    static long Tell(void* reading) { return static_cast<long>(static_cast<Reading*>(reading)->At); }
-};
-
 float VorbisLength(Base::ByteView file) {
-    Reading reading{file};
-    OggVorbis_File stream;
-    if (ov_open_callbacks(&reading, &stream, nullptr, 0, {&Reading::Read, &Reading::Seek, nullptr, &Reading::Tell}) !=
-        0)
-        throw Base::FormatError("Not an Ogg Vorbis file, or one cut short");
-    const double seconds = ov_time_total(&stream, -1);
-    ov_clear(&stream);
+    const double seconds = VorbisDecoder(file).Length();
     if (seconds < 0)
         throw Base::FormatError("The Ogg Vorbis file cannot be measured");
     return static_cast<float>(seconds);

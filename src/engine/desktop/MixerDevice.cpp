@@ -1,77 +1,140 @@
 #include "engine/desktop/MixerDevice.h"
 
 #include "base/Arithmetic.h"
+#include "base/Errors.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/VorbisDecoder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/desktop/MutedErrors.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
+#include <utility>
 
 namespace Motor {
 namespace {
 
-constexpr int SampleRate = 44'100;
-constexpr int BufferSamples = 1024;  // 23 ms: short enough for a click to sound at once.
-constexpr int AllChannels = -1;
-constexpr int Forever = -1;
+constexpr Uint16 BufferFrames = 1024;  // 23 ms: short enough for a click to sound at once.
+constexpr Uint8 Stereo = 2;
+/// Quieter than this the stream is taken for silent and not decoded: the last step of a fade to nothing.
+constexpr float Inaudible = 1.0f / 256;
 
-int ToMixer(float volume) {
-    return Base::Round(volume * MIX_MAX_VOLUME);
+void Fill(void* mixer, Uint8* samples, int bytes) {
+    static_cast<Mixer*>(mixer)->Mix(
+        std::span(reinterpret_cast<std::int16_t*>(samples), static_cast<std::size_t>(bytes) / sizeof(std::int16_t)));
 }
 
-/// Why there is no sound, or nothing once the mixer is open.
-std::optional<std::string> OpenMixer() {
+/// The device, or 0 and why there is none.
+std::pair<SDL_AudioDeviceID, std::string> OpenDevice(Mixer& mixer) {
     const MutedErrors muted;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return SDL_GetError();
-    // With no changes allowed SDL converts as it plays, and our clips need no resampling when they are first heard.
-    if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, 2, BufferSamples, nullptr, /*allowed_changes=*/0) == 0)
-        return std::nullopt;
+        return {0, SDL_GetError()};
+    // With no changes allowed SDL converts to what the hardware takes, and the mixer has the one format to fill.
+    const SDL_AudioSpec wanted{.freq = Mixer::Rate,
+                               .format = AUDIO_S16SYS,
+                               .channels = Stereo,
+                               .samples = BufferFrames,
+                               .callback = &Fill,
+                               .userdata = &mixer};
+    if (const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, /*iscapture=*/0, &wanted, nullptr, 0))
+        return {device, {}};
     std::string failure = SDL_GetError();
     // Left running, the subsystem would go on looking for sound devices on a thread of its own for nothing.
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return failure;
+    return {0, std::move(failure)};
+}
+
+/// Samples in any layout SDL knows, brought to 16 bits at the mixer's rate, in mono or stereo.
+Mixer::Sound Convert(SDL_AudioFormat format, int channels, int rate, Base::ByteView samples) {
+    Mixer::Sound sound{channels == 1 ? 1 : Stereo};
+    if (format == AUDIO_S16SYS && channels == sound.Channels && rate == Mixer::Rate) {
+        sound.Samples.resize(samples.size() / sizeof(std::int16_t));
+        std::memcpy(sound.Samples.data(), samples.data(), sound.Samples.size() * sizeof(std::int16_t));
+        return sound;
+    }
+    const std::unique_ptr<SDL_AudioStream, void (*)(SDL_AudioStream*)> converter(
+        SDL_NewAudioStream(format, Base::Narrow<Uint8>(channels), rate, AUDIO_S16SYS,
+                           static_cast<Uint8>(sound.Channels), Mixer::Rate),
+        &SDL_FreeAudioStream);
+    if (!converter || SDL_AudioStreamPut(converter.get(), samples.data(), Base::Narrow<int>(samples.size())) != 0 ||
+        SDL_AudioStreamFlush(converter.get()) != 0)
+        throw Base::FormatError(SDL_GetError());
+    sound.Samples.resize(static_cast<std::size_t>(SDL_AudioStreamAvailable(converter.get())) / sizeof(std::int16_t));
+    const int bytes = Base::Narrow<int>(sound.Samples.size() * sizeof(std::int16_t));
+    if (SDL_AudioStreamGet(converter.get(), sound.Samples.data(), bytes) != bytes)
+        throw Base::FormatError(SDL_GetError());
+    return sound;
+}
+
+Mixer::Sound WaveSound(Base::ByteView file) {
+    SDL_AudioSpec spec;
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(file.data(), Base::Narrow<int>(file.size())), /*freesrc=*/1, &spec, &buffer,
+                        &length))
+        throw Base::FormatError(SDL_GetError());
+    const std::unique_ptr<Uint8, void (*)(Uint8*)> samples(buffer, &SDL_FreeWAV);
+    return Convert(spec.format, spec.channels, spec.freq, {buffer, length});
+}
+
+Mixer::Sound VorbisSound(Base::ByteView file) {
+    VorbisDecoder decoder(file);
+    std::vector<float> samples;
+    std::array<float, 4096> part;
+    while (const std::size_t frames = decoder.Read(part))
+        samples.insert(samples.end(), part.begin(),
+                       part.begin() + frames * Base::Narrow<std::size_t>(decoder.Channels()));
+    return Convert(AUDIO_F32SYS, decoder.Channels(), decoder.Rate(),
+                   {reinterpret_cast<const std::uint8_t*>(samples.data()), samples.size() * sizeof(float)});
 }
 
 /// Where music that had played on to `seconds` would be now, or nothing once it would have ended.
-std::optional<double> PlaceAfter(Mix_Music* music, double seconds, bool loop) {
-    const double duration = Mix_MusicDuration(music);
-    if (!loop)
-        return seconds < duration || duration <= 0 ? std::optional(seconds) : std::nullopt;
-    // A loop may be marked in the file; otherwise the whole of it repeats.
-    const double start = std::max(Mix_GetMusicLoopStartTime(music), 0.0);
-    const double end = Mix_GetMusicLoopEndTime(music) > start ? Mix_GetMusicLoopEndTime(music) : duration;
-    return seconds < end || end <= start ? seconds : start + std::fmod(seconds - start, end - start);
+std::optional<double> PlaceAfter(const MusicStream& music, double seconds) {
+    const double length = music.Length();
+    if (!music.Loops())
+        return seconds < length ? std::optional(seconds) : std::nullopt;
+    return length > 0 ? std::fmod(seconds, length) : 0;
 }
 
 }  // namespace
 
+class MixerDevice::Lock {
+public:
+    explicit Lock(const MixerDevice& owner) : device(owner.device) { SDL_LockAudioDevice(device); }
+    ~Lock() { SDL_UnlockAudioDevice(device); }
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+
+private:
+    SDL_AudioDeviceID device;
+};
+
 std::unique_ptr<MixerDevice> MixerDevice::Open() {
-    if (const auto failure = OpenMixer()) {
-        Log::Info(fmt::format("Playing without sound: {}", *failure));
+    auto mixer = std::make_unique<Mixer>();
+    auto [device, failure] = OpenDevice(*mixer);
+    if (device == 0) {
+        Log::Info(fmt::format("Playing without sound: {}", failure));
         return nullptr;
     }
-    return std::unique_ptr<MixerDevice>(new MixerDevice);
+    return std::unique_ptr<MixerDevice>(new MixerDevice(device, std::move(mixer)));
 }
 
-MixerDevice::MixerDevice() {
-    Mix_AllocateChannels(ChannelCount);
-    MasterVolumeChanged();
+MixerDevice::MixerDevice(std::uint32_t device, std::unique_ptr<Mixer> mixer) : device(device), mixer(std::move(mixer)) {
+    // The device starts paused, so its thread is not yet mixing.
+    this->mixer->SetMasterVolume(MasterVolume());
+    this->mixer->SetPaused(Engine::Instance().Paused());
     Engine::Instance().Add(*this);
+    SDL_PauseAudioDevice(device, /*pause_on=*/0);
 }
 
 MixerDevice::~MixerDevice() {
-    stream.reset();
-    converted.clear();
-    Mix_CloseAudio();
+    SDL_CloseAudioDevice(device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -81,70 +144,89 @@ AudioDevice::Voice MixerDevice::Play(const std::shared_ptr<AudioClip>& clip, flo
         ++voicesStarted;
         return voice;
     }
-    Mix_Chunk* const samples = SamplesOf(clip);
-    if (!samples)
+    std::shared_ptr<const Mixer::Sound> sound = SoundOf(clip);
+    if (!sound)
         return Voice::None;
 
     ++voicesStarted;
-    const int channel = FreeChannel();
-    channels[static_cast<std::size_t>(channel)] = {voice, clip, loop};
-    Mix_Volume(channel, ToMixer(volume));
-    Mix_PlayChannel(channel, samples, loop ? Forever : 0);
-    if (Engine::Instance().Paused())
-        Mix_Pause(channel);
+    const Lock lock(*this);
+    mixer->Play(voice, std::move(sound), volume, loop);
     return voice;
 }
 
 void MixerDevice::Stop(Voice voice) {
-    if (Streams(voice))
-        stream.reset();
-    else if (const auto channel = ChannelOf(voice))
-        Mix_HaltChannel(*channel);
+    if (Streams(voice)) {
+        EndStream();
+    } else {
+        const Lock lock(*this);
+        mixer->Stop(voice);
+    }
 }
 
 void MixerDevice::SetVolume(Voice voice, float volume) {
-    if (Streams(voice))
+    if (Streams(voice)) {
         SetStreamVolume(volume);
-    else if (const auto channel = ChannelOf(voice))
-        Mix_Volume(*channel, ToMixer(volume));
+    } else {
+        const Lock lock(*this);
+        mixer->SetVolume(voice, volume);
+    }
+}
+
+std::shared_ptr<const Mixer::Sound> MixerDevice::Converted(const std::shared_ptr<AudioClip>& clip) const {
+    const auto found = converted.find(clip);
+    return found != converted.end() ? found->second : nullptr;
+}
+
+std::optional<MixerDevice::StreamPlace> MixerDevice::Stream() const {
+    if (!stream)
+        return std::nullopt;
+    if (const std::optional<Silence>& silent = stream->Silent) {
+        const double elapsed = silent->Seconds + (silent->Since ? Time::RealTimeSinceStartup() - *silent->Since : 0);
+        const std::optional<double> place = PlaceAfter(*silent->Decoder, silent->Position + elapsed);
+        return place ? std::optional(StreamPlace{*place, /*Decoded=*/false}) : std::nullopt;
+    }
+    const Lock lock(*this);
+    const MusicStream* const playing = mixer->Stream();
+    return playing && !playing->Ended() ? std::optional(StreamPlace{playing->Place()}) : std::nullopt;
 }
 
 void MixerDevice::MasterVolumeChanged() {
-    Mix_MasterVolume(ToMixer(MasterVolume()));
+    {
+        const Lock lock(*this);
+        mixer->SetMasterVolume(MasterVolume());
+    }
     if (stream)
         SetStreamVolume(stream->Volume);
 }
 
 void MixerDevice::OnPause(bool paused) {
-    Silence* const silent = stream && stream->Silent ? &*stream->Silent : nullptr;
-    if (paused) {
-        Mix_Pause(AllChannels);
-        Mix_PauseMusic();
-        if (silent && silent->Since)
-            silent->Seconds += Time::RealTimeSinceStartup() - *std::exchange(silent->Since, std::nullopt);
-    } else {
-        Mix_Resume(AllChannels);
-        if (silent)
-            silent->Since = Time::RealTimeSinceStartup();
-        else
-            Mix_ResumeMusic();
+    {
+        const Lock lock(*this);
+        mixer->SetPaused(paused);
     }
+    if (!stream || !stream->Silent)
+        return;
+    Silence& silent = *stream->Silent;
+    if (paused && silent.Since)
+        silent.Seconds += Time::RealTimeSinceStartup() - *std::exchange(silent.Since, std::nullopt);
+    else if (!paused && !silent.Since)
+        silent.Since = Time::RealTimeSinceStartup();
 }
 
 bool MixerDevice::StartStream(const std::shared_ptr<AudioClip>& clip, Voice voice, float volume, bool loop) {
-    if (clip->Kind() != AudioClip::Encoding::Vorbis || (stream && Mix_PlayingMusic()))
+    if (clip->Kind() != AudioClip::Encoding::Vorbis || StreamTaken())
         return false;
-    stream.reset();
-    const std::shared_ptr<const Base::Bytes> file = clip->File();
-    if (!file)
+    std::unique_ptr<MusicStream> decoder;
+    if (const std::shared_ptr<const Base::Bytes> file = clip->File())
+        decoder = MusicStream::Open(file, loop);
+    if (!decoder)
         return false;
-    Music decoder(Mix_LoadMUS_RW(SDL_RWFromConstMem(file->data(), Base::Narrow<int>(file->size())), /*freesrc=*/1),
-                  &Mix_FreeMusic);
-    if (!decoder || Mix_PlayMusic(decoder.get(), loop ? Forever : /*once=*/1) != 0)
-        return false;
-    stream = MusicStream{voice, file, std::move(decoder), volume, loop};
-    if (Engine::Instance().Paused())
-        Mix_PauseMusic();
+    EndStream();
+    stream = MusicVoice{voice, volume};
+    {
+        const Lock lock(*this);
+        mixer->SetStream(std::move(decoder), volume);
+    }
     SetStreamVolume(volume);
     return true;
 }
@@ -153,72 +235,92 @@ bool MixerDevice::Streams(Voice voice) const {
     return stream && stream->Voice == voice && voice != Voice::None;
 }
 
+bool MixerDevice::StreamTaken() {
+    if (!stream)
+        return false;
+    if (stream->Silent)
+        return true;
+    bool ended = false;
+    {
+        const Lock lock(*this);
+        ended = !mixer->Stream() || mixer->Stream()->Ended();
+    }
+    if (ended)
+        EndStream();
+    return !ended;
+}
+
+void MixerDevice::EndStream() {
+    std::unique_ptr<MusicStream> decoder;
+    {
+        const Lock lock(*this);
+        decoder = mixer->SetStream(nullptr, 0);
+    }
+    // Freed here rather than under the lock.
+    decoder.reset();
+    stream.reset();
+}
+
 void MixerDevice::SetStreamVolume(float volume) {
     stream->Volume = volume;
-    // The master volume reaches only the channels, so the stream takes it in here.
-    const int mixed = ToMixer(volume * MasterVolume());
-    Mix_VolumeMusic(mixed);
-    if (mixed == 0)
+    {
+        const Lock lock(*this);
+        mixer->SetStreamVolume(volume);
+    }
+    if (volume * MasterVolume() <= Inaudible)
         FallSilent();
     else
         EndSilence();
 }
 
 void MixerDevice::FallSilent() {
-    if (stream->Silent || !Mix_PlayingMusic())
+    if (stream->Silent)
         return;
-    // A decoder that cannot tell its place could not take it up again, so it plays on unheard.
-    const double position = Mix_GetMusicPosition(stream->Decoder.get());
-    if (position < 0)
-        return;
+    std::unique_ptr<MusicStream> decoder;
+    {
+        const Lock lock(*this);
+        if (!mixer->Stream() || mixer->Stream()->Ended())
+            return;
+        decoder = mixer->SetStream(nullptr, stream->Volume);
+    }
+    const double position = decoder->Place();
     const bool paused = Engine::Instance().Paused();
-    stream->Silent = Silence{position, 0, paused ? std::nullopt : std::optional(Time::RealTimeSinceStartup())};
-    Mix_PauseMusic();
+    stream->Silent =
+        Silence{position, 0, paused ? std::nullopt : std::optional(Time::RealTimeSinceStartup()), std::move(decoder)};
 }
 
 void MixerDevice::EndSilence() {
     if (!stream->Silent)
         return;
-    const Silence silent = *std::exchange(stream->Silent, std::nullopt);
+    Silence silent = std::move(*stream->Silent);
+    stream->Silent.reset();
     const double elapsed = silent.Seconds + (silent.Since ? Time::RealTimeSinceStartup() - *silent.Since : 0);
-    const std::optional<double> position = PlaceAfter(stream->Decoder.get(), silent.Position + elapsed, stream->Loop);
-    if (!position) {
-        Mix_HaltMusic();
+    const std::optional<double> position = PlaceAfter(*silent.Decoder, silent.Position + elapsed);
+    // Music that would have ended by now has, which frees the stream for the next.
+    if (!position || !silent.Decoder->Seek(*position)) {
+        stream.reset();
         return;
     }
-    Mix_SetMusicPosition(*position);
-    if (!Engine::Instance().Paused())
-        Mix_ResumeMusic();
+    const Lock lock(*this);
+    mixer->SetStream(std::move(silent.Decoder), stream->Volume);
 }
 
-Mix_Chunk* MixerDevice::SamplesOf(const std::shared_ptr<AudioClip>& clip) {
+std::shared_ptr<const Mixer::Sound> MixerDevice::SoundOf(const std::shared_ptr<AudioClip>& clip) {
     if (const auto found = converted.find(clip); found != converted.end())
-        return found->second.get();
+        return found->second;
 
     std::erase_if(converted, [](const auto& entry) { return entry.first.expired(); });
-    Samples samples(nullptr, &Mix_FreeChunk);
-    if (const std::shared_ptr<const Base::Bytes> file = clip->File())
-        samples.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(file->data(), Base::Narrow<int>(file->size())), /*freesrc=*/1));
-    else
-        SDL_SetError("its file has gone");
-    if (!samples)
-        Log::Warning(fmt::format("Cannot play {}: {}", clip->Name, SDL_GetError()));
-    return converted.emplace(clip, std::move(samples)).first->second.get();
-}
-
-int MixerDevice::FreeChannel() const {
-    for (int channel = 0; channel < ChannelCount; ++channel)
-        if (!Mix_Playing(channel))
-            return channel;
-    const auto worth = [](const Channel& channel) { return std::pair(channel.Loop, channel.Voice); };
-    return static_cast<int>(std::ranges::min_element(channels, {}, worth) - channels.begin());
-}
-
-std::optional<int> MixerDevice::ChannelOf(Voice voice) const {
-    const auto found = std::ranges::find(channels, voice, &Channel::Voice);
-    if (voice == Voice::None || found == channels.end())
-        return std::nullopt;
-    return static_cast<int>(found - channels.begin());
+    std::shared_ptr<const Mixer::Sound> sound;
+    try {
+        const std::shared_ptr<const Base::Bytes> file = clip->File();
+        if (!file)
+            throw Base::IOError("its file has gone");
+        sound = std::make_shared<const Mixer::Sound>(clip->Kind() == AudioClip::Encoding::Wave ? WaveSound(*file)
+                                                                                               : VorbisSound(*file));
+    } catch (const Base::Error& error) {
+        Log::Warning(fmt::format("Cannot play {}: {}", clip->Name, error.what()));
+    }
+    return converted.emplace(clip, std::move(sound)).first->second;
 }
 
 }  // namespace Motor

@@ -1,24 +1,19 @@
 #pragma once
 
-#include "base/Bytes.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/desktop/Mixer.h"
 
-#include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 
-struct Mix_Chunk;
-struct _Mix_Music;
-
 namespace Motor {
 
-/// The machine's sound, through SDL_mixer. When every channel is busy the oldest one-shot gives way. One Vorbis clip at
-/// a time is decoded as it plays, on the mixer's music stream, but not while its volume is nothing; any other is
-/// decoded whole, as a WAV clip is.
+/// The machine's sound, through SDL's audio device, which our own mixer feeds from its thread. One Vorbis clip at a
+/// time is decoded as it plays, but not while its volume is nothing; any other clip is converted whole, as a WAV clip
+/// is, when it is first played.
 class MixerDevice final : public AudioDevice {
 public:
-    static constexpr int ChannelCount = 32;
-
     /// Null if the machine has no sound device.
     static std::unique_ptr<MixerDevice> Open();
     ~MixerDevice() override;
@@ -27,34 +22,36 @@ public:
     void Stop(Voice voice) override;
     void SetVolume(Voice voice, float volume) override;
 
-private:
-    using Samples = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
-    using Music = std::unique_ptr<_Mix_Music, void (*)(_Mix_Music*)>;
+    /// The sound a clip was converted to when first played: null before then, and for one that cannot be played.
+    std::shared_ptr<const Mixer::Sound> Converted(const std::shared_ptr<AudioClip>& clip) const;
 
-    struct Channel {
-        AudioDevice::Voice Voice = AudioDevice::Voice::None;
-        std::shared_ptr<AudioClip> Clip;
-        bool Loop = false;
+    struct StreamPlace {
+        double Seconds = 0;
+        bool Decoded = true;  ///< False while it cannot be heard and the clock keeps its place.
     };
+    /// Where the music stream is; nothing once it has ended, or if none was started.
+    std::optional<StreamPlace> Stream() const;
 
+private:
     /// While the stream cannot be heard it is not decoded, and its place is kept by the clock.
     struct Silence {
         double Position = 0;          ///< In the music, in seconds, when it fell silent.
         double Seconds = 0;           ///< How long it has been silent, but for the time it would have been paused.
         std::optional<double> Since;  ///< The real time at which `Seconds` goes on counting, unless paused.
+        std::unique_ptr<MusicStream> Decoder;  ///< Out of the mixer's hands meanwhile.
     };
 
     /// What the music stream plays.
-    struct MusicStream {
+    struct MusicVoice {
         AudioDevice::Voice Voice = AudioDevice::Voice::None;
-        std::shared_ptr<const Base::Bytes> File;  ///< The decoder reads it as it goes.
-        Music Decoder;
         float Volume = 1;
-        bool Loop = false;
         std::optional<Silence> Silent;
     };
 
-    MixerDevice();
+    /// Holds the mixer back from the device's thread while it lives.
+    class Lock;
+
+    MixerDevice(std::uint32_t device, std::unique_ptr<Mixer> mixer);
 
     void MasterVolumeChanged() override;
     void OnPause(bool paused) override;
@@ -62,19 +59,21 @@ private:
     /// False when the stream is taken or the clip is not one it plays.
     bool StartStream(const std::shared_ptr<AudioClip>& clip, Voice voice, float volume, bool loop);
     bool Streams(Voice voice) const;
+    /// True while a stream is playing or silent; one that has ended is let go.
+    bool StreamTaken();
+    void EndStream();
     void SetStreamVolume(float volume);
     void FallSilent();
     void EndSilence();
 
     /// Null for a clip that cannot be played.
-    Mix_Chunk* SamplesOf(const std::shared_ptr<AudioClip>& clip);
-    int FreeChannel() const;
-    std::optional<int> ChannelOf(Voice voice) const;
+    std::shared_ptr<const Mixer::Sound> SoundOf(const std::shared_ptr<AudioClip>& clip);
 
-    std::array<Channel, ChannelCount> channels;
-    std::optional<MusicStream> stream;
-    /// In the device's format: the only copy of a WAV clip's sound once it has been played.
-    std::map<std::weak_ptr<AudioClip>, Samples, std::owner_less<>> converted;
+    std::uint32_t device;          ///< SDL's number for it.
+    std::unique_ptr<Mixer> mixer;  ///< Shared with the device's thread, under `Lock`.
+    std::optional<MusicVoice> stream;
+    /// The only copy of a played clip's sound.
+    std::map<std::weak_ptr<AudioClip>, std::shared_ptr<const Mixer::Sound>, std::owner_less<>> converted;
     std::uint64_t voicesStarted = 0;
 };
 

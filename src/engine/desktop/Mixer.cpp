@@ -33,7 +33,9 @@ std::unique_ptr<MusicStream> Mixer::SetStream(std::unique_ptr<MusicStream> value
 }
 
 void Mixer::Mix(std::span<std::int16_t> stereo) {
-    if (paused) {
+    // Most of the time nothing plays, as while the player thinks; that costs nothing.
+    const bool streaming = stream && !stream->Ended();
+    if (paused || (!streaming && std::ranges::none_of(slots, &Slot::Playing))) {
         std::ranges::fill(stereo, std::int16_t{0});
         return;
     }
@@ -44,7 +46,7 @@ void Mixer::Mix(std::span<std::int16_t> stereo) {
         for (Slot& slot : slots)
             if (slot.Playing)
                 AddVoice(slot, summed);
-        if (stream && !stream->Ended())
+        if (streaming)
             stream->AddTo(summed, streamVolume * masterVolume);
         std::ranges::transform(summed, part.begin(),
                                [](float sample) { return Base::RoundSaturating<std::int16_t>(sample); });

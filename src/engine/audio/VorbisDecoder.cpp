@@ -10,6 +10,7 @@
 #include <limits>
 
 namespace Motor {
+
 /// The decoder's view of the file.
 struct VorbisDecoder::Reading {
     Base::ByteView File;
@@ -36,19 +37,22 @@ struct VorbisDecoder::Reading {
 
 VorbisDecoder::VorbisDecoder(Base::ByteView file)
     : reading(std::make_unique<Reading>(file)), stream(std::make_unique<OggVorbis_File>()) {
+    // When opening fails the decoder has already cleared up after itself.
     if (ov_open_callbacks(reading.get(), stream.get(), nullptr, 0,
-                          {&Reading::Read, &Reading::Seek, nullptr, &Reading::Tell}) != 0) {
-        stream.reset();
+                          {&Reading::Read, &Reading::Seek, nullptr, &Reading::Tell}) != 0)
         throw Base::FormatError("Not an Ogg Vorbis file, or one cut short");
-    }
     const vorbis_info* const info = ov_info(stream.get(), -1);
-    channels = info->channels;
-    rate = static_cast<int>(info->rate);
+    if (const auto fits = Base::TryTruncate<int>(static_cast<double>(info->rate)); fits && *fits > 0) {
+        channels = info->channels;
+        rate = *fits;
+        return;
+    }
+    ov_clear(stream.get());
+    throw Base::FormatError("The Ogg Vorbis file has no sample rate");
 }
 
 VorbisDecoder::~VorbisDecoder() {
-    if (stream)
-        ov_clear(stream.get());
+    ov_clear(stream.get());
 }
 
 double VorbisDecoder::Length() const {

@@ -192,7 +192,7 @@ std::optional<Raster> Painter::RasterOf(const Texture& texture, Vector2 extent) 
     if (&texture == view.Target || !Drawable(size))
         return std::nullopt;
     if (purpose == Purpose::Warm) {
-        display.Pictures().Warm(texture.Source(), size);
+        warmed = display.Pictures().Warm(texture.Source(), size) && warmed;
         return std::nullopt;
     }
     if (purpose == Purpose::LetGo) {

@@ -35,6 +35,9 @@ public:
 
     Painter(Display& display, const View& view, Purpose purpose = Purpose::Draw);
 
+    /// For `Warm`: whether every picture asked for so far has its raster made.
+    bool Warmed() const { return warmed; }
+
     /// Sets the space that the following calls are in.
     void Place(const Matrix4& localToWorld);
     bool Sees(const Bounds& bounds) const;
@@ -63,6 +66,7 @@ private:
     View view;
     Purpose purpose;
     float detail;  ///< The quality setting's factor on the size of rasters.
+    bool warmed = true;
 
     Vector2 origin;
     Vector2 xAxis;

@@ -22,21 +22,28 @@ std::optional<Painter> WarmingPainter(Painter::Purpose purpose = Painter::Purpos
 
 }  // namespace
 
-void Warm(const Sprite& sprite, float scale) {
-    if (auto painter = WarmingPainter()) {
-        const Rect area = Rect::FromCorners({}, sprite.Bounds().Size * scale);
-        painter->DrawPicture(*sprite.Texture(), sprite.TextureCoordinates(), area, Color::White);
-    }
-}
-
-void Warm(const SceneObject& root, float scale) {
+bool Warm(const Sprite& sprite, float scale) {
     auto painter = WarmingPainter();
     if (!painter)
-        return;
+        return true;
+    const Rect area = Rect::FromCorners({}, sprite.Bounds().Size * scale);
+    painter->DrawPicture(*sprite.Texture(), sprite.TextureCoordinates(), area, Color::White);
+    return painter->Warmed();
+}
+
+bool Warm(const SceneObject& root, float scale, Pose pose) {
+    auto painter = WarmingPainter();
+    if (!painter)
+        return true;
+    // Any angle well off the pixel grid will do.
+    constexpr float TurnedAngle = 0.2f;
+    const float angle = pose == Pose::Turned ? TurnedAngle : 0;
     for (const Ref<Renderer>& renderer : root.GetComponentsInChildren<Renderer>(Inactive::Include)) {
-        painter->Place(glm::scale(renderer->GetTransform().LocalToWorld(), Vector3(scale)));
+        const Matrix4 placed = glm::scale(renderer->GetTransform().LocalToWorld(), Vector3(scale));
+        painter->Place(glm::rotate(placed, angle, Vector3(0, 0, 1)));
         renderer->Draw(*painter);
     }
+    return painter->Warmed();
 }
 
 void LetGo(const SceneObject& root) {

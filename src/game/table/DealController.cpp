@@ -6,6 +6,7 @@
 #include "game/players/Player.h"
 #include "game/records/Settings.h"
 #include "game/rules/HeartsGame.h"
+#include "game/table/GameActionRunner.h"
 #include "game/table/GameController.h"
 #include "game/table/cards/CardController.h"
 #include "game/table/cards/Theme.h"
@@ -48,10 +49,15 @@ void DealController::Start() {
 
 void DealController::CardsDealt() {
     // The player's cards are turned up as they reach the hand; the others only as they are passed or played.
-    CardController->GetComponent<Theme>()->WarmFaces(GameController->Human->Hand);
+    CardController->GetComponent<Theme>()->WarmFaces(GameController->Human->Hand, Hands[0]->GetTransform());
+    Ui::ActionRunner& timeline = GameController->GameRunner();
     if (Settings::Animation())
         FlyCardsToSeats();
-    GameController->GameRunner().AddAction({this, &DealController::PutCardsInHands});
+    else
+        // Without the flight the cards land at once, and drawing their thirteen faces then would hold that frame up
+        // for several. The deal waits for them instead, about as long, while the frames go on.
+        GameController->GetComponent<GameActionRunner>()->AddHold(Ui::WaitUntil({this, &DealController::FacesDrawn}));
+    timeline.AddAction({this, &DealController::PutCardsInHands});
     if (Settings::Animation())
         SlideHandsIn();
 }
@@ -65,6 +71,10 @@ void DealController::FlyCardsToSeats() {
         CardController->GetCardView(card, DealFrom, true)->SetLocation(DealTo[seat]);
     }
     CardLocation::EndAnimationGroup(Ui::Join::AfterLast);
+}
+
+bool DealController::FacesDrawn() const {
+    return CardController->GetComponent<Theme>()->WarmFaces(GameController->Human->Hand, Hands[0]->GetTransform());
 }
 
 void DealController::PutCardsInHands() {

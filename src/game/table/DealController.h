@@ -27,6 +27,8 @@ private:
 
     void CardsDealt();
     void FlyCardsToSeats();
+    /// Whether the faces of the player's cards are drawn, so that they can be shown without holding a frame up.
+    bool FacesDrawn() const;
     void PutCardsInHands();
     void SlideHandsIn();
 };

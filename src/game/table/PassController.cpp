@@ -132,7 +132,7 @@ void PassController::Pass() {
 void PassController::PlayersPassed() {
     PassButton->Object().SetActive(false);
     // Among them the cards passed to the player, which are turned up as the holders arrive.
-    CardController->GetComponent<Theme>()->WarmFaces(GameController->Human->Hand);
+    CardController->GetComponent<Theme>()->WarmFaces(GameController->Human->Hand, PlayerHands[0]->GetTransform());
     Motor::Audio::PlayOneShot(DonePassing);
 
     const Motor::Vector3 toReceiver =
@@ -169,7 +169,7 @@ void PassController::ExchangeCards() {
 
 void PassController::ResumeGame() {
     const HeartsGame& game = *GameController->Game;
-    CardController->GetComponent<Theme>()->WarmFaces(GameController->Human->Hand);
+    CardController->GetComponent<Theme>()->WarmFaces(GameController->Human->Hand, PlayerHands[0]->GetTransform());
     for (int seat = 0; seat < SeatCount; ++seat)
         for (const Card card : game.Players[seat]->Hand)
             CardController->GetCardView(card, PlayerHands[seat], true);

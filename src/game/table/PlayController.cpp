@@ -95,7 +95,8 @@ void PlayController::PlayerPlays(const Notification& notification) {
 
     if (!player.IsHuman()) {
         // It is turned up on its way to the trick, by when its face has been drawn.
-        CardController->GetComponent<Theme>()->WarmFaces({card});
+        CardController->GetComponent<Theme>()->WarmFaces({card},
+                                                         PlayLocations.at(game.IndexOfPlayer(player))->GetTransform());
         timeline.AddAction(Ui::PlaySound(CardFlip));
     }
     CardLocation::BeginAnimationGroup();
@@ -166,7 +167,7 @@ void PlayController::ResumeGame() {
     if (game.CurrentPhase != HeartsGame::Phase::Play)
         return;
     PlayBegin();
-    CardController->GetComponent<Theme>()->WarmFaces(game.CurrentTrick);
+    CardController->GetComponent<Theme>()->WarmFaces(game.CurrentTrick, PlayLocations[0]->GetTransform());
     for (int turn = 0; turn < game.CurrentTrick.Count(); ++turn)
         CardController->GetCardView(game.CurrentTrick[turn], PlayLocations[SeatAfter(game.TrickLeaderIndex, turn)],
                                     true);

@@ -294,6 +294,21 @@ TEST_F(Drawing, AWarmedPictureIsNotRasterisedAgainToBeShownAndOnlyOnceToBeTurned
     EXPECT_EQ(pictures.RastersMade(), 2);
 }
 
+TEST_F(Drawing, WarmingSaysOnceThePictureIsMadeAndOneWarmedTurnedIsShownTurnedFromThatRaster) {
+    SpriteRenderer& picture = Show("corner");
+    picture.Object().SetActive(false);
+    PictureCache& pictures = window.Display().Pictures();
+    Warm(picture.Object(), 1, Pose::Turned);
+    pictures.FinishAll();
+    EXPECT_TRUE(Warm(picture.Object(), 1, Pose::Turned));
+    EXPECT_EQ(pictures.RastersMade(), 1);
+
+    picture.GetTransform().SetEulerAngles({0, 0, 30});
+    picture.Object().SetActive(true);
+    world.StepFrames(4);
+    EXPECT_EQ(pictures.RastersMade(), 1) << "the finer raster that a turned picture takes was the one made ahead";
+}
+
 TEST_F(Drawing, TextIsDrawnInItsColorTimesTheMaterialsAndReportsNewGlyphs) {
     int rebuilds = 0;
     Font::TextureRebuilt() += [&](Font&) { ++rebuilds; };

@@ -24,6 +24,7 @@
 #include "game/table/PassCardHolder.h"
 #include "game/table/PassController.h"
 #include "game/table/ScorecardController.h"
+#include "game/table/cards/CardController.h"
 #include "game/table/cards/CardView.h"
 #include "game/table/cards/Theme.h"
 #include "game/table/input/AnimationSkipper.h"
@@ -358,6 +359,40 @@ TEST_F(AtANewTable, OnlyTheFacesAboutToBeTurnedUpAreDrawnAheadAndThoseOfATakenTr
     ASSERT_EQ(taken.Count(), SeatCount);
     EXPECT_EQ(held(taken), 0);
     EXPECT_EQ(held(table.Game->CurrentTrick), table.Game->CurrentTrick.Count());
+}
+
+TEST_F(AtANewTable, WithAnimationsOffThePlayersCardsLandOnceTheirFacesAreDrawnAtTheSizeTheyAreShown) {
+    Settings::SetAnimation(false);
+    Offscreen window({640, 360});
+    GameController& table = OpenTable();
+    const Motor::PictureCache& pictures = window.Display().Pictures();
+    const Theme& theme = *table.Object().GetComponentInChildren<Theme>();
+    CardController& cards = *table.Object().GetComponentInChildren<CardController>();
+    const HumanPlayerHandLocation& hand = *table.Object().GetComponentInChildren<HumanPlayerHandLocation>();
+    const auto rastersOfFace = [&](Card card) {
+        const auto& face = theme.CardFaceTemplates.at(static_cast<std::size_t>(card.Index()))->Prototype();
+        return pictures.RastersHeld(face.GetComponentInChildren<Motor::SpriteRenderer>()->Sprite->Texture()->Source());
+    };
+    const auto landed = [&] {
+        return std::ranges::any_of(table.Human->Hand, [&](Card card) {
+            const auto view = cards.GetCardView(card);
+            return view && view->Location().Get() == &hand;
+        });
+    };
+
+    for (int frame = 0; frame < 100 && table.Human->Hand.Count() == 0; ++frame)
+        world.Step();
+    ASSERT_EQ(table.Human->Hand.Count(), 13);
+    for (int frame = 0; frame < 10 && !landed(); ++frame) {
+        window.Display().Pictures().FinishAll();
+        world.Step();
+    }
+    ASSERT_TRUE(landed());
+    EXPECT_TRUE(theme.WarmFaces(table.Human->Hand, hand.GetTransform()));
+    // A face that landed before it was drawn, or that was drawn at another size, would be made again where it lies,
+    // in a frame that waits for it.
+    for (const Card card : table.Human->Hand)
+        EXPECT_EQ(rastersOfFace(card), 1u) << card.ToString();
 }
 
 /// Where each renderer of an object and those below it stands in the drawing order.

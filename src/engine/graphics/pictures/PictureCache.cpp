@@ -238,14 +238,16 @@ Raster PictureCache::TargetOf(const std::shared_ptr<const Picture>& picture, glm
     return {entry.Slots.front().Texture, entry.Slots.front().Size};
 }
 
-void PictureCache::Warm(const std::shared_ptr<const Picture>& picture, glm::vec2 size) {
+bool PictureCache::Warm(const std::shared_ptr<const Picture>& picture, glm::vec2 size) {
     const auto* svg = std::get_if<Svg>(&picture->Content);
     if (!svg)
-        return;
+        return true;
     Slot& slot = SlotOf(EntryOf(picture), WholePixels(Reduce(*svg, size)));
     slot.Foreseen = true;
     slot.Unwanted = false;
     StartWaiting();
+    // One that has arrived is taken in at the start of the next frame, before anything is shown.
+    return slot.Ready() || slot.Arrived();
 }
 
 void PictureCache::FinishAll() {
@@ -279,10 +281,11 @@ bool PictureCache::IsOpaque(const std::shared_ptr<const Picture>& picture) const
     return found != entries.end() && !found->second.Source.expired() && found->second.Opaque;
 }
 
-bool PictureCache::Holds(const std::shared_ptr<const Picture>& picture) const {
+std::size_t PictureCache::RastersHeld(const std::shared_ptr<const Picture>& picture) const {
     const auto found = entries.find(picture.get());
-    return found != entries.end() && !found->second.Source.expired() &&
-           std::ranges::any_of(found->second.Slots, &Slot::Started);
+    if (found == entries.end() || found->second.Source.expired())
+        return 0;
+    return static_cast<std::size_t>(std::ranges::count_if(found->second.Slots, &Slot::Started));
 }
 
 std::size_t PictureCache::BytesHeld() const {

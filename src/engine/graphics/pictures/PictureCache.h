@@ -52,8 +52,10 @@ public:
     /// The texture that a camera draws into. It has the size `guess` until it has been shown.
     Raster TargetOf(const std::shared_ptr<const Picture>& picture, glm::vec2 guess);
 
-    /// Rasterises in the background, a few pictures at a time, what will soon be shown at this size.
-    void Warm(const std::shared_ptr<const Picture>& picture, glm::vec2 size);
+    /// Rasterises in the background, a few pictures at a time, what will soon be shown at this size. True once that
+    /// raster is made, so that showing the picture at this size keeps no frame waiting; a picture that is not a vector
+    /// one never does.
+    bool Warm(const std::shared_ptr<const Picture>& picture, glm::vec2 size);
     /// Waits for all rasters that have been asked for.
     void FinishAll();
     /// For a picture that will not be shown again for a while: lets go of its rasters that the last frame did not show,
@@ -64,7 +66,9 @@ public:
     bool IsOpaque(const std::shared_ptr<const Picture>& picture) const;
 
     /// Whether it keeps a raster of the picture, made or being made.
-    bool Holds(const std::shared_ptr<const Picture>& picture) const;
+    bool Holds(const std::shared_ptr<const Picture>& picture) const { return RastersHeld(picture) > 0; }
+    /// How many sizes of the picture it keeps, made or being made.
+    std::size_t RastersHeld(const std::shared_ptr<const Picture>& picture) const;
     std::size_t RastersMade() const { return rastersMade; }
     std::size_t BytesHeld() const;
 

@@ -33,11 +33,13 @@ void Theme::Warm() const {
     }
 }
 
-void Theme::WarmFaces(const CardList& cards) const {
-    for (const float scale : WarmScales) {
-        for (const Card card : cards)
-            Motor::Warm(FaceOf(card).Prototype(), scale);
-    }
+bool Theme::WarmFaces(const CardList& cards, const Motor::Transform& destination) const {
+    // Where the cards come to rest sets their size, and both the hand's fan and the trick turn them.
+    const float scale = destination.WorldScale().y;
+    bool warmed = true;
+    for (const Card card : cards)
+        warmed = Motor::Warm(FaceOf(card).Prototype(), scale, Motor::Pose::Turned) && warmed;
+    return warmed;
 }
 
 void Theme::LetGoOfFaces(const CardList& cards) const {

@@ -27,10 +27,10 @@ public:
     /// Has the back and the shadow rasterised in the background. A theme does so when it starts; to be earlier still,
     /// call it on the one in the table's prototype.
     void Warm() const;
-    /// The same for the faces of cards that are about to be turned up: one that appears without a raster holds its
-    /// frame up until it has one. A face is warmed only once it is known to be coming, so that the deck's faces are not
-    /// all held at once.
-    void WarmFaces(const CardList& cards) const;
+    /// The same for the faces of cards that are about to be turned up where they come to rest, at `destination`: one
+    /// that appears without a raster holds its frame up until it has one. A face is warmed only once it is known to be
+    /// coming, so that the deck's faces are not all held at once. True once all of them are drawn.
+    bool WarmFaces(const CardList& cards, const Motor::Transform& destination) const;
     /// Lets go of the rasters of the faces of cards that are gone from the table until the next deal.
     void LetGoOfFaces(const CardList& cards) const;
 

@@ -42,6 +42,29 @@ TEST_F(MusicStreamTest, ItsPlaceFollowsWhatWasHeardAndALoopGoesRound) {
     EXPECT_FALSE(stream->Ended());
 }
 
+TEST_F(MusicStreamTest, ALoopGoesOnFromItsEndToJustWhatItStartedWith) {
+    const auto heard = [](MusicStream& stream, double seconds) {
+        std::vector<float> stereo(static_cast<std::size_t>(seconds * MusicStream::Rate) * 2);
+        stream.AddTo(stereo, 1);
+        return stereo;
+    };
+    const auto first = MusicStream::Open(file, /*loop=*/true);
+    const auto again = MusicStream::Open(file, /*loop=*/true);
+    ASSERT_TRUE(first && again);
+    const std::vector<float> start = heard(*first, 0.25);
+    ASSERT_TRUE(again->Seek(47.75));
+    heard(*again, 0.25);
+    const std::vector<float> afterEnd = heard(*again, 0.25);
+    ASSERT_EQ(afterEnd.size(), start.size());
+    std::size_t differing = 0;
+    float most = 0;
+    for (std::size_t i = 0; i < start.size(); ++i) {
+        differing += afterEnd[i] != start[i] ? 1 : 0;
+        most = std::max(most, std::abs(afterEnd[i] - start[i]));
+    }
+    EXPECT_EQ(differing, 0u) << "most " << most;
+}
+
 TEST_F(MusicStreamTest, MusicThatPlaysOnceEndsWithItsFile) {
     const auto stream = MusicStream::Open(file, /*loop=*/false);
     ASSERT_NE(stream, nullptr);

@@ -38,7 +38,19 @@ WriteObserver& Observer() {
 
 Bytes ReadFile(const fs::path& path) {
     FileStream file(path, FileMode::Read);
-    return BinaryReader(file, Endian::Little).ReadBytes(INT64_MAX);  // Pipes and /proc files report no length.
+    // A file is read into one buffer of the length it gives, not into one grown as it comes, which would clear and
+    // copy the bytes more than once. Pipes and /proc files give none, and a file may have grown meanwhile: whatever
+    // lies beyond is read as it comes.
+    const auto length = static_cast<std::size_t>(file.Length());
+    Bytes bytes(length);
+    bytes.resize(file.Read(bytes));
+    std::uint8_t next = 0;
+    if (bytes.size() < length || file.Read(std::span(&next, 1)) == 0)
+        return bytes;
+    bytes.push_back(next);
+    const Bytes rest = BinaryReader(file, Endian::Little).ReadBytes(INT64_MAX);
+    bytes.insert(bytes.end(), rest.begin(), rest.end());
+    return bytes;
 }
 
 std::string ReadTextFile(const fs::path& path) {

@@ -114,6 +114,19 @@ TEST_F(Files, WritingMakesDirectoriesAndKeepsAPrivateFilePrivate) {
     EXPECT_THROW(WriteFileAtomically(directory / "a", after), IOError);
 }
 
+TEST_F(Files, AFileIsReadWholeWhetherItGivesItsLengthOrNot) {
+    Bytes large(300'000);
+    for (std::size_t index = 0; index < large.size(); ++index)
+        large[index] = static_cast<std::uint8_t>(index * 7 + index / 251);
+    WriteFileAtomically(path, large);
+    EXPECT_EQ(ReadFile(path), large);
+    WriteFileAtomically(path, Bytes());
+    EXPECT_TRUE(ReadFile(path).empty());
+    // It gives no length, and holds more than nothing.
+    ASSERT_EQ(fs::file_size("/proc/self/status"), 0u);
+    EXPECT_THAT(ReadTextFile("/proc/self/status"), testing::HasSubstr("\nPid:"));
+}
+
 TEST_F(Files, AMissingFileDiffersFromAnUnreadableOne) {
     EXPECT_FALSE(ReadFileIfExists(path));
     EXPECT_FALSE(DeleteFile(path));

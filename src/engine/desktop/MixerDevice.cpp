@@ -73,14 +73,14 @@ Mixer::Sound Convert(SDL_AudioFormat format, int channels, int rate, Base::ByteV
 }
 
 Mixer::Sound WaveSound(Base::ByteView file) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec layout;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(file.data(), Base::Narrow<int>(file.size())), /*freesrc=*/1, &spec, &buffer,
-                        &length))
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(file.data(), Base::Narrow<int>(file.size())), /*freesrc=*/1, &layout,
+                        &buffer, &length))
         throw Base::FormatError(SDL_GetError());
     const std::unique_ptr<Uint8, void (*)(Uint8*)> samples(buffer, &SDL_FreeWAV);
-    return Convert(spec.format, spec.channels, spec.freq, {buffer, length});
+    return Convert(layout.format, layout.channels, layout.freq, {buffer, length});
 }
 
 Mixer::Sound VorbisSound(Base::ByteView file) {

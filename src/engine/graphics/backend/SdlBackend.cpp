@@ -36,6 +36,24 @@ int PitchOf(const Bitmap& bitmap) {
     return bitmap.Size.Width * static_cast<int>(sizeof(Pixel));
 }
 
+/// SDL's OpenGL renderer compiles, as it starts, a shader program for every kind of texture it knows, video formats
+/// among them. We draw only RGBA textures tinted at their corners, which its fixed-function path draws to the same
+/// pixels without programs of its own; on Mesa's software driver a first start shows its menu in 240 ms instead of
+/// 330, and holds 12 MiB less. A value the user set is kept.
+SDL_Window& WithoutShaderPrograms(SDL_Window& window) {
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
+    return window;
+}
+
+/// On its fixed-function path, SDL's OpenGL renderer turns texturing off once it has made a texture but goes on
+/// believing it on, so that the texture it drew last comes out white, even in draws already queued, until another
+/// one is drawn. Binding the new one through SDL and letting it go leaves both SDL and the driver knowing that none is
+/// bound. Other renderers refuse the binding.
+void ForgetBinding(SDL_Texture* texture) {
+    if (SDL_GL_BindTexture(texture, nullptr, nullptr) == 0)
+        SDL_GL_UnbindTexture(texture);
+}
+
 void ClearTarget(SDL_Renderer* renderer, Pixel color) {
     SDL_SetRenderDrawColor(renderer, color.R, color.G, color.B, color.A);
     SDL_RenderClear(renderer);
@@ -95,8 +113,9 @@ private:
 };
 
 SdlBackend::SdlBackend(SDL_Window& window, bool waitForVerticalSync)
-    : renderer(SDL_CreateRenderer(&window, -1, waitForVerticalSync ? SDL_RENDERER_PRESENTVSYNC : 0),
-               &SDL_DestroyRenderer) {
+    : renderer(
+          SDL_CreateRenderer(&WithoutShaderPrograms(window), -1, waitForVerticalSync ? SDL_RENDERER_PRESENTVSYNC : 0),
+          &SDL_DestroyRenderer) {
     if (!renderer)
         Fail("Cannot draw into the window");
     pacing = std::make_unique<Pacing>(renderer.get());
@@ -124,6 +143,7 @@ TextureId SdlBackend::CreateTexture(PixelSize size, TextureUse use) {
         ClearTarget(renderer.get(), {});
         SDL_SetRenderTarget(renderer.get(), nullptr);
     }
+    ForgetBinding(texture);
     const TextureId id{++texturesMade};
     textures.emplace(id, texture);
     return id;

@@ -210,8 +210,7 @@ TEST_F(GameTest, SoundPlaysAndEachSoundSwitchSilencesIt) {
     EXPECT_GT(recording.Loudness(resumed, 1000ms), Audible) << "The slide back to the table";
 
     desktop.ClickUntil(PauseButton, [&] { return Paused(); });
-    desktop.Click(PauseSoundSwitch);
-    const std::uintmax_t silenced = recording.Now();
+    const std::uintmax_t silenced = after(PauseSoundSwitch);
     desktop.Click(PauseResumeButton);
     EXPECT_LT(recording.Loudness(silenced, 1000ms), Silent);
     ExpectQuietLog();

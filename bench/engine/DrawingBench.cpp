@@ -66,6 +66,13 @@ private:
 };
 
 class BareTable {
+    /// As SDL makes it unless told otherwise, shader programs and all: the engine's own renderer sets SDL's hints for
+    /// itself, and the hints last for the process.
+    static SDL_Renderer* DefaultRenderer(SDL_Window& window) {
+        SDL_ResetHint(SDL_HINT_RENDER_OPENGL_SHADERS);
+        return SDL_CreateRenderer(&window, -1, 0);
+    }
+
 public:
     BareTable() {
         for (const auto& sprite : LoadDeck()) {
@@ -94,7 +101,7 @@ public:
 
 private:
     Testing::Offscreen::Window window = Testing::Offscreen::OpenWindow(WindowSize);
-    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer{SDL_CreateRenderer(window.get(), -1, 0),
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer{DefaultRenderer(*window),
                                                                            &SDL_DestroyRenderer};
     std::vector<SDL_Texture*> textures;
     Vector2 size;

@@ -1,7 +1,10 @@
 #include "engine/graphics/backend/SdlBackend.h"
 #include "support/engine/Offscreen.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <string_view>
 
 namespace Motor {
 namespace {
@@ -18,6 +21,9 @@ void AddQuad(DrawList& list, TextureId texture, float left, float right) {
 TEST(Backend, ATextureMadeBetweenTwoFramesLeavesTheOthersDrawnAsBefore) {
     const Testing::Offscreen::Window window = Testing::Offscreen::OpenWindow({8, 4});
     SdlBackend backend(*window);
+    SDL_RendererInfo renderer{};
+    ASSERT_EQ(SDL_GetRendererInfo(SDL_GetRenderer(window.get()), &renderer), 0);
+    ASSERT_TRUE(std::string_view(renderer.name).starts_with("opengl")) << "Only OpenGL has kept the fault";
     const TextureId green = backend.CreateTexture({2, 2}, RenderBackend::TextureUse::Picture);
     backend.WriteTexture(green, 0, 0, Bitmap({2, 2}, Green));
 
@@ -26,9 +32,10 @@ TEST(Backend, ATextureMadeBetweenTwoFramesLeavesTheOthersDrawnAsBefore) {
     AddQuad(list, green, 0, 4);
     backend.Draw(list);
     backend.Present();
-    // Both kinds, as the picture cache makes them while frames are drawn.
+    // Both kinds, as the picture cache makes them while frames are drawn, and a texture written, as a glyph page is.
     backend.CreateTexture({2, 2}, RenderBackend::TextureUse::Picture);
     backend.CreateTexture({2, 2}, RenderBackend::TextureUse::Target);
+    backend.WriteTexture(green, 0, 0, Bitmap({2, 2}, Green));
     AddQuad(list, green, 4, 8);
     backend.Draw(list);
 

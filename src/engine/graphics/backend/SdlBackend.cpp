@@ -38,17 +38,17 @@ int PitchOf(const Bitmap& bitmap) {
 
 /// SDL's OpenGL renderer compiles, as it starts, a shader program for every kind of texture it knows, video formats
 /// among them. We draw only RGBA textures tinted at their corners, which its fixed-function path draws to the same
-/// pixels without programs of its own; on Mesa's software driver a first start shows its menu in 240 ms instead of
-/// 330, and holds 12 MiB less. A value the user set is kept.
+/// pixels without programs of its own; on Mesa's software driver a first start shows its menu a quarter sooner, and
+/// holds 12 MiB less. A value set in the environment is kept.
 SDL_Window& WithoutShaderPrograms(SDL_Window& window) {
     SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     return window;
 }
 
 /// On its fixed-function path, SDL's OpenGL renderer turns texturing off once it has made a texture but goes on
-/// believing it on, so that the texture it drew last comes out white, even in draws already queued, until another
-/// one is drawn. Binding the new one through SDL and letting it go leaves both SDL and the driver knowing that none is
-/// bound. Other renderers refuse the binding.
+/// believing it on, so that the texture it drew last comes out white, even in draws already queued, until something is
+/// drawn without a texture. Binding the new one through SDL and letting it go leaves both agreeing that texturing is
+/// off, so that SDL turns it on afresh for the next draw. Renderers without OpenGL refuse the binding.
 void ForgetBinding(SDL_Texture* texture) {
     if (SDL_GL_BindTexture(texture, nullptr, nullptr) == 0)
         SDL_GL_UnbindTexture(texture);

@@ -36,13 +36,13 @@ int PitchOf(const Bitmap& bitmap) {
     return bitmap.Size.Width * static_cast<int>(sizeof(Pixel));
 }
 
-/// SDL's OpenGL renderer compiles, as it starts, a shader program for every kind of texture it knows, video formats
-/// among them. We draw only RGBA textures tinted at their corners, which its fixed-function path draws to the same
-/// pixels without programs of its own; on Mesa's software driver a first start shows its menu a quarter sooner, and
-/// holds 12 MiB less. A value set in the environment is kept.
-SDL_Window& WithoutShaderPrograms(SDL_Window& window) {
+/// On the fixed-function path of SDL's OpenGL renderer. As it starts, the renderer would otherwise compile a shader
+/// program for every kind of texture it knows, video formats among them; we draw only RGBA textures tinted at their
+/// corners, which that path draws to the same pixels without programs of its own. On Mesa's software driver a first
+/// start shows its menu a quarter sooner, and holds 12 MiB less. A value set in the environment is kept.
+SDL_Renderer* MakeRenderer(SDL_Window& window, bool waitForVerticalSync) {
     SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
-    return window;
+    return SDL_CreateRenderer(&window, -1, waitForVerticalSync ? SDL_RENDERER_PRESENTVSYNC : 0);
 }
 
 /// On its fixed-function path, SDL's OpenGL renderer turns texturing off once it has made a texture but goes on
@@ -113,9 +113,7 @@ private:
 };
 
 SdlBackend::SdlBackend(SDL_Window& window, bool waitForVerticalSync)
-    : renderer(
-          SDL_CreateRenderer(&WithoutShaderPrograms(window), -1, waitForVerticalSync ? SDL_RENDERER_PRESENTVSYNC : 0),
-          &SDL_DestroyRenderer) {
+    : renderer(MakeRenderer(window, waitForVerticalSync), &SDL_DestroyRenderer) {
     if (!renderer)
         Fail("Cannot draw into the window");
     pacing = std::make_unique<Pacing>(renderer.get());

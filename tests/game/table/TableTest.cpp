@@ -45,10 +45,12 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <set>
+#include <thread>
 
 namespace Testing {
 namespace {
@@ -193,11 +195,20 @@ TEST_P(WhileTheDiskIsSlow, TheTableMakesNoMoveUntilItsPlaceIsOnTheDiskAndKeepsIt
     }
     SlowDisk& disk = Base::Services::Emplace<Base::WriteObserver, SlowDisk>();
     const GameController& table = OpenTable();
-    // The frames of a world wait for the disk, so these are run by hand.
-    for (int frame = 0; frame < 300 && !disk.HeldAFrame; ++frame) {
+    // The frames of a world wait for the disk, so these are run by hand. The writer is a thread of its own, which a
+    // loaded machine may keep from the disk for a while: the frames go on until it is held there, and then for five
+    // seconds more of the table's time.
+    const auto frame = [&] {
         world.Clock().Advance(Base::TimeSpan::FromMilliseconds(17));
         Motor::Engine::Instance().Step(0.017f);
+    };
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (disk.Held == 0 && !disk.HeldAFrame && std::chrono::steady_clock::now() < giveUp) {
+        frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    for (int more = 0; more < 300 && !disk.HeldAFrame; ++more)
+        frame();
     EXPECT_FALSE(disk.HeldAFrame) << "A frame waited for the disk";
     // The resumed turn is the one saved; the next is saved before it is taken.
     EXPECT_EQ(disk.Held, 1);

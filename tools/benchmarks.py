@@ -194,22 +194,32 @@ def saving(results):
 
 
 def tournament(results):
-    shapes = {"50 of 50,000": "held:50000/used:50", "all of 50,000": "held:50000/used:50000"}
-    # Pinning has no floor: a plain array has nothing to pin.
-    operations = (("Use", "UseAHeldObject", shapes, True), ("Get (fresh)", "GetAFreshObject", shapes, True),
-                  ("Pin and release", "PinAndRelease", shapes, False),
-                  ("Insert and evict", "InsertAndEvict", {"all of 50,000": shapes["all of 50,000"]}, True))
+    # "The same" is held where only the number held differs: 50 in use, among 50 and among 50,000. With all 50,000 in
+    # use, the objects and the cache's table outgrow the processor's caches, and the floor's cost rises with them: that
+    # shape is shown beside its floor, for the memory's share, with no target of its own.
+    held, all_used = "held:50000/used:50", "held:50000/used:50000"
+    # Pinning has no floor: a plain array has nothing to pin. An eviction always reaches the oldest object, so it has
+    # no shape with 50 in use among 50,000.
+    operations = (("Use", "UseAHeldObject", True, True), ("Get (fresh)", "GetAFreshObject", True, True),
+                  ("Pin and release", "PinAndRelease", True, False), ("Insert and evict", "InsertAndEvict", False, True))
     median = "{}/{}/repeats:9_median"
-    for what, name, sizes, floored in operations:
+
+    def floor_row(name, args):
+        small = results.time(median.format(name + "Floor", "held:50/used:50"))
+        large = results.time(median.format(name + "Floor", args))
+        return Row("  its floor, a plain array", duration(large), f"50 held {duration(small)}", times(large / small))
+
+    for what, name, among_many, floored in operations:
         small = results.time(median.format(name, "held:50/used:50"))
-        for shape, args in sizes.items():
-            large = results.time(median.format(name, args))
-            yield against(f"{what}, {shape} held", large, small, "50 held", SAME, f"≤ {SAME}x (the same)")
+        if among_many:
+            yield against(f"{what}, 50 of 50,000 held", results.time(median.format(name, held)), small, "50 held",
+                          SAME, f"≤ {SAME}x (the same)")
             if floored:
-                small_floor = results.time(median.format(name + "Floor", "held:50/used:50"))
-                large_floor = results.time(median.format(name + "Floor", args))
-                yield Row("  its floor, a plain array", duration(large_floor), f"50 held {duration(small_floor)}",
-                          times(large_floor / small_floor))
+                yield floor_row(name, held)
+        large = results.time(median.format(name, all_used))
+        yield Row(f"{what}, all of 50,000 in use", duration(large), f"50 held {duration(small)}", times(large / small))
+        if floored:
+            yield floor_row(name, all_used)
 
 
 def console(results):
@@ -273,6 +283,9 @@ GOOGLE_BENCHMARKS = {
     "console-bench": console,
 }
 PROGRAMS = [*GOOGLE_BENCHMARKS, "e2e-bench", "selfplay"]
+# The rows of a program that are compared with each other are measured in turns, in a random order, so that a change
+# in the machine's load falls on all of them alike.
+INTERLEAVED = {"tournament-bench"}
 
 
 def run(command, log, environment=None):
@@ -297,7 +310,8 @@ def measure(build, results_dir, only):
         out = results_dir / f"{program}.json"
         try:
             out.unlink(missing_ok=True)
-            run([bench / program, f"--benchmark_out={out}", "--benchmark_out_format=json"],
+            interleaving = ["--benchmark_enable_random_interleaving=true"] if program in INTERLEAVED else []
+            run([bench / program, f"--benchmark_out={out}", "--benchmark_out_format=json", *interleaving],
                 results_dir / f"{program}.txt", environment)
             yield program, list(rows_of(figures, Results(json.loads(out.read_text())["benchmarks"])))
         except Missing as missing:

@@ -1,14 +1,14 @@
 // The tournament caches at 50 and at 50,000 objects.
 //
 // Each operation runs at three shapes, given as (held, used): 50 objects held and all of them used; 50,000 held and
-// 50 of them used, spread over all; 50,000 held and all of them used, in a scattered order. The first two differ only
-// in the size of the cache. Beside each operation runs its floor: the same objects, reached in the same order, or
-// made and let go in the same order, through a plain array and no cache. The floor is what the memory alone costs:
-// an object untouched for 50,000 operations has left the processor's caches, whatever points at it, and whoever
-// evicts it reads it to let it go. What a row adds to its floor is the cache's own work; with all 50,000 in use it
-// also holds the memory of the cache's own table, a few megabytes that outgrow the closer caches as well, and the
-// wait of a look-up whose reads of entry and object each need the one before, where the floor's reads overlap from
-// one use to the next. Each row is repeated, and its median is the figure.
+// 50 of them used, spread over all; 50,000 held and all of them used. The first two differ only in the size of the
+// cache, which is what an operation's cost must not follow. Beside each operation runs its floor: the same objects,
+// reached in the same order, or made and let go in the same order, through a plain array and no cache. With all
+// 50,000 in use the floor shows what the memory alone costs: an object untouched for thousands of operations has left
+// the processor's caches, whatever points at it, and whoever evicts it reads it to let it go. What a row adds to its
+// floor there is the cache's own work and the memory of its own table, a few megabytes that outgrow the closer caches
+// as well, with a look-up whose reads of entry and object each need the one before, where the floor's reads overlap
+// from one use to the next. Each row is repeated, and its median is the figure.
 
 #include "Allocations.h"
 #include "support/engine/World.h"
@@ -16,7 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <numeric>
+#include <algorithm>
+#include <cstdint>
 #include <random>
 
 namespace Zarel::Ondrel::Rallyhub {
@@ -53,21 +54,26 @@ std::vector<std::shared_ptr<Tournament>> Bare(RallyhubSession& session, std::int
     return objects;
 }
 
-/// `used` of the ids, spread over all that are held and in a scattered order, so that the benchmark does not walk the
-/// table's memory in sequence.
-std::vector<std::int64_t> Scattered(std::int64_t count, std::int64_t used) {
-    std::vector<std::int64_t> ids(static_cast<std::size_t>(used));
-    for (std::size_t index = 0; index < ids.size(); ++index)
-        ids[index] = static_cast<std::int64_t>(index) * (count / used);
-    std::shuffle(ids.begin(), ids.end(), std::mt19937_64(7));
-    return ids;
+constexpr std::size_t DrawCount = 1 << 16;
+
+/// The uses, each of one of `used` ids (at most 65,536) spread over all that are held, drawn at random. So the id that
+/// a use finds lies anywhere in the recency list, as in the cache's real use: taken in a fixed round, each would be the
+/// least recently used when its turn came, the one place that a use takes out of the list without writing to its
+/// neighbours. The draws are made beforehand and read in sequence, in every row alike.
+std::vector<std::uint16_t> Draws(std::int64_t used) {
+    std::vector<std::uint16_t> draws(DrawCount);
+    std::mt19937_64 random(7);
+    std::uniform_int_distribution<std::uint16_t> draw(0, static_cast<std::uint16_t>(used - 1));
+    std::ranges::generate(draws, [&] { return draw(random); });
+    return draws;
 }
 
 /// The objects, the cache or its floor, and the order in which the benchmark uses them.
 template <class Objects>
 struct Fixture {
     explicit Fixture(const benchmark::State& state)
-        : objects(Make(session, state.range(0))), ids(Scattered(state.range(0), state.range(1))) {}
+        : objects(Make(session, state.range(0))), spacing(state.range(0) / state.range(1)),
+          draws(Draws(state.range(1))) {}
 
     static Objects Make(RallyhubSession& session, std::int64_t count) {
         if constexpr (std::is_same_v<Objects, Held>)
@@ -76,12 +82,13 @@ struct Fixture {
             return Bare(session, count);
     }
 
-    std::int64_t Next() { return ids[next++ % ids.size()]; }
+    std::int64_t Next() { return draws[next++ & (DrawCount - 1)] * spacing; }
 
     Testing::World world;
     RallyhubSession session{"bench"};
     Objects objects;
-    std::vector<std::int64_t> ids;
+    std::int64_t spacing;
+    std::vector<std::uint16_t> draws;
     std::size_t next = 0;
 };
 

@@ -197,7 +197,7 @@ def tournament(results):
     # "The same" is held where only the number held differs: 50 in use, among 50 and among 50,000. With all 50,000 in
     # use, the objects and the cache's table outgrow the processor's caches, and the floor's cost rises with them: that
     # shape is shown beside its floor, for the memory's share, with no target of its own.
-    held, all_used = "held:50000/used:50", "held:50000/used:50000"
+    fifty_used, all_used = "held:50000/used:50", "held:50000/used:50000"
     # Pinning has no floor: a plain array has nothing to pin. An eviction always reaches the oldest object, so it has
     # no shape with 50 in use among 50,000.
     operations = (("Use", "UseAHeldObject", True, True), ("Get (fresh)", "GetAFreshObject", True, True),
@@ -212,10 +212,10 @@ def tournament(results):
     for what, name, among_many, floored in operations:
         small = results.time(median.format(name, "held:50/used:50"))
         if among_many:
-            yield against(f"{what}, 50 of 50,000 held", results.time(median.format(name, held)), small, "50 held",
+            yield against(f"{what}, 50 of 50,000 held", results.time(median.format(name, fifty_used)), small, "50 held",
                           SAME, f"≤ {SAME}x (the same)")
             if floored:
-                yield floor_row(name, held)
+                yield floor_row(name, fifty_used)
         large = results.time(median.format(name, all_used))
         yield Row(f"{what}, all of 50,000 in use", duration(large), f"50 held {duration(small)}", times(large / small))
         if floored:

@@ -345,5 +345,15 @@ TEST_F(Pictures, JpegFilesAreReadAndOnesWithoutAFrameAreRefused) {
         EXPECT_THROW(DecodeBitmap(std::span(file).first(length)), Base::FormatError) << length;
 }
 
+TEST_F(Pictures, AJpegIsDecodedAsAJpegWhateverElseItHolds) {
+    // A frame header of 257 by 257 pixels, and after it a drawing of 3 by 5, which a decoder that chose by what it
+    // found in the file would draw instead, at whatever size the drawing asks.
+    const std::string text = "\xFF\xD8\xFF\xC0\x01\x01\x08\x01\x01\x01\x01\x03"
+                             R"(<svg xmlns="http://www.w3.org/2000/svg" width="3" height="5">)"
+                             R"(<rect width="3" height="5" fill="#00f"/></svg>)";
+    const Base::Bytes file(text.begin(), text.end());
+    EXPECT_THAT([&] { DecodeBitmap(file); }, testing::ThrowsMessage<Base::FormatError>(testing::HasSubstr("damaged")));
+}
+
 }  // namespace
 }  // namespace Motor

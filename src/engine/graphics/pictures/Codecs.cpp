@@ -13,9 +13,13 @@ namespace Motor {
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Source = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+using Decoder = SDL_Surface* (*)(SDL_RWops*);
+
+enum class Codec { Png, Jpeg };
 
 struct Header {
-    const char* Format;
+    Codec Format;
     std::size_t Width;
     std::size_t Height;
 };
@@ -37,7 +41,7 @@ Header ReadJpegHeader(Base::ByteView file) {
     for (std::size_t offset = 2; BigEndian(file, offset, 1) == 0xFF;) {
         const std::size_t marker = BigEndian(file, offset + 1, 1);
         if (StartsJpegFrame(marker))
-            return {"JPG", BigEndian(file, offset + 7, 2), BigEndian(file, offset + 5, 2)};
+            return {Codec::Jpeg, BigEndian(file, offset + 7, 2), BigEndian(file, offset + 5, 2)};
         // A marker without a length would lead the decoder to another frame header than the one checked here.
         if (marker < 0xC0 || (marker >= 0xD0 && marker <= 0xDA))
             break;
@@ -52,7 +56,7 @@ Header ReadPngHeader(Base::ByteView file) {
     std::size_t offset = 8;
     while (BigEndian(file, offset + 4, 4) != LastChunk)
         offset += 12 + BigEndian(file, offset, 4);
-    return {"PNG", BigEndian(file, 16, 4), BigEndian(file, 20, 4)};
+    return {Codec::Png, BigEndian(file, 16, 4), BigEndian(file, 20, 4)};
 }
 
 Header ReadHeader(Base::ByteView file) {
@@ -64,11 +68,14 @@ Header ReadHeader(Base::ByteView file) {
     throw Base::FormatError("The picture is neither PNG nor JPEG");
 }
 
-/// The game's own art is SVG, and PNG and JPEG come only in bundles, so most runs never load the decoders.
-decltype(&IMG_LoadTyped_RW) ImageLoader() {
-    static const auto load =
-        SharedLibrary("libSDL2_image-2.0.so.0", "image library").Find<decltype(&IMG_LoadTyped_RW)>("IMG_LoadTyped_RW");
-    return load;
+/// The decoder of the format whose header was read, and of no other. The image library's own choice goes by what it
+/// finds in the file, and would draw a JPEG that holds "<svg" as a drawing, at whatever size the drawing asks. The
+/// game's own art is SVG, and PNG and JPEG come only in bundles, so most runs never load the decoders.
+Decoder DecoderOf(Codec codec) {
+    static const SharedLibrary library("libSDL2_image-2.0.so.0", "image library");
+    static const Decoder png = library.Find<Decoder>("IMG_LoadPNG_RW");
+    static const Decoder jpeg = library.Find<Decoder>("IMG_LoadJPG_RW");
+    return codec == Codec::Png ? png : jpeg;
 }
 
 Bitmap Premultiply(const SDL_Surface& surface) {
@@ -88,9 +95,9 @@ Bitmap DecodeBitmap(Base::ByteView file) {
     if (header.Width > MaxPictureSide || header.Height > MaxPictureSide)
         throw Base::FormatError(fmt::format("A picture of {} by {} pixels is too large", header.Width, header.Height));
 
-    const auto load = ImageLoader();
-    SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-    const Surface decoded(load(source, SDL_TRUE, header.Format), &SDL_FreeSurface);
+    const Decoder decode = DecoderOf(header.Format);
+    const Source source(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), &SDL_RWclose);
+    const Surface decoded(source ? decode(source.get()) : nullptr, &SDL_FreeSurface);
     const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
                        &SDL_FreeSurface);
     if (!rgba)

@@ -129,14 +129,18 @@ void PropertyListLoader::FillDictionary(Base::Dictionary& dictionary, std::size_
     std::vector<Base::Dictionary::value_type> entries;
     entries.reserve(count);
     for (std::size_t pair = 0; pair < count; ++pair) {
-        Cursor key = document->AtObject(document->ReadReference(keys));
+        const std::uint32_t keyID = document->ReadReference(keys);
+        Cursor key = document->AtObject(keyID);
         const std::uint32_t id = document->ReadReference(values);
         const Marker marker = key.ReadMarker();
-        if (marker.Kind != ObjectKind::AsciiString && marker.Kind != ObjectKind::Utf16String)
-            continue;
         Base::Variant value = loading == PropertyList::Loading::Deferred
                                   ? DeferredLoadObject::Placeholder(document, id, depth)
                                   : LoadObject(id, depth);
+        // A pair whose key is not text is dropped, but only once both are read: a damaged one still spoils the file.
+        if (marker.Kind != ObjectKind::AsciiString && marker.Kind != ObjectKind::Utf16String) {
+            LoadObject(keyID, depth);
+            continue;
+        }
         entries.emplace_back(LoadString(marker, key), std::move(value));
     }
     dictionary = Base::Dictionary::FromEntries(std::move(entries));

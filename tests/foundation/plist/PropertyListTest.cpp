@@ -170,6 +170,18 @@ TEST(PropertyList, DropsOddKeysKeepsTheLastDuplicateAndSharesRepeatedContainers)
     EXPECT_EQ(twice[0].AsDictionary(), twice[1].AsDictionary());
 }
 
+TEST(PropertyList, ReadsAPairWhoseKeyIsNotTextBeforeDroppingIt) {
+    // An integer key with a damaged value: the value is read at once unless reading is deferred.
+    const Objects damagedValue{"d1 01 02", "10 05", "5f 10 ff"};
+    EXPECT_THROW(Read(damagedValue), Base::FormatError);
+    const Variant deferred = Read(damagedValue, PropertyList::Loading::Deferred);
+    EXPECT_TRUE(DeferredLoadDictionary::In(deferred)->Keys().empty());
+    // A list for a key, which refers past the last object.
+    const Objects damagedKey{"d1 01 02", "a1 07", "10 01"};
+    for (const auto loading : {PropertyList::Loading::Eager, PropertyList::Loading::Deferred})
+        EXPECT_THROW(Read(damagedKey, loading), Base::FormatError);
+}
+
 TEST(PropertyList, ATreeThatContainsItselfIsReadAndFreedButNeverWalked) {
     const Variant list = Read({"a1 00"});
     EXPECT_EQ(list.AsList()->front().AsList(), list.AsList());

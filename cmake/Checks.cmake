@@ -6,10 +6,25 @@
 #   bench/<layer>/           the program bench/<layer>-bench
 #   fuzz/<layer>/<Name>.cpp  the program fuzz/<Name>-fuzz, with its kept cases in fuzz/<layer>/<Name>/
 
-# ./play does not install what the checks need.
+# ./play does not install what the checks need, and a machine may have only some of it: then the game is built alone.
 find_package(GTest QUIET)
 find_package(benchmark QUIET)
-if(NOT GTest_FOUND OR NOT benchmark_FOUND)
+set(checks_lack)
+if(NOT GTest_FOUND)
+    list(APPEND checks_lack GoogleTest)
+endif()
+if(NOT benchmark_FOUND)
+    list(APPEND checks_lack "Google Benchmark")
+endif()
+foreach(package IN ITEMS cpp-httplib libplist-2.0 muparser x11 xext xdamage xfixes)
+    pkg_check_modules(${package} QUIET IMPORTED_TARGET GLOBAL ${package})
+    if(NOT ${package}_FOUND)
+        list(APPEND checks_lack ${package})
+    endif()
+endforeach()
+if(checks_lack)
+    list(JOIN checks_lack ", " checks_lack)
+    message(NOTICE "The checks are left out, for want of ${checks_lack}; ./check installs what they need.")
     return()
 endif()
 

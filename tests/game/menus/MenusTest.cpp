@@ -683,4 +683,25 @@ TEST_F(MainMenu, TheCreditsRollOnceAndStartWhereTheyWereEachTime) {
     EXPECT_EQ(content.LocalPosition().y, start) << "The roll is not repeated";
 }
 
+TEST_F(MainMenu, TheCreditsGoOnFromWhereTheirRollEndedWhenFirstDragged) {
+    Do("Info");
+    Motor::SceneObject& scroller = *Menu().Parent()->Find("Info/Credits/Scroller");
+    const auto& scroll = *scroller.GetComponent<Zarel::Ui::ScrollController>();
+    const Motor::Transform& content = scroller.Find("Content")->GetTransform();
+    const float start = content.LocalPosition().y;
+    const int pages = scroll.PageCountY();
+    Do("About/Credits");
+    world.StepFor(static_cast<float>(pages) * 0.5f + 2);
+    ASSERT_NEAR(content.LocalPosition().y, start + static_cast<float>(pages), 0.01f) << "The roll is over";
+
+    const Testing::Finger::Spot middle(scroller);
+    Testing::Finger(world).Drag(middle, middle + Motor::Vector2(0, -0.5f));
+    EXPECT_EQ(scroll.TargetPageY(), pages);
+    EXPECT_GT(content.LocalPosition().y, start + static_cast<float>(pages) - 1) << "They go on from where they stood";
+    EXPECT_THAT(scroller.GetComponents<Zarel::Ui::ActionRunner>(), testing::IsEmpty()) << "The roll ended for good";
+    world.StepFor(2);
+    EXPECT_NEAR(content.LocalPosition().y, start + static_cast<float>(pages - 1), 0.01f)
+        << "They settle on the last page";
+}
+
 }  // namespace

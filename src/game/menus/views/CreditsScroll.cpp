@@ -19,6 +19,7 @@ void CreditsScroll::Start() {
     constexpr float DelaySeconds = 0.75f;
     contentStartingY = ScrollerContent->LocalPosition().y;  // For a drag that comes before the roll.
     runner = Zarel::Ui::GetActionRunner(*this);
+    runner->DisposeOnFinish = false;  // Kept for the first drag, which asks how far the roll got, also once it is over.
     runner->AddWait(DelaySeconds);
     runner->AddAction({this, &CreditsScroll::Roll});
 }

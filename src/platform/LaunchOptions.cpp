@@ -79,7 +79,8 @@ std::string_view LaunchOptions::Usage() {
   --version          print the version and exit
   --help             print this text and exit
 
-Escape goes back or pauses the game.
+Escape goes back a screen: from the table to the main menu, and from the main menu
+to a question whether to quit.
 )";
 }
 

@@ -5,6 +5,7 @@
 #include "base/io/Files.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/DamagedFiles.h"
 #include "engine/core/Log.h"
 
 #include <fmt/core.h>
@@ -84,7 +85,7 @@ void LocalProfile::Load() {
     } catch (const std::exception& error) {
         unlocked.clear();
         scores.clear();
-        Base::SetAsideDamagedFile(file);
+        Motor::SetAsideDamagedFile(file);
         Motor::Log::Warning(
             fmt::format("The profile in {} is damaged and was set aside: {}", file.string(), error.what()));
     }

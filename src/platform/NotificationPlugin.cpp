@@ -5,6 +5,7 @@
 #include "base/io/Files.h"
 #include "base/time/DateTime.h"
 #include "engine/core/Application.h"
+#include "engine/core/DamagedFiles.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -27,7 +28,7 @@ public:
             pending = file["pending"];
         } else {
             Motor::Log::Warning("The schedule of notifications is damaged, and is set aside");
-            Base::SetAsideDamagedFile(path);
+            Motor::SetAsideDamagedFile(path);
         }
     }
 

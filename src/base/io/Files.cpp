@@ -27,6 +27,19 @@ bool IsTemporaryName(std::string_view name) {
            IsNewGuid(name.substr(1, name.size() - 1 - TemporaryExtension.size()));
 }
 
+constexpr int DamagedCopiesKept = 3;
+
+/// The name of the copy set aside `age` damages ago: 0 for the newest.
+fs::path DamagedCopy(const fs::path& path, int age) {
+    return path.string() + ".damaged" + (age == 0 ? "" : "." + std::to_string(age));
+}
+
+/// Whether anything has the name, a dangling link included. What cannot be looked at counts as taken.
+bool IsTaken(const fs::path& path) {
+    std::error_code ignored;
+    return fs::symlink_status(path, ignored).type() != fs::file_type::not_found;
+}
+
 WriteObserver& Observer() {
     // Found, not made: a writer may hold a lock that the making of another service takes too.
     static WriteObserver unobserved;
@@ -158,9 +171,29 @@ int RemoveAbandonedReplacements(const fs::path& directory) {
     return removed;
 }
 
-std::optional<fs::path> SetAsideDamagedFile(const fs::path& path) {
-    const fs::path aside = path.string() + ".damaged";
+std::optional<fs::path> SetAsideDamagedFile(const fs::path& path,
+                                            const std::function<void(const fs::path& oldest)>& deleting) {
+    if (!IsTaken(path))
+        return std::nullopt;
+    // The first free name, or the oldest copy's when all are taken. A copy moves only into a name that is free, since
+    // a rename would silently replace a file there: whatever fails on the way, no copy is lost.
+    int free = 0;
+    while (free < DamagedCopiesKept - 1 && IsTaken(DamagedCopy(path, free)))
+        ++free;
     std::error_code error;
+    if (const fs::path oldest = DamagedCopy(path, free); IsTaken(oldest)) {
+        deleting(oldest);
+        // A directory that stood where the file should be is set aside like a file.
+        fs::remove_all(oldest, error);
+        if (error)
+            return std::nullopt;
+    }
+    for (int age = free; age > 0; --age) {
+        fs::rename(DamagedCopy(path, age - 1), DamagedCopy(path, age), error);
+        if (error)
+            return std::nullopt;
+    }
+    const fs::path aside = DamagedCopy(path, 0);
     fs::rename(path, aside, error);
     return error ? std::nullopt : std::optional(aside);
 }

@@ -4,6 +4,7 @@
 #include "base/io/FileStream.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -80,9 +81,15 @@ public:
     virtual void BeforeStep(WriteStep, const std::filesystem::path& /*target*/) {}
 };
 
-/// Renames a file that cannot be understood to its name plus ".damaged", so that the next save does not destroy it.
-/// Returns the new path, or none if it could not be moved. Never raises.
-std::optional<std::filesystem::path> SetAsideDamagedFile(const std::filesystem::path& path);
+/// Renames a file that cannot be understood to its name plus ".damaged", so that the next save does not destroy it. The
+/// copies set aside before it move on to ".damaged.1" and ".damaged.2". So that a file damaged again and again cannot
+/// fill the disk, the oldest of those three is deleted to make room for a fourth, and `deleting` is told of it first.
+/// Returns the new path, or none if the file could not be moved. Never raises, unless `deleting` does.
+///
+/// Motor::SetAsideDamagedFile logs what is deleted.
+std::optional<std::filesystem::path>
+SetAsideDamagedFile(const std::filesystem::path& path,
+                    const std::function<void(const std::filesystem::path& oldest)>& deleting);
 
 /// Whether a name from outside stays inside the directory it is joined to: not empty, "." or "..", at most 255 bytes,
 /// and without slashes, backslashes or control characters.

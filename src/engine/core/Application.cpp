@@ -4,17 +4,7 @@
 #include "base/Services.h"
 #include "base/io/Files.h"
 
-#include <sys/utsname.h>
-
 namespace Motor {
-
-DeviceFacts DeviceFacts::OfThisMachine() {
-    utsname system{};
-    uname(&system);
-    return {.Name = system.nodename,
-            .Model = std::string("PC (") + system.machine + ")",
-            .OperatingSystem = std::string(system.sysname) + " " + system.release};
-}
 
 Application& Application::Instance() {
     return Base::Services::Get<Application>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/DeviceFacts.h"
+
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -22,15 +24,6 @@ struct LaunchIntent {
     std::optional<std::string> Url;
     std::optional<std::string> Action;
     std::map<std::string, std::string> Extras;
-};
-
-struct DeviceFacts {
-    std::string Name;
-    std::string Model;
-    std::string OperatingSystem;
-    std::string Language = "en";
-
-    static DeviceFacts OfThisMachine();
 };
 
 /// What the program is, where it keeps things and what it runs on. The host fills this in before the first frame;

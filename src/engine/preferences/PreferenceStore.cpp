@@ -5,6 +5,7 @@
 #include "base/Services.h"
 #include "base/io/Files.h"
 #include "engine/core/Application.h"
+#include "engine/core/DamagedFiles.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -47,7 +48,7 @@ PreferenceStore::Values Load(const std::filesystem::path& file) {
         if (const auto contents = Base::ReadFileIfExists(file))
             return Decode(Base::AsText(*contents));
     } catch (const Base::Error& error) {
-        Base::SetAsideDamagedFile(file);
+        Motor::SetAsideDamagedFile(file);
         Log::Warning(
             fmt::format("The preferences in {} are damaged and were set aside: {}", file.string(), error.what()));
     }

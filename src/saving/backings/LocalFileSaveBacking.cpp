@@ -2,6 +2,7 @@
 
 #include "base/Errors.h"
 #include "base/io/Files.h"
+#include "engine/core/DamagedFiles.h"
 #include "engine/core/Log.h"
 #include "foundation/system/SaveUtil.h"
 
@@ -34,7 +35,7 @@ std::optional<std::string> LocalFileSaveBacking::GetData() {
         DebugLog("Save file " + path.string() + " not found.");
     } catch (const Base::IOError& error) {
         Motor::Log::Exception(error);
-        Base::SetAsideDamagedFile(path);
+        Motor::SetAsideDamagedFile(path);
     }
     return std::nullopt;
 }

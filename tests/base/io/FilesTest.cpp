@@ -6,6 +6,7 @@
 #include "support/base/FailingWrites.h"
 #include "support/base/Paths.h"
 
+#include <array>
 #include <csignal>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -136,12 +137,66 @@ TEST_F(Files, AMissingFileDiffersFromAnUnreadableOne) {
     EXPECT_THROW(ReadFileIfExists(path), IOError);
 }
 
-TEST_F(Files, ADamagedFileIsKeptOutOfTheWay) {
-    EXPECT_FALSE(SetAsideDamagedFile(path));
-    WriteFileAtomically(path, before);
-    EXPECT_EQ(SetAsideDamagedFile(path), directory / "save.damaged");
-    EXPECT_EQ(ReadTextFile(directory / "save.damaged"), before);
-    EXPECT_FALSE(FileExists(path));
+// The newest copy is save.damaged, the older ones save.damaged.1 and save.damaged.2. A fourth takes the place of the
+// oldest, and only then is one deleted.
+TEST_F(Files, DamagedFilesAreKeptOutOfTheWayAndOnlyTheOldestOfAFullSetGoes) {
+    using Copies = std::array<std::optional<std::string>, 3>;
+    struct Case {
+        Copies Before;
+        Copies After;
+        std::optional<std::string> Deleted;
+    };
+    const auto none = std::nullopt;
+    const Case cases[] = {
+        {{}, {"new"}, none},
+        {{"a"}, {"new", "a"}, none},
+        {{"a", "b"}, {"new", "a", "b"}, none},
+        {{"a", "b", "c"}, {"new", "a", "b"}, "c"},
+        {{"a", none, "c"}, {"new", "a", "c"}, none},
+        {{none, "b", "c"}, {"new", "b", "c"}, none},
+    };
+    for (const auto& [copiesBefore, copiesAfter, expectedDeleted] : cases) {
+        const Testing::TemporaryDirectory place;
+        const fs::path file = place / "save";
+        const fs::path copies[] = {place / "save.damaged", place / "save.damaged.1", place / "save.damaged.2"};
+        for (std::size_t age = 0; age < copiesBefore.size(); ++age)
+            if (copiesBefore[age])
+                WriteFileAtomically(copies[age], *copiesBefore[age]);
+        WriteFileAtomically(file, "new");
+        const std::string trace = "before: " + copiesBefore[0].value_or("-") + " " + copiesBefore[1].value_or("-") +
+                                  " " + copiesBefore[2].value_or("-");
+
+        std::optional<std::string> deleted;
+        const auto deleting = [&](const fs::path& oldest) {
+            EXPECT_FALSE(deleted) << trace;
+            EXPECT_EQ(oldest, copies[2]) << trace;
+            deleted = ReadTextFile(oldest);  // told while it is still there
+        };
+        EXPECT_EQ(SetAsideDamagedFile(file, deleting), copies[0]) << trace;
+        EXPECT_EQ(deleted, expectedDeleted) << trace;
+        Copies found;
+        for (std::size_t age = 0; age < found.size(); ++age)
+            if (FileExists(copies[age]))
+                found[age] = ReadTextFile(copies[age]);
+        EXPECT_EQ(found, copiesAfter) << trace;
+        const auto kept = std::ranges::count_if(copiesAfter, [](const auto& copy) { return copy.has_value(); });
+        EXPECT_EQ(std::distance(fs::directory_iterator(place.Path()), {}), kept) << trace;
+    }
+}
+
+TEST_F(Files, SettingAsideWhatIsNotThereTouchesNoCopyAndAnOldDirectoryGoesWhole) {
+    const fs::path copies[] = {directory / "save.damaged", directory / "save.damaged.1", directory / "save.damaged.2"};
+    for (const fs::path& copy : copies)
+        WriteFileAtomically(copy / "inside", before);
+    const auto refuse = [](const fs::path& oldest) { ADD_FAILURE() << "deleting " << oldest; };
+    EXPECT_FALSE(SetAsideDamagedFile(path, refuse));
+    EXPECT_EQ(FileCount(), 3);
+
+    CreateDirectories(path);
+    WriteFileAtomically(path / "inside", after);
+    EXPECT_EQ(SetAsideDamagedFile(path, [](const fs::path&) {}), copies[0]);
+    EXPECT_EQ(ReadTextFile(copies[0] / "inside"), after);
+    EXPECT_EQ(FileCount(), 3);
 }
 
 // A kill in the middle of a write leaves its temporary beside the file. The next start clears them away, and only them:

@@ -69,14 +69,26 @@ TEST_F(PreferencesTest, AFailedWriteIsLoggedOnceAndTriedAgainByTheNextSave) {
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheDefaultsApply) {
-    for (const std::string_view damaged :
-         {"", "[]", R"({"version": 1, "values": {"a": 1)", R"({"version": 2, "values": {"a": 1}})",
-          R"({"version": 1, "values": {"a": 1, "b": []}})", R"({"version": 1, "values": {"a": 1, "b": 4294967296}})"}) {
+    const std::string_view damages[] = {"",
+                                        "[]",
+                                        R"({"version": 1, "values": {"a": 1)",
+                                        R"({"version": 2, "values": {"a": 1}})",
+                                        R"({"version": 1, "values": {"a": 1, "b": []}})",
+                                        R"({"version": 1, "values": {"a": 1, "b": 4294967296}})"};
+    for (const std::string_view damaged : damages) {
         world.Restart();
         Base::WriteFileAtomically(file, damaged);
         EXPECT_EQ(Preferences::GetInt("a", 7), 7) << damaged;
         EXPECT_EQ(Base::ReadTextFile(file.string() + ".damaged"), damaged);
     }
+    // The two before the newest are kept too, and each older one went with a line in the log.
+    EXPECT_EQ(Base::ReadTextFile(file.string() + ".damaged.1"), damages[4]);
+    EXPECT_EQ(Base::ReadTextFile(file.string() + ".damaged.2"), damages[3]);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged.3"));
+    const std::string deleting = "Deleting " + file.string() + ".damaged.2, the oldest copy of a damaged file";
+    EXPECT_EQ(std::ranges::count_if(world.Messages(LogLevel::Warning),
+                                    [&](const std::string& line) { return line.starts_with(deleting); }),
+              3);
 }
 
 }  // namespace

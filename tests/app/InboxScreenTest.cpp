@@ -115,7 +115,8 @@ TEST_F(InboxScreen, TheSwitchTurnsNotificationsOffAndOnAndTheContactButtonWrites
 
     inbox->Object().SendMessage("Contact");
     ASSERT_EQ(opener.Opened.size(), 1u);
-    EXPECT_THAT(opener.Opened[0], testing::StartsWith("mailto:support%40example.com?subject=Quib%20Hearts&body="));
+    EXPECT_THAT(opener.Opened[0], testing::StartsWith("mailto:Quib%20Hearts%20Support%20%3Csupport%40example.com%3E"
+                                                      "?subject=Quib%20Hearts&body="));
     EXPECT_THAT(opener.Opened[0], testing::HasSubstr("User%20ID%3A%200"));
 }
 

@@ -4,6 +4,7 @@
 #include "backend/transport/OndrelRequest.h"
 #include "base/Services.h"
 #include "base/io/Files.h"
+#include "base/text/Numbers.h"
 #include "content/PrefabLoader.h"
 #include "content/bundles/AssetBundleLoader.h"
 #include "engine/core/Log.h"
@@ -26,6 +27,14 @@ std::filesystem::path TokenPath() {
 
 Motor::BundleKey KeyFor(const RemoteContentToken& token, const Motor::ContentHash& hash) {
     return {.Url = token.URL, .Hash = hash, .Version = token.version};
+}
+
+/// The size that the download's answer declares, once its body is arriving: none without one, or with a length that
+/// is negative or beyond 32 bits.
+std::optional<std::int32_t> DeclaredSize(const Motor::BundleRequest& request) {
+    const std::optional<std::string> length = request.ResponseHeader("Content-Length");
+    const std::optional<std::int32_t> size = length ? Base::TryParse<std::int32_t>(*length) : std::nullopt;
+    return size && *size >= 0 ? size : std::nullopt;
 }
 
 }  // namespace
@@ -315,11 +324,14 @@ Base::Task RemoteBundleManager::DownloadBundle(RemoteContentIdentifier identifie
         const Motor::ContentHash hash = GetHashForIdentifier(identifier);
         const std::shared_ptr<Motor::BundleRequest> request = Motor::BundleRequest::Download(
             KeyFor(*token, hash), {.Crc = token->hasCRC ? token->crc : 0u, .AllowFile = token->IsLocal()});
-        const std::int32_t size = token->contentSize;
+        std::int32_t size = token->contentSize;
         float lastProgress = -1;
         double lastUpdate = Motor::Time::UnscaledNow();
         for (;;) {
             const float progress = request->Progress();
+            // The headers come before the body, so a report of progress above 0 always carries the declared size.
+            if (size <= 0)
+                size = DeclaredSize(*request).value_or(size);
             CallAllListeners(
                 key, [&](IGetContentDelegate& each) { each.Progress(progress, size); }, false);
             lastProgress = progress;

@@ -4,6 +4,7 @@
 #include "backend/PublishedInstance.h"
 #include "backend/client/AppInstanceManager.h"
 #include "base/text/Text.h"
+#include "base/text/Url.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "foundation/notifications/NotificationCenter.h"
@@ -16,9 +17,13 @@
 namespace Zarel::Ondrel {
 namespace {
 
+/// The server names the update's page, which can only be on the web: anything else, a file of this machine or another
+/// app's link, goes to the store page, as when it names none.
 void OpenUpdate(const std::optional<std::string>& url) {
-    if (url)
+    if (url && Base::IsHttpUrl(*url))
         return ::Zarel::Util::ApplicationUtils::OpenURL(*url);
+    if (url)
+        Ondrel::LogWarning("The update link is not a web address; opening the store page instead");
     if (const Ondrel* const ondrel = Ondrel::Instance())
         AppStoreExtensions::OpenStore(ondrel->GetAppInstanceManager().AppVariation.Store, {});
 }

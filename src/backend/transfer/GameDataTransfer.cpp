@@ -15,6 +15,8 @@
 #include "foundation/time/GameTime.h"
 #include "saving/manager/AbstractSaveManager.h"
 
+#include <variant>
+
 namespace Zarel::Ondrel {
 namespace {
 
@@ -29,10 +31,19 @@ GameDataTransfer::Error Failure(Type type, std::string message) {
     return {type, std::move(message)};
 }
 
-/// A game without a backend, which is how it ships, is not at fault: the caller hears why, the log only notes it.
-GameDataTransfer::Error NotSentFailure(std::string message) {
-    Motor::Log::Info(message);
-    return {Type::NetworkError, std::move(message)};
+/// Why a request was not sent. A game without a backend, which is how it ships, is not at fault: the caller hears
+/// why, the log only notes it. A request that cannot be written, such as one whose key is too long for its text item,
+/// is a fault.
+struct Unsent {
+    std::string Why;
+    bool Fault = false;
+};
+
+GameDataTransfer::Error NotSentFailure(const std::string& prefix, const Unsent& unsent) {
+    if (unsent.Fault)
+        return Failure(Type::NetworkError, prefix + unsent.Why);
+    Motor::Log::Info(prefix + unsent.Why);
+    return {Type::NetworkError, prefix + unsent.Why};
 }
 
 /// The game data of an answer, or why it holds none. An answer without a usable segment, or one whose segments do not
@@ -57,32 +68,35 @@ GameDataTransfer::Error ReadGameData(const Base::Bytes& answer, std::optional<Ba
     return Failure(Type::ServerError, GameDataTransfer::NoDataSegment);
 }
 
-/// The header, then the gzip stream of what `write` puts out, ended by the request parameters where it says so.
+/// The header, then the gzip stream of what `write` puts out, ended by the request parameters where it says so; or
+/// why it cannot be sent.
 template <class Write>
-std::optional<Base::Bytes> Body(Write&& write) {
+std::variant<Base::Bytes, Unsent> Body(Write&& write) {
     const Ondrel* const ondrel = Ondrel::Instance();
-    if (!ondrel || Ondrel::HostName().empty())
-        return std::nullopt;
-    Base::MemoryStream content;
-    ExtendedDataOutputStream output(content);
-    write(output, [&output, ondrel] {
-        RequestParameters::Instance().WriteParametersToStream(output, RequestType::GameDataTransfer,
-                                                              ondrel->GetAppInstanceManager());
-    });
-    Base::MemoryStream body;
-    Ondrel::WriteOndrelHeader(body);
-    body.Write(Base::Gzip(content.Data()));
-    return body.TakeData();
+    if (!ondrel)
+        return Unsent{NotRunning};
+    if (Ondrel::HostName().empty())
+        return Unsent{Util::OndrelRequest::NoHostError};
+    try {
+        Base::MemoryStream content;
+        ExtendedDataOutputStream output(content);
+        write(output, [&output, ondrel] {
+            RequestParameters::Instance().WriteParametersToStream(output, RequestType::GameDataTransfer,
+                                                                  ondrel->GetAppInstanceManager());
+        });
+        Base::MemoryStream body;
+        Ondrel::WriteOndrelHeader(body);
+        body.Write(Base::Gzip(content.Data()));
+        return body.TakeData();
+    } catch (const std::exception& failure) {
+        return Unsent{failure.what(), true};
+    }
 }
 
 /// Nothing could be sent: the caller hears so in the next frame, never inside its own call.
 Base::Task NotSent(std::function<void()> report) {
     co_yield Base::NextFrame{};
     report();
-}
-
-std::string WhyNotSent() {
-    return Ondrel::Instance() ? Util::OndrelRequest::NoHostError : NotRunning;
 }
 
 void Start(Base::Task task) {
@@ -105,7 +119,7 @@ std::string GameDataTransfer::DownloadURL() {
 
 void GameDataTransfer::TransferToServer(Base::Bytes data, bool dontReplaceData, bool shortExpirationDate,
                                         bool sendRecoveryLink, UploadCallback callback) {
-    std::optional<Base::Bytes> body = Body([&](ExtendedDataOutputStream& output, const auto& writeParameters) {
+    auto body = Body([&](ExtendedDataOutputStream& output, const auto& writeParameters) {
         for (const auto& [flag, set] :
              {std::pair("dontReplaceData", dontReplaceData), std::pair("shortExpirationDate", shortExpirationDate),
               std::pair("sendRecoveryLink", sendRecoveryLink)})
@@ -117,25 +131,25 @@ void GameDataTransfer::TransferToServer(Base::Bytes data, bool dontReplaceData, 
         output.WriteInt(static_cast<std::int32_t>(data.size()));
         output.BaseStream().Write(data);
     });
-    if (body)
-        return Start(Upload(std::move(*body), std::move(callback)));
-    Start(NotSent([callback = std::move(callback), why = WhyNotSent()] {
-        const Error error = NotSentFailure("Failed to transfer game data to the server: " + why);
+    if (Base::Bytes* const bytes = std::get_if<Base::Bytes>(&body))
+        return Start(Upload(std::move(*bytes), std::move(callback)));
+    Start(NotSent([callback = std::move(callback), unsent = std::get<Unsent>(std::move(body))] {
+        const Error error = NotSentFailure("Failed to transfer game data to the server: ", unsent);
         if (callback)
             callback(error);
     }));
 }
 
 void GameDataTransfer::TransferFromServer(std::string gameDataKey, DownloadCallback callback) {
-    std::optional<Base::Bytes> body = Body([&](ExtendedDataOutputStream& output, const auto& writeParameters) {
+    auto body = Body([&](ExtendedDataOutputStream& output, const auto& writeParameters) {
         output.WriteUTF("gameDataKey");
         output.WriteUTF(gameDataKey);
         writeParameters();
     });
-    if (body)
-        return Start(Download(std::move(*body), std::move(callback)));
-    Start(NotSent([callback = std::move(callback), why = WhyNotSent()] {
-        const Error error = NotSentFailure("Failed to transfer game data from the server: " + why);
+    if (Base::Bytes* const bytes = std::get_if<Base::Bytes>(&body))
+        return Start(Download(std::move(*bytes), std::move(callback)));
+    Start(NotSent([callback = std::move(callback), unsent = std::get<Unsent>(std::move(body))] {
+        const Error error = NotSentFailure("Failed to transfer game data from the server: ", unsent);
         if (callback)
             callback(std::nullopt, error);
     }));

@@ -14,7 +14,8 @@ namespace Zarel::Ondrel {
 /// Copies a saved game to the backend and fetches one back by its key. Each transfer is one task, started at once,
 /// that calls its callback exactly once on the main thread: a transport failure, a stall included, is a
 /// `NetworkError`, and an answer that says no or cannot be read is a `ServerError`. Without a running backend client
-/// or a host nothing is sent, and the callback hears `NetworkError` in the next frame. Main thread.
+/// or a host, or with a request that cannot be written (a key longer than a text item holds), nothing is sent, and the
+/// callback hears `NetworkError` in the next frame. Main thread.
 class GameDataTransfer {
 public:
     struct Error {

@@ -133,6 +133,9 @@ std::size_t CurlExchange::OnBody(char* data, std::size_t, std::size_t size, void
     Base::Bytes& body = exchange.response.Body;
     if (size > MaxBodySize - body.size())
         return CURL_WRITEFUNC_ERROR;
+    // libcurl passes on no body of a redirect that it follows, so these are the final answer's headers.
+    if (body.empty())
+        exchange.transfer->ShareHeaders(exchange.response.Headers);
     body.insert(body.end(), data, data + size);
 
     curl_off_t expected = 0;

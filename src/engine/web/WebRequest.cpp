@@ -72,6 +72,10 @@ float WebRequest::Progress() const {
     return IsDone() ? 1.0f : transfer->Progress.load();
 }
 
+std::optional<std::string> WebRequest::ResponseHeader(std::string_view name) const {
+    return transfer->Header(name);
+}
+
 const HttpResponse& WebRequest::Response() const {
     if (!IsDone())
         throw Base::InvalidOperationError("The request has not finished");

@@ -4,7 +4,9 @@
 #include "engine/web/Http.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace Motor {
 
@@ -31,6 +33,8 @@ public:
     bool IsDone() const override;
     /// How much of the answer has arrived, from 0 to 1.
     float Progress() const;
+    /// A header of the answer, from the moment its body begins to arrive; none before.
+    std::optional<std::string> ResponseHeader(std::string_view name) const;
 
     /// Raises `InvalidOperationError` until the request is done.
     const HttpResponse& Response() const;

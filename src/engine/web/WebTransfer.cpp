@@ -17,4 +17,14 @@ const HttpResponse& WebTransfer::Wait() {
     return response;
 }
 
+void WebTransfer::ShareHeaders(HttpHeaders headers) {
+    const std::scoped_lock lock(mutex);
+    sharedHeaders = std::move(headers);
+}
+
+std::optional<std::string> WebTransfer::Header(std::string_view name) {
+    const std::scoped_lock lock(mutex);
+    return (done ? response.Headers : sharedHeaders).Find(name);
+}
+
 }  // namespace Motor

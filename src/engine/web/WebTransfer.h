@@ -5,6 +5,9 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace Motor {
 
@@ -24,11 +27,17 @@ public:
     /// Blocks until there is an outcome.
     const HttpResponse& Wait();
 
+    /// The network thread shares the final answer's headers as its body begins to arrive.
+    void ShareHeaders(HttpHeaders headers);
+    /// A header of the answer once shared or done; none before.
+    std::optional<std::string> Header(std::string_view name);
+
 private:
     std::mutex mutex;
     std::condition_variable finished;
     std::atomic<bool> done = false;
     HttpResponse response;
+    HttpHeaders sharedHeaders;
 };
 
 }  // namespace Motor

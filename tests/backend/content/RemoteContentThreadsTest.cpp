@@ -42,6 +42,8 @@ struct Recording : IGetContentDelegate {
     }
     void Progress(float percent, std::int32_t size) override {
         LastProgress = std::to_string(percent) + " of " + std::to_string(size);
+        if (percent > 0 && percent < 1)
+            SizeUnderWay = size;
     }
     bool ShouldContinue(float) override { return KeepOn; }
 
@@ -51,6 +53,7 @@ struct Recording : IGetContentDelegate {
 
     std::vector<std::string> Heard;  ///< The outcomes.
     std::string LastProgress;
+    std::optional<std::int32_t> SizeUnderWay;  ///< The size that the last report from the middle of a download gave.
     std::shared_ptr<Motor::Bundle> Bundle;
     std::function<void()> OnEnd;
     bool KeepOn = true;
@@ -186,6 +189,25 @@ TEST_F(RemoteContentTest, ABundleThatFailsItsCrcIsNotRetrieved) {
     EXPECT_THAT(listener->Heard.back(), testing::StartsWith("not retrieved: "));
     EXPECT_FALSE(RemoteBundleManager::Instance().GetTokenForContent(art)) << "a token is kept only with its bundle";
     world.TakeErrors();
+}
+
+TEST_F(RemoteContentTest, ABundleOfUnknownSizeIsAsLargeAsItsAnswerSays) {
+    const std::pair<std::string, std::optional<std::int32_t>> cases[] = {
+        {"", std::nullopt}, {R"(, "contentSize": 0)", std::nullopt}, {R"(, "contentSize": 99)", 99}};
+    int served = 0;
+    for (const auto& [size, known] : cases) {
+        const std::string name = "slow" + std::to_string(++served);
+        const Base::Bytes bundle = Testing::Archive({{name + ".template", "{}"}});
+        server.Serve("/bundles/" + name + ".bundle", Testing::HttpServer::HalfNow(bundle));
+        server.Serve("/content", Testing::HttpServer::Ok(R"({"contentURL": "https://)" + server.Host() + "/bundles/" +
+                                                         name + R"(.bundle", "contentVersion": 1)" + size + "}"));
+        const auto listener = Fetch({"bucket", name});
+        ASSERT_TRUE(Run([&] { return listener->SizeUnderWay.has_value(); }));
+        EXPECT_EQ(listener->SizeUnderWay, known.value_or(static_cast<std::int32_t>(bundle.size()))) << size;
+        server.Release();
+        ASSERT_TRUE(Run([&] { return listener->Ended(); }));
+        EXPECT_EQ(listener->Heard.back(), "retrieved " + name + ".bundle");
+    }
 }
 
 TEST_F(RemoteContentTest, TimeOutsAndAListenerThatSaysStopEndTheFetch) {

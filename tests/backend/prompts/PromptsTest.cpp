@@ -223,6 +223,24 @@ TEST_F(VersionCheckTest, TextsComeInTheDevicesLanguageAndTheUpdateGoesWhereItSay
     }
 }
 
+/// A link that the server names but which does not lead to the web.
+class UpdateLinkTest : public VersionCheckTest, public testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(NotOnTheWeb, UpdateLinkTest,
+                         testing::Values("file:///home/player/run.desktop", "quib://update", "not a link",
+                                         "https:///update"));
+
+TEST_P(UpdateLinkTest, OpensTheStorePageInstead) {
+    StartWith({{"expired", Dictionary({{"url", GetParam()}})}});
+    ConfigurationArrives();
+    world.Step();
+    Alerts().Press(0);
+    world.Step();
+    EXPECT_THAT(Opened(), ElementsAre("market://details?id=com.example.hearts"));
+    EXPECT_THAT(world.Messages(Motor::LogLevel::Warning),
+                ElementsAre("The update link is not a web address; opening the store page instead"));
+}
+
 struct ExpiryObserver : Base::Trackable {
     void Note(const ::Zarel::Util::Notification& note) {
         UserInfo = *note.UserInfo;

@@ -104,5 +104,21 @@ TEST_F(RecoveryLinkTest, TheSampleGamesSaveGoesUpAndComesBackAfterAReinstall) {
     EXPECT_EQ(HandsPlayed(), 7);
 }
 
+TEST_F(RecoveryLinkTest, ACodeTooLongToSendEndsInAnAlertAndLeavesTheGameAsItWas) {
+    Launch();
+    saves->CurrentSaveGame().GameData().HandsPlayed = 7;
+    const std::optional<std::string> before = saves->SaveCurrentDataToString();
+
+    // A text item of the request holds at most 65,535 bytes.
+    Open("brisvalesoftware://recovery?" + std::string(65'536, 'k'));
+    ASSERT_TRUE(world.Await([&] { return displayer->Shown.size() == 2; }));
+    EXPECT_EQ(displayer->Shown[0], "Data Recovery: Loading...");
+    EXPECT_THAT(displayer->Shown[1], testing::StartsWith("Network Error: "));
+    EXPECT_EQ(displayer->Up, 0) << "the loading alert is gone";
+    EXPECT_EQ(saves->SaveCurrentDataToString(), before);
+    EXPECT_EQ(server.RequestsTo("/downloadGameData"), 0);
+    EXPECT_THAT(world.TakeErrors(), ElementsAre(testing::StartsWith("Failed to transfer game data from the server: ")));
+}
+
 }  // namespace
 }  // namespace Zarel::Ondrel

@@ -68,6 +68,8 @@ public:
     void Stall();
     /// From now on this path gets this answer, in place of 404; session control stays as it is.
     void Serve(std::string path, Motor::HttpResponse answer) { http.Serve(std::move(path), std::move(answer)); }
+    /// Lets the answers held back halfway go on.
+    void Release() { http.Release(); }
     /// Every request that arrived, in order.
     std::vector<HttpServer::Request> Requests() const { return http.Requests(); }
     int RequestsTo(std::string_view path) const { return http.RequestsTo(path); }

@@ -20,6 +20,7 @@ namespace {
 
 constexpr const char* Loopback = "127.0.0.1";
 constexpr int Silence = -1;
+constexpr int Halfway = -2;
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
@@ -71,10 +72,33 @@ struct HttpServer::Running {
             std::unique_lock lock(Mutex);
             Stopped.wait(lock, [this] { return Stopping; });
         }
+        if (answer.Status == Halfway)
+            return AnswerHalfway(answer.Body, reply);
         reply.status = answer.Status > 0 ? answer.Status : 200;
         reply.body = answer.Text();
         for (const auto& [name, value] : answer.Headers)
             reply.set_header(name, value);
+    }
+
+    void AnswerHalfway(const Base::Bytes& body, httplib::Response& reply) {
+        const int ticket = [this] {
+            const std::scoped_lock lock(Mutex);
+            return Releases;
+        }();
+        const auto provide = [this, body, ticket](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+            const std::string_view text = Base::AsText(body);
+            if (offset == 0)
+                return sink.write(text.data(), text.size() / 2);
+            {
+                std::unique_lock lock(Mutex);
+                Stopped.wait(lock, [this, ticket] { return Stopping || Releases > ticket; });
+                if (Stopping)
+                    return false;
+            }
+            return sink.write(text.data() + offset, text.size() - offset);
+        };
+        reply.status = 200;
+        reply.set_content_provider(body.size(), "application/octet-stream", provide);
     }
 
     Motor::HttpResponse Decide(const Request& request) {
@@ -99,6 +123,7 @@ struct HttpServer::Running {
     std::mutex Mutex;
     std::condition_variable Stopped;
     bool Stopping = false;
+    int Releases = 0;
     std::map<std::string, Motor::HttpResponse> Fixed;
     std::vector<Request> Seen;
 };
@@ -139,6 +164,18 @@ Motor::HttpResponse HttpServer::Ok(std::string_view body, Motor::HttpHeaders hea
 
 Motor::HttpResponse HttpServer::NoAnswer() {
     return {.Status = Silence};
+}
+
+Motor::HttpResponse HttpServer::HalfNow(Base::Bytes body) {
+    return {.Status = Halfway, .Body = std::move(body)};
+}
+
+void HttpServer::Release() {
+    {
+        const std::scoped_lock lock(running->Mutex);
+        ++running->Releases;
+    }
+    running->Stopped.notify_all();
 }
 
 void HttpServer::Serve(std::string path, Motor::HttpResponse answer) {

@@ -33,6 +33,11 @@ public:
     static Motor::HttpResponse Ok(std::string_view body, Motor::HttpHeaders headers = {});
     /// For a handler to return: the connection stays open and silent until the server goes.
     static Motor::HttpResponse NoAnswer();
+    /// For a handler to return: the headers, with the body's length, and the first half of the body go at once, the
+    /// rest once `Release` is called.
+    static Motor::HttpResponse HalfNow(Base::Bytes body);
+    /// Lets the answers that `HalfNow` holds back so far go on.
+    void Release();
 
     /// From now on this path gets this answer, whatever the handler would say.
     void Serve(std::string path, Motor::HttpResponse answer);

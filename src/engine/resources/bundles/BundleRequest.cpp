@@ -27,6 +27,10 @@ float BundleRequest::Progress() const {
     return download ? download->Progress() : 0;
 }
 
+std::optional<std::string> BundleRequest::ResponseHeader(std::string_view name) const {
+    return download ? download->ResponseHeader(name) : std::nullopt;
+}
+
 void BundleRequest::Abort() {
     if (!IsDone())
         error = "Request aborted";

@@ -5,6 +5,10 @@
 #include "engine/resources/bundles/Bundle.h"
 #include "engine/resources/bundles/BundleCache.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace Motor {
 
 class WebRequest;
@@ -30,6 +34,9 @@ public:
 
     /// From 0 to 1.
     float Progress() const;
+    /// A header of the answer while it downloads, from the moment its body begins to arrive; none from a file or the
+    /// cache, and none once it is done.
+    std::optional<std::string> ResponseHeader(std::string_view name) const;
 
     /// Null until it is done, and if it failed.
     const std::shared_ptr<Bundle>& Result() const { return bundle; }

@@ -1,20 +1,29 @@
 #!/usr/bin/env bash
 # Shows whether packages.txt is whole: makes a minimal Debian 12 root in FOLDER, clones this commit into it, and there
 # runs ./play --build-only and then ./check with the given options, as a user of a new machine would. A machine that
-# already has a package hides its absence; this one has nothing the list leaves out.
+# already has a package hides its absence; this one has nothing the list leaves out but what --with installs first.
 #
-#   sudo tools/fresh_root.sh FOLDER [--all]
+#   sudo tools/fresh_root.sh FOLDER [--with PACKAGE]... [--all]
 #
-# FOLDER must be new or empty, and is kept afterwards for a look inside. The root's packages come from the Debian
-# mirror that this machine's apt uses, or from DEBIAN_MIRROR when it is set. Set CCACHE_DIR to share a compiler cache
-# with the root; CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL pass through, and `taskset` limits what nproc says.
+# FOLDER must be new or empty, and is kept afterwards for a look inside. Each --with installs a package before ./play
+# runs, as on a machine that had some of the list already. The root's packages come from the Debian mirror that this
+# machine's apt uses, or from DEBIAN_MIRROR when it is set. Set CCACHE_DIR to share a compiler cache with the root;
+# CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL pass through, and `taskset` limits what nproc says.
 set -euo pipefail
 source=$(dirname "$(readlink -f "$0")")/..
 release=bookworm
 
-[ $# -ge 1 ] || { echo "usage: tools/fresh_root.sh FOLDER [--all]" >&2 && exit 2; }
+usage="usage: tools/fresh_root.sh FOLDER [--with PACKAGE]... [--all]"
+[ $# -ge 1 ] || { echo "$usage" >&2 && exit 2; }
 root=$(readlink -f "$1")
 shift
+first=()
+while [ "${1-}" = --with ]; do
+    [ $# -ge 2 ] || { echo "$usage" >&2 && exit 2; }
+    first+=("$2")
+    shift 2
+done
+[ $# = 0 ] || [ "$*" = --all ] || { echo "$usage" >&2 && exit 2; }
 [ "$(id -u)" = 0 ] || { echo "Making a root and entering it needs root." >&2 && exit 1; }
 command -v debootstrap >/dev/null || { echo "Install debootstrap first." >&2 && exit 1; }
 [ ! -e "$root" ] || [ -z "$(ls -A "$root")" ] || { echo "$root is not empty." >&2 && exit 1; }
@@ -103,6 +112,11 @@ run() {
         ${CTEST_PARALLEL_LEVEL:+CTEST_PARALLEL_LEVEL=$CTEST_PARALLEL_LEVEL} \
         bash -c "cd /root/quib-hearts && $1"
 }
+if [ ${#first[@]} -gt 0 ]; then
+    echo "== installing ${first[*]}" >&2
+    run "apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        $(printf '%q ' "${first[@]}") >/dev/null"
+fi
 echo "== ./play --build-only" >&2
 time run "./play --build-only"
 echo "== ./check $*" >&2

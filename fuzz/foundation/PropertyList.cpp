@@ -6,15 +6,29 @@
 #include "foundation/plist/DeferredLoadDictionary.h"
 #include "foundation/plist/PropertyListWriter.h"
 
+#include <unordered_set>
+#include <vector>
+
 namespace {
 
 using namespace Zarel::Util;
 
+/// Looks up every value that can be reached, visiting each container once, since a document may refer back.
 void ReadDeferred(Base::ByteView data) {
     const PropertyList list(data, PropertyList::Loading::Deferred);
-    if (DeferredLoadDictionary* dictionary = DeferredLoadDictionary::In(list.RootObject())) {
-        for (const std::string& key : dictionary->Keys())
-            dictionary->TryGetValue(key);
+    std::unordered_set<const void*> seen;
+    std::vector<Base::Variant> pending{list.RootObject()};
+    while (!pending.empty()) {
+        const Base::Variant value = std::move(pending.back());
+        pending.pop_back();
+        if (DeferredLoadDictionary* dictionary = DeferredLoadDictionary::In(value)) {
+            if (seen.insert(dictionary).second)
+                for (const std::string& key : dictionary->Keys())
+                    pending.push_back(dictionary->TryGetValue(key).value());
+        } else if (const Base::ListPtr members = value.AsList()) {
+            if (seen.insert(members.get()).second)
+                pending.insert(pending.end(), members->begin(), members->end());
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "tournament/Player.h"
 
 #include "base/Errors.h"
+#include "foundation/Log.h"
 #include "foundation/json/JSONObject.h"
 #include "tournament/RallyhubSession.h"
 
@@ -45,6 +46,13 @@ void Player::GetClan(std::int64_t tournament, RallyhubCallback<Player, Clan> cal
 }
 
 void Player::FetchClan(std::uint64_t clanID, RallyhubCallback<Player, Clan> callback) {
+    // The application may have let go of its clan factory while the player's profile was asked for.
+    if (!Session().ClanFactory) {
+        ::Zarel::Util::Log::W("No clan factory to fetch clan {0} of player {1}", clanID, PlayerID);
+        if (callback)
+            callback(nullptr, Self<Player>(), nullptr);
+        return;
+    }
     const auto answered = [self = Self<Player>(), callback](const std::shared_ptr<Response<Clan>>&,
                                                             const std::shared_ptr<Clan>& clan) {
         if (callback)

@@ -63,7 +63,8 @@ public:
     void SetClanID(std::int64_t tournament, std::uint64_t clanID) { clans[tournament] = clanID; }
     std::optional<std::uint64_t> ClanIDIn(std::int64_t tournament) const;
     /// The player's clan in a tournament, asking for the player's profile when it is not known. Raises
-    /// `InvalidOperationError`, and sends nothing, when the session has no clan factory.
+    /// `InvalidOperationError`, and sends nothing, when the session has no clan factory; one that is gone by the time
+    /// the profile comes gives the callback no clan.
     void GetClan(std::int64_t tournament, RallyhubCallback<Player, Clan> callback);
 
 private:

@@ -201,6 +201,59 @@ TEST_F(LedgerTest, TellsTheKindsOfSavedEntriesApartAndRefusesWhatTheConstructors
     }
 }
 
+/// A bundle as a record holds it, with these entries.
+std::shared_ptr<AwardData> BundleOf(std::string_view entries) {
+    return ReflectionDeserializer::DeserializeFromJSON<AwardData>(R"({"Entries": [)" + std::string(entries) + "]}");
+}
+
+TEST_F(LedgerTest, AnEntryOfNoKnownKindSpoilsItsBundleAndIsPassedOverElsewhere) {
+    const std::string unknown = R"({"Key": "x", "Amount": 1})";
+    const std::string coins = R"({"Key": "Award.Currency.Basic", "Amount": 5, "Type": 0})";
+    const std::string hint = R"({"Key": "Award.Inventory.hint", "Amount": 1, "ItemID": "hint"})";
+    struct Case {
+        std::string Entries;
+        bool Valid;
+        const char* Dictionary;
+        const char* Display;
+    };
+    const std::vector<Case> cases{
+        {unknown, false, "{}", "Nothing"},
+        {coins + "," + unknown + "," + hint, false, R"({"Basic":5,"inv":["hint"]})", "5 coins and Hint x1"},
+        {coins + "," + hint, true, R"({"Basic":5,"inv":["hint"]})", "5 coins and Hint x1"},
+    };
+    for (const Case& bundle : cases) {
+        SCOPED_TRACE(bundle.Entries);
+        const std::shared_ptr<AwardData> awards = BundleOf(bundle.Entries);
+        const int hints = game.Inventory()["hint"];
+        EXPECT_EQ(awards->IsValid(game), bundle.Valid);
+        EXPECT_EQ(awards->ApplyAwards(game, "gift"), bundle.Valid);
+        EXPECT_EQ(game.Inventory()["hint"], hints + (bundle.Valid ? 1 : 0));
+        EXPECT_EQ(awards->ToString(), bundle.Dictionary);
+        EXPECT_EQ(awards->GetDisplayString(true), bundle.Display);
+        Util::EvaluatorVariables context;
+        awards->AddToContext(context);
+        EXPECT_EQ(context.GetValue("Award.Currency.Basic"), awards->GetCurrency(CurrencyType::Basic) ? 5 : 0);
+        const int held = awards->GetInventory("hint") ? 1 : 0;
+        awards->AddInventory("hint", 2);
+        EXPECT_EQ(awards->GetInventory("hint")->Amount, held + 2);
+        EXPECT_TRUE(awards->Contains(AwardEntryInventory("hint", 1)));
+    }
+    EXPECT_THROW((*BundleOf(unknown))[0], Base::NullError);
+}
+
+TEST_F(LedgerTest, ATrustFundThatPaysNothingADayShowsItsTotalAlone) {
+    struct Case {
+        int PerDay;
+        const char* Display;
+    };
+    for (const Case& row : {Case{30, "100 gems over 3 days"}, Case{0, "100 gems"}, Case{-5, "100 gems"}}) {
+        SCOPED_TRACE(row.PerDay);
+        AwardEntryTrustFund fund(CurrencyType::Premium, 100, 30);
+        fund.AmountPerDay = row.PerDay;  // As a record may hold it, until the game is validated.
+        EXPECT_EQ(fund.GetDisplayString(), row.Display);
+    }
+}
+
 TEST_F(LedgerTest, RecordsATransactionOnceAndReportsItsSourceBeforeDroppingIt) {
     auto sold = Grant(game, "order-1", AwardData().AddCurrency(CurrencyType::Basic, 40));
     sold->Source = "web shop";

@@ -201,9 +201,18 @@ TEST_F(SaveManagerTest, SavesOnlyWhatHasChangedUnlessForced) {
     backing.Syncable = true;
     manager->CurrentSaveGame().GameData().HandsPlayed = 2;
     manager->SaveData(true, false, false, {});
-    backing.Stored = RecordOf(1);  // What the other side had: this game keeps its own, and has nothing new to save.
+    backing.Stored = RecordOf(1);  // What the other side had: this game keeps its own, which the store no longer holds.
     backing.Succeed();
     EXPECT_EQ(manager->CurrentSaveGame().GameData().HandsPlayed, 2);
+    EXPECT_EQ(manager->SaveData(false, false, false, {}), SaveResult::Success);
+    const std::string ours = *backing.Stored;
+    EXPECT_EQ(Testing::SampleSaveGame::FromRecord(ours)->GameData().HandsPlayed, 2);
+
+    // A synchronisation that began over a better game and leaves this very game in the store leaves nothing to save.
+    backing.Stored = RecordOf(3);
+    manager->Synchronize(false, false, {});
+    backing.Stored = ours;
+    backing.Succeed();
     EXPECT_EQ(manager->SaveData(false, false, false, {}), SaveResult::NotRequired);
     EXPECT_EQ(manager->SaveData(false, true, false, {}), SaveResult::Success);
     EXPECT_NE(manager->LastSync(), Base::DateTime());
@@ -215,6 +224,40 @@ TEST_F(SaveManagerTest, SavesOnlyWhatHasChangedUnlessForced) {
     Motor::Preferences::SetInt("lastSync2", -1);
     world.Restart();
     EXPECT_EQ(Launch().LastSync().Ticks(), 4294967295);
+}
+
+TEST_F(SaveManagerTest, AQuitRightAfterASyncThatKeptTheGameStoresItWithWhatItTookIn) {
+    struct Case {
+        const char* Name;
+        bool GiftAlreadyHere;
+    };
+    // The other device's game: fewer hands, its account and a gift.
+    const std::string theirs = [] {
+        Testing::SampleSaveGame other;
+        other.GameData().HandsPlayed = 1;
+        other.Identity() = {"sample", "ada", "Ada"};
+        other.Transactions().AddTransaction(
+            std::make_shared<TransactionData>(other, "gift", Base::DateTime(2026, 1, 1)));
+        return other.Record();
+    }();
+    for (const Case& sync :
+         {Case{"the other side brings a gift", false}, Case{"the other side brings nothing new", true}}) {
+        SCOPED_TRACE(sync.Name);
+        ScriptedBacking& backing = LaunchScripted(sync.GiftAlreadyHere ? std::optional(theirs) : std::nullopt);
+        backing.Syncable = true;
+        manager->CurrentSaveGame().GameData().HandsPlayed = 5;
+        manager->SaveData(true, false, false, {});
+        backing.Stored = theirs;  // The synchronisation leaves the other side's record, which this game outplays.
+        backing.Succeed();
+        ASSERT_EQ(manager->CurrentSaveGame().GameData().HandsPlayed, 5);
+
+        Util::Oskarn::Instance().OnShutdown();
+        const auto stored = Testing::SampleSaveGame::FromRecord(*backing.Stored);
+        EXPECT_EQ(stored->GameData().HandsPlayed, 5);
+        EXPECT_EQ(stored->Transactions().Count(), 1);
+        EXPECT_EQ(stored->Identity().ID, "ada");
+        world.Restart();
+    }
 }
 
 TEST_F(SaveManagerTest, AnUnsupportedBackingGivesWayToTheLocalFile) {

@@ -402,6 +402,33 @@ TEST_F(ServiceTest, SixtyListedTournamentsSurviveACapacityOfFifty) {
     EXPECT_EQ(session->TournamentFactory->CachedTournaments().size(), 60u + 50u);
 }
 
+TEST_F(ServiceTest, AClanAskedForThroughAProfileComesOnceOrIsNoneWhenTheClanFactoryHasGone) {
+    server.AddTournament({.ID = 10, .Start = Now() - Hour, .End = Now() + Hour});
+    const std::uint64_t rival = server.AddPlayer("rival-key", "Rival");
+    server.Join(rival, 10, 7);
+    struct Case {
+        const char* Name;
+        bool FactoryStays;
+        std::optional<std::string> Clan;
+    };
+    for (const Case& row : {Case{"the factory stays", true, "Reds"}, Case{"the factory goes", false, std::nullopt}}) {
+        SCOPED_TRACE(row.Name);
+        auto session = NewSession();
+        const std::shared_ptr<Player> player = session->PlayerFactory->GetCachedOrCreateNew(rival);
+        Answer<Player, Clan> clan;
+        player->GetClan(10, clan.Callback());
+        if (!row.FactoryStays)
+            session->ClanFactory.reset();
+        Await(clan);
+        world.StepFrames(3);
+        EXPECT_EQ(clan.Calls, 1);
+        EXPECT_EQ(clan.Value<0>(), player);
+        EXPECT_EQ(clan.Value<1>() ? std::optional(clan.Value<1>()->Name) : std::nullopt, row.Clan);
+        EXPECT_EQ(world.Logged("No clan factory to fetch clan 7"), !row.FactoryStays);
+    }
+    EXPECT_EQ(RequestsOf("getPlayerProfile"), 2);
+}
+
 TEST_F(ServiceTest, DroppingTheSessionAbandonsItsCallsAndLeavesNothingBehind) {
     server.AddTournament({.ID = 10, .Start = Now() - Hour, .End = Now() + Hour});
     auto session = NewSession();

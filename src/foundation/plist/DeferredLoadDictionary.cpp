@@ -6,13 +6,12 @@
 
 namespace Zarel::Util {
 
-DeferredLoadObject::DeferredLoadObject(std::shared_ptr<const PropertyListDocument> document, std::uint32_t objectId,
+DeferredLoadObject::DeferredLoadObject(std::shared_ptr<PropertyListObjects> table, std::uint32_t objectId,
                                        int objectDepth)
-    : owner(std::move(document)), id(objectId), depth(objectDepth) {}
+    : owner(std::move(table)), id(objectId), depth(objectDepth) {}
 
-Base::Variant DeferredLoadObject::Placeholder(std::shared_ptr<const PropertyListDocument> document, std::uint32_t id,
-                                              int depth) {
-    return Base::ToVariant(std::make_shared<DeferredLoadObject>(std::move(document), id, depth));
+Base::Variant DeferredLoadObject::Placeholder(std::shared_ptr<PropertyListObjects> table, std::uint32_t id, int depth) {
+    return Base::ToVariant(std::make_shared<DeferredLoadObject>(std::move(table), id, depth));
 }
 
 DeferredLoadObject* DeferredLoadObject::In(const Base::Variant& value) {
@@ -22,7 +21,7 @@ DeferredLoadObject* DeferredLoadObject::In(const Base::Variant& value) {
 Base::Variant DeferredLoadObject::Realize() {
     try {
         if (actualObject.IsNone())
-            actualObject = PropertyListLoader::Load(owner, PropertyList::Loading::Deferred, id, depth);
+            actualObject = PropertyListLoader::Realize(*this);
         return actualObject;
     } catch (const Base::Error&) {
         return {};

@@ -11,22 +11,26 @@
 
 namespace Zarel::Util {
 
-class PropertyListDocument;
+class PropertyListObjects;
 
-/// Stands for a value that has not been decoded yet, and keeps the document alive.
+/// Stands for a value that has not been decoded yet, and keeps what its document has decoded so far.
 class DeferredLoadObject {
 public:
-    DeferredLoadObject(std::shared_ptr<const PropertyListDocument> document, std::uint32_t objectId, int objectDepth);
+    DeferredLoadObject(std::shared_ptr<PropertyListObjects> table, std::uint32_t objectId, int objectDepth);
 
-    static Base::Variant Placeholder(std::shared_ptr<const PropertyListDocument> document, std::uint32_t id, int depth);
+    static Base::Variant Placeholder(std::shared_ptr<PropertyListObjects> table, std::uint32_t id, int depth);
     /// Null unless the value is a placeholder.
     static DeferredLoadObject* In(const Base::Variant& value);
 
-    /// Decodes the value at the first call. A damaged one reads as none.
+    /// Decodes the value at the first call. A list or dictionary is the very one that every other reference to its
+    /// object gives, while a copy of the top object is held. A damaged value reads as none.
     Base::Variant Realize();
 
 private:
-    std::shared_ptr<const PropertyListDocument> owner;
+    friend class PropertyListLoader;
+    friend class PropertyListObjects;
+
+    std::shared_ptr<PropertyListObjects> owner;
     std::uint32_t id;
     int depth;
     Base::Variant actualObject;

@@ -14,8 +14,7 @@ namespace Zarel::Util {
 namespace {
 
 Base::Variant Parse(Base::Bytes data, PropertyList::Loading loading) {
-    const auto document = std::make_shared<const PropertyListDocument>(std::move(data));
-    return PropertyListLoader::Load(document, loading, document->TopObject(), 0);
+    return PropertyListLoader::Load(std::make_shared<const PropertyListDocument>(std::move(data)), loading);
 }
 
 Base::Bytes ContentsOf(Base::Stream& stream) {

@@ -24,7 +24,7 @@ struct PropertyListHooks {
 /// FormatError; an impossible date raises RangeError.
 class PropertyList {
 public:
-    /// With `Deferred`, each dictionary is a DeferredLoadDictionary.
+    /// With `Deferred`, each dictionary is a DeferredLoadDictionary, whose values are decoded as they are looked up.
     enum class Loading { Eager, Deferred };
 
     explicit PropertyList(Base::ByteView data, Loading loading = Loading::Eager);

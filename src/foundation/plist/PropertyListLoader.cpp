@@ -2,26 +2,67 @@
 
 #include "base/Errors.h"
 #include "base/Limits.h"
+#include "base/Reflection.h"
 #include "base/text/Utf.h"
 #include "foundation/plist/DeferredLoadDictionary.h"
 #include "foundation/streams/Utf16Bytes.h"
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 #include <utility>
 
 namespace Zarel::Util {
 
 using PropertyListFormat::ObjectKind;
 
+Base::Variant PropertyListLoader::Load(Document document, PropertyList::Loading loading) {
+    const std::uint32_t top = document->TopObject();
+    return Load(std::move(document), loading, top, 0);
+}
+
 Base::Variant PropertyListLoader::Load(Document document, PropertyList::Loading loading, std::uint32_t id, int depth) {
-    PropertyListLoader loader(std::move(document), loading);
+    const auto table = std::make_shared<PropertyListObjects>(std::move(document), loading);
     // A hash table that grows as the containers arrive makes a large read slower than linear. The index takes four
     // bytes for each entry of the offset table, which has a byte or more, unless the offsets are empty.
-    if (loading == PropertyList::Loading::Eager && loader.document->ObjectCount() <= loader.document->Size())
-        loader.denseSlots.resize(loader.document->ObjectCount());
+    if (loading == PropertyList::Loading::Eager && table->document->ObjectCount() <= table->document->Size())
+        table->denseSlots.resize(table->document->ObjectCount());
+    const auto cycles = std::make_shared<Cycles>();
+    if (loading == PropertyList::Loading::Deferred) {
+        cycles->Table = table;
+        table->cycles = cycles;
+    }
+    PropertyListLoader loader(table, cycles);
     return loader.TieCyclesTo(loader.LoadObject(id, depth));
 }
+
+Base::Variant PropertyListLoader::Realize(DeferredLoadObject& placeholder) {
+    const std::shared_ptr<PropertyListObjects>& table = placeholder.owner;
+    std::shared_ptr<Cycles> cycles = table->cycles.lock();
+    if (!cycles)  // The table has let go of all that it decoded.
+        return Load(table->document, PropertyList::Loading::Deferred, placeholder.id, placeholder.depth);
+
+    // The slot holds the placeholder until it is emptied for the object itself.
+    std::optional<Base::Variant> held;
+    if (const auto found = table->placeholders.find(placeholder.id);
+        found != table->placeholders.end() && DeferredLoadObject::In(found->second) == &placeholder) {
+        held = std::move(found->second);
+        table->placeholders.erase(found);
+    }
+    PropertyListLoader loader(table, std::move(cycles));
+    try {
+        return loader.LoadObject(placeholder.id, placeholder.depth);
+    } catch (...) {
+        loader.Undo();
+        if (held)
+            table->placeholders.emplace(placeholder.id, std::move(*held));
+        throw;
+    }
+}
+
+PropertyListLoader::PropertyListLoader(std::shared_ptr<PropertyListObjects> table, std::shared_ptr<Cycles> tableCycles)
+    : objects(std::move(table)), cycles(std::move(tableCycles)), document(objects->document), loading(objects->loading),
+      firstContainer(objects->containers.size()), firstCycle(cycles->Members.size()) {}
 
 Base::Variant PropertyListLoader::LoadObject(std::uint32_t id, int depth) {
     Cursor cursor = document->AtObject(id);
@@ -73,10 +114,11 @@ std::string PropertyListLoader::LoadString(Marker marker, Cursor cursor) {
 }
 
 Base::Variant PropertyListLoader::LoadContainer(std::uint32_t id, Marker marker, Cursor cursor, int depth) {
-    std::uint32_t& slot = denseSlots.empty() ? sparseSlots[id] : denseSlots[id];
+    std::uint32_t& slot = objects->Place(id);
     if (slot != 0)
-        return Revisit(containers[slot - 1], depth);
+        return Revisit(slot - 1, depth);
     // The members add containers of their own, so this one is reached by its place.
+    std::vector<Container>& containers = objects->containers;
     const std::size_t place = containers.size();
     slot = static_cast<std::uint32_t>(place + 1);
 
@@ -88,14 +130,18 @@ Base::Variant PropertyListLoader::LoadContainer(std::uint32_t id, Marker marker,
 
     // The value is stored before it is filled, for the sake of members that refer back to it.
     if (marker.Kind != ObjectKind::Dictionary) {
-        const Base::ListPtr list = containers.emplace_back(arena.Make(Base::List())).Value.AsList();
+        const Base::ListPtr list = containers.emplace_back(objects->arena.Make(Base::List()), id).Value.AsList();
         FillList(*list, count, cursor, depth + 1);
-    } else {
+    } else if (loading == PropertyList::Loading::Eager) {
         const Base::DictionaryPtr dictionary =
-            containers.emplace_back(arena.Make(Base::Dictionary())).Value.AsDictionary();
+            containers.emplace_back(objects->arena.Make(Base::Dictionary()), id).Value.AsDictionary();
         FillDictionary(*dictionary, count, cursor, depth + 1);
-        if (loading == PropertyList::Loading::Deferred)
-            containers[place].Value = DeferredLoadDictionary::Wrap(std::move(*dictionary));
+    } else {
+        DeferredLoadDictionary* const dictionary =
+            DeferredLoadDictionary::In(containers.emplace_back(DeferredLoadDictionary::Wrap({}), id).Value);
+        Base::Dictionary entries;
+        FillDictionary(entries, count, cursor, depth + 1);
+        *dictionary = DeferredLoadDictionary(std::move(entries));
     }
 
     Container& container = containers[place];
@@ -106,12 +152,26 @@ Base::Variant PropertyListLoader::LoadContainer(std::uint32_t id, Marker marker,
     return container.Value;
 }
 
-Base::Variant PropertyListLoader::Revisit(const Container& container, int depth) {
+Base::Variant PropertyListLoader::Revisit(std::size_t place, int depth) {
+    const Container& container = objects->containers[place];
     if (!container.Complete)
         cycles->Members.push_back(container.Value);
     Grow(container.Size);
     Reach(depth + container.Height);
     return container.Value;
+}
+
+Base::Variant PropertyListLoader::Defer(std::uint32_t id, int depth) {
+    if (const std::uint32_t place = objects->PlaceOf(id); place != 0)
+        return Revisit(place - 1, depth);
+    Base::Variant& held = objects->placeholders[id];
+    if (DeferredLoadObject* const waiting = DeferredLoadObject::In(held)) {
+        // Written out, the tree would hold the value as deep as the deepest reference to it.
+        waiting->depth = std::max(waiting->depth, depth);
+        return held;
+    }
+    held = DeferredLoadObject::Placeholder(objects, id, depth);
+    return held;
 }
 
 void PropertyListLoader::FillList(Base::List& list, std::size_t count, Cursor cursor, int depth) {
@@ -133,9 +193,7 @@ void PropertyListLoader::FillDictionary(Base::Dictionary& dictionary, std::size_
         Cursor key = document->AtObject(keyID);
         const std::uint32_t id = document->ReadReference(values);
         const Marker marker = key.ReadMarker();
-        Base::Variant value = loading == PropertyList::Loading::Deferred
-                                  ? DeferredLoadObject::Placeholder(document, id, depth)
-                                  : LoadObject(id, depth);
+        Base::Variant value = loading == PropertyList::Loading::Deferred ? Defer(id, depth) : LoadObject(id, depth);
         // A pair whose key is not text is dropped, but only once both are read: a damaged one still spoils the file.
         if (marker.Kind != ObjectKind::AsciiString && marker.Kind != ObjectKind::Utf16String) {
             LoadObject(keyID, depth);
@@ -153,21 +211,29 @@ Base::ByteView PropertyListLoader::TakePayload(Cursor& cursor, std::size_t lengt
 
 /// Gives the root a handle of its own, apart from those inside the tree. The cycles last as long as that handle.
 Base::Variant PropertyListLoader::TieCyclesTo(Base::Variant root) {
-    if (cycles->Members.empty())
+    // Deferred, the values looked up later may close cycles of their own.
+    if (cycles->Members.empty() && loading == PropertyList::Loading::Eager)
         return root;
     cycles->Root = root;
     if (const Base::ListPtr list = root.AsList())
         return Base::ListPtr(cycles, list.get());
-    return Base::DictionaryPtr(cycles, root.AsDictionary().get());
+    if (const Base::DictionaryPtr dictionary = root.AsDictionary())
+        return Base::DictionaryPtr(cycles, dictionary.get());
+    if (DeferredLoadDictionary* const dictionary = DeferredLoadDictionary::In(root))
+        return Base::ObjectRef::To(*dictionary, cycles);
+    return root;
 }
 
-PropertyListLoader::Cycles::~Cycles() {
-    for (const Base::Variant& member : Members) {
-        if (const Base::ListPtr list = member.AsList())
-            list->clear();
+void PropertyListLoader::Undo() {
+    std::vector<Container>& containers = objects->containers;
+    for (std::size_t place = firstContainer; place < containers.size(); ++place) {
+        if (objects->denseSlots.empty())
+            objects->sparseSlots.erase(containers[place].ID);
         else
-            member.AsDictionary()->Clear();
+            objects->denseSlots[containers[place].ID] = 0;
     }
+    containers.resize(firstContainer);
+    cycles->Members.resize(firstCycle);
 }
 
 void PropertyListLoader::Grow(std::size_t bytes) {

@@ -18,6 +18,11 @@ const Kind* FirstOf(const std::vector<AwardEntryPtr>& entries, const auto& fits)
     return nullptr;
 }
 
+/// Entries that could not be read are null, and match no key.
+auto KeyIs(std::string_view key) {
+    return [key](const AwardEntryPtr& entry) { return entry && entry->Key == key; };
+}
+
 std::string KindName(const AwardEntry& entry) {
     return std::string(Base::ObjectRef::To(entry).GetType().Name);
 }
@@ -31,13 +36,16 @@ void AwardData::Describe(Base::TypeBuilder<AwardData>& type) {
 AwardEntry& AwardData::operator[](int index) const {
     if (index < 0 || index >= Count())
         throw Base::RangeError("No award entry " + std::to_string(index) + " among " + std::to_string(Count()));
-    return *Entries[static_cast<std::size_t>(index)];
+    const AwardEntryPtr& entry = Entries[static_cast<std::size_t>(index)];
+    if (!entry)
+        throw Base::NullError("Award entry " + std::to_string(index) + " is of no known kind");
+    return *entry;
 }
 
 void AwardData::Add(AwardEntryPtr entry) {
     if (!entry || entry->Amount < 1)
         return;
-    const auto same = std::ranges::find(Entries, entry->Key, &AwardEntry::Key);
+    const auto same = std::ranges::find_if(Entries, KeyIs(entry->Key));
     if (same == Entries.end()) {
         Entries.push_back(std::move(entry));
         return;
@@ -53,11 +61,11 @@ AwardData& AwardData::AddRange(std::span<const AwardEntryPtr> entries) {
 }
 
 bool AwardData::Contains(const AwardEntry& entry) const {
-    return std::ranges::find(Entries, entry.Key, &AwardEntry::Key) != Entries.end();
+    return std::ranges::find_if(Entries, KeyIs(entry.Key)) != Entries.end();
 }
 
 bool AwardData::Remove(const AwardEntry& entry) {
-    const auto found = std::ranges::find(Entries, entry.Key, &AwardEntry::Key);
+    const auto found = std::ranges::find_if(Entries, KeyIs(entry.Key));
     if (found == Entries.end())
         return false;
     Entries.erase(found);
@@ -121,6 +129,9 @@ bool AwardData::IsValid(const ISaveGameBase& saveGame) const {
         return true;
     bool anyValid = false;
     for (const AwardEntryPtr& entry : Entries) {
+        // What could not be read cannot be granted, and the bundle is granted whole or not at all.
+        if (!entry)
+            return false;
         const AwardEntry::Validity validity = entry->GetValidity(saveGame);
         if (validity == AwardEntry::Validity::AlwaysInvalid)
             return false;
@@ -140,7 +151,9 @@ bool AwardData::ApplyAwards(ISaveGameBase& saveGame, std::string_view source) co
 }
 
 std::vector<std::string> AwardData::GetOrderedDisplayableEntries() const {
-    std::vector<AwardEntryPtr> ordered = Entries;
+    std::vector<AwardEntryPtr> ordered;
+    std::ranges::copy_if(Entries, std::back_inserter(ordered),
+                         [](const AwardEntryPtr& entry) { return entry != nullptr; });
     std::ranges::stable_sort(ordered, [](const AwardEntryPtr& a, const AwardEntryPtr& b) {
         const int orderA = a->DisplayOrder();
         const int orderB = b->DisplayOrder();
@@ -179,13 +192,16 @@ std::string AwardData::GetList(std::string_view separator, bool includeNothing) 
 
 void AwardData::AddToContext(Util::EvaluatorVariables& context) const {
     for (const AwardEntryPtr& entry : Entries)
-        entry->AddToContext(context);
+        if (entry)
+            entry->AddToContext(context);
 }
 
 Base::Dictionary AwardData::ToDictionary() const {
     Base::Dictionary dict;
+    // An entry that could not be read is left out, as the parser leaves out what it cannot read.
     for (const AwardEntryPtr& entry : Entries)
-        entry->AddToDictionary(dict);
+        if (entry)
+            entry->AddToDictionary(dict);
     return dict;
 }
 

@@ -11,7 +11,8 @@
 
 namespace Zarel::Saving {
 
-/// A bundle of rewards that are granted together. Main thread only.
+/// A bundle of rewards that are granted together. Main thread only. An entry of a loaded bundle is null where the
+/// record held one of no known kind: the bundle is then invalid, and the other operations pass over that entry.
 ///
 ///     AwardData().AddCurrency(CurrencyType::Basic, 100).AddInventory("hint", 3).ApplyAwards(game, "daily");
 class AwardData : public ReflectionSerializable {
@@ -21,7 +22,7 @@ public:
     std::vector<AwardEntryPtr> Entries;
 
     int Count() const { return static_cast<int>(Entries.size()); }
-    /// Raises `RangeError` beyond the ends.
+    /// Raises `RangeError` beyond the ends, and `NullError` for an entry of no known kind.
     AwardEntry& operator[](int index) const;
     auto begin() const { return Entries.begin(); }
     auto end() const { return Entries.end(); }

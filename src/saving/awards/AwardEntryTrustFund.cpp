@@ -53,8 +53,11 @@ AwardEntryPtr AwardEntryTrustFund::GetEntryForTransaction(ISaveGameBase* /*saveG
 }
 
 std::optional<std::string> AwardEntryTrustFund::GetDisplayString() const {
-    return CurrencyTypeExtensions::ToString(Currency, static_cast<float>(Amount), true) + " over " +
-           std::to_string(Amount / AmountPerDay) + " days";
+    std::string total = CurrencyTypeExtensions::ToString(Currency, static_cast<float>(Amount), true);
+    // An entry read from outside may pay nothing a day, and then has no count of days to show.
+    if (AmountPerDay <= 0)
+        return total;
+    return total + " over " + std::to_string(Amount / AmountPerDay) + " days";
 }
 
 void AwardEntryTrustFund::AddToDictionary(Base::Dictionary& dict) const {

@@ -36,6 +36,7 @@ public:
     void Apply(ISaveGameBase&, std::string_view) const override {}
     /// A copy, so that payouts never touch the bundle that the transaction was made from.
     AwardEntryPtr GetEntryForTransaction(ISaveGameBase* saveGame) override;
+    /// The total "over N days"; the total alone for a fund that pays nothing a day.
     std::optional<std::string> GetDisplayString() const override;
     void AddToDictionary(Base::Dictionary& dict) const override;
     AwardEntryPtr Combine(const AwardEntry& other) override;

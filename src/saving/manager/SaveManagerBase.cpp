@@ -298,10 +298,14 @@ void SaveManagerBase::ReloadAfterSync(std::unique_ptr<AbstractSaveGame> loaded,
     const bool replace = mustReplace || !currentSaveGame || conflicted ||
                          (ShouldReplaceCurrentAbstractGame(*currentSaveGame, *loaded) &&
                           (!startGame || ShouldReplaceCurrentAbstractGame(*startGame, *loaded)));
-    if (replace)
+    if (replace) {
         ReplaceCurrentGame(std::move(loaded), DataReloadReasonSync);
-    else
-        currentSaveGame->Merge(*mainData);
+        return;
+    }
+    currentSaveGame->Merge(*mainData);
+    // The store now holds the record that the synchronisation left, which may be the other side's game. Comparing the
+    // next save with that record, not with what this game last wrote, makes it write the kept game.
+    currentSaveGame->LastSaveData = mainData;
 }
 
 void SaveManagerBase::ReplaceCurrentGame(std::unique_ptr<AbstractSaveGame> loaded, int reason) {

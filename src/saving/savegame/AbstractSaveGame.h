@@ -19,7 +19,7 @@ public:
     ~AbstractSaveGame() override;
 
     bool ManualResolutionMerge = false;              ///< The merge in progress follows the user's choice.
-    std::shared_ptr<AbstractMainData> LastSaveData;  ///< What the last successful save wrote.
+    std::shared_ptr<AbstractMainData> LastSaveData;  ///< What the store holds: the last save, or what a sync left.
 
     IdentityData& Identity() const final { return *identity; }
     Saving::GameDataBase& GameDataBase() const final { return *gameData; }

@@ -263,6 +263,96 @@ TEST(DeferredPropertyList, KeepsAPairWhoseKeyIsAlsoAnEarlierValue) {
     EXPECT_EQ((*DeferredLoadDictionary::In(root.AsList()->back()))["b"], Variant("a"));
 }
 
+/// Walks a tree of either mode: a key of a dictionary, or "#" and the index of a list member.
+Variant At(Variant value, const std::vector<std::string>& path) {
+    for (const std::string& step : path) {
+        if (step.starts_with('#'))
+            value = value.AsList()->at(std::stoul(step.substr(1)));
+        else if (DeferredLoadDictionary* const deferred = DeferredLoadDictionary::In(value))
+            value = (*deferred)[step];
+        else
+            value = value.AsDictionary()->At(step);
+    }
+    return value;
+}
+
+const void* Identity(const Variant& container) {
+    if (const DeferredLoadDictionary* const deferred = DeferredLoadDictionary::In(container))
+        return deferred;
+    if (const Base::ListPtr list = container.AsList())
+        return list.get();
+    return container.AsDictionary().get();
+}
+
+TEST(PropertyList, EachReferenceToAContainerGivesTheVeryOneInBothModes) {
+    struct Case {
+        const char* Name;
+        Objects Document;
+        std::vector<std::string> One, Other;
+    };
+    const std::vector<Case> cases{
+        {"two keys for one dictionary", {"d2 0102 0303", "51 61", "51 62", "d1 01 04", "10 07"}, {"a"}, {"b"}},
+        {"a dictionary that holds a list read before it", {"a2 01 02", "a0", "d1 03 01", "51 6b"}, {"#0"}, {"#1", "k"}},
+        {"two lists that hold one list",
+         {"d2 0102 0304", "51 61", "51 62", "a1 05", "a1 05", "a0"},
+         {"a", "#0"},
+         {"b", "#0"}},
+        {"a dictionary that holds itself", {"d1 01 00", "51 6b"}, {}, {"k", "k"}},
+        {"two dictionaries that hold each other", {"d1 02 01", "d1 02 00", "51 6b"}, {}, {"k", "k"}},
+        {"a list whose dictionary holds it", {"a1 01", "d1 02 00", "51 6b"}, {}, {"#0", "k"}},
+    };
+    for (const auto loading : {PropertyList::Loading::Eager, PropertyList::Loading::Deferred}) {
+        for (const Case& shared : cases) {
+            SCOPED_TRACE(std::string(shared.Name) +
+                         (loading == PropertyList::Loading::Eager ? ", eager" : ", deferred"));
+            const Variant root = Read(shared.Document, loading);
+            EXPECT_EQ(Identity(At(root, shared.One)), Identity(At(root, shared.Other)));
+        }
+    }
+}
+
+TEST(DeferredPropertyList, LookUpsRoundACycleStayOnItAndADeepChainStopsAtTheDepthLimit) {
+    const Variant loop = Read({"d1 01 00", "51 6b"}, PropertyList::Loading::Deferred);
+    Variant reached = loop;
+    for (int step = 0; step < 1000; ++step)
+        reached = At(reached, {"k"});
+    EXPECT_EQ(Identity(reached), Identity(loop));
+
+    // Dictionaries each under the key "k" of the one before, deeper than the limit.
+    Objects chain{"d1 01 02", "51 6b"};
+    for (int level = 1; level <= Base::MaxNestingDepth; ++level)
+        chain.push_back(fmt::format("d1 01 {:02x}", level + 2));
+    chain.push_back("d0");
+    EXPECT_EQ(ReadError(Document(chain)), "The property list is nested too deeply.");
+    reached = Read(chain, PropertyList::Loading::Deferred);
+    for (int level = 1; level < Base::MaxNestingDepth; ++level)
+        reached = At(reached, {"k"});
+    EXPECT_TRUE(DeferredLoadDictionary::In(reached));
+    EXPECT_TRUE(At(reached, {"k"}).IsNone());
+}
+
+TEST(DeferredPropertyList, ADictionaryHeldAfterTheTopObjectStillReadsItsValues) {
+    // The dictionary's two values are the list that follows it, which is not decoded yet when the dictionary is.
+    Variant dictionary;
+    {
+        const Variant root =
+            Read({"a2 01 04", "d2 0203 0404", "51 6b", "51 6c", "a1 05", "10 07"}, PropertyList::Loading::Deferred);
+        dictionary = At(root, {"#0"});
+    }
+    EXPECT_EQ(*At(dictionary, {"k"}).AsList(), List{std::int64_t{7}});
+    EXPECT_EQ(Identity(At(dictionary, {"l"})), Identity(At(dictionary, {"k"})));
+}
+
+TEST(DeferredPropertyList, AValueThatFailsToDecodeLeavesNothingHalfDecodedBehind) {
+    // "a" and "c" are a list whose second member is past the last object; its first is "b".
+    const Variant root = Read({"d3 010203 040504", "51 61", "51 62", "51 63", "a2 05 09", "a1 06", "10 07"},
+                              PropertyList::Loading::Deferred);
+    DeferredLoadDictionary& dictionary = *DeferredLoadDictionary::In(root);
+    EXPECT_TRUE(dictionary["a"].IsNone());
+    EXPECT_EQ(*dictionary["b"].AsList(), List{std::int64_t{7}});
+    EXPECT_TRUE(dictionary["c"].IsNone());
+}
+
 TEST(PropertyListWriter, LaysOutADocumentBreadthFirstAndSharesAllButDictionaries) {
     const Dictionary entry{{"a", 1}};
     EXPECT_EQ(Written(List{entry, entry, nullptr, nullptr}),

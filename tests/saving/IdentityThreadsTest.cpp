@@ -142,8 +142,13 @@ TEST_F(IdentityProviderTest, TranslatesErrors) {
     EXPECT_THAT(world.Messages(Motor::LogLevel::Information),
                 testing::Contains("Uknown error code -1; using InternalError"));
 
-    Platform::Settings::Instance().Set("SupportAddress", "help@example.org");
-    EXPECT_THAT(GetErrorMessage(IdentityProviderError::UsageError), testing::HasSubstr(" at help@example.org and "));
+    // The address alone, whether the setting gives it bare or as a mailbox with a name.
+    for (const char* address : {"help@example.org", "Quib Hearts Support <help@example.org>"}) {
+        Platform::Settings::Instance().Set("SupportAddress", address);
+        EXPECT_THAT(GetErrorMessage(IdentityProviderError::UsageError),
+                    testing::HasSubstr("support at help@example.org and "))
+            << address;
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "base/Errors.h"
 #include "foundation/lifecycle/Oskarn.h"
 #include "foundation/threading/ThreadingUtil.h"
 #include "saving/backings/LocalFileSaveBacking.h"
@@ -128,6 +129,23 @@ TEST_F(RecoveryTest, ExplainsEachOutcomeInOneAlert) {
     EXPECT_EQ(saves.CurrentSaveGame().GameData().HandsPlayed, 4);
     EXPECT_THAT(codes, ElementsAre("a", "b", "c", "d", "e", "f", "g"));
     world.StepFor(9);
+}
+
+TEST_F(RecoveryTest, ADownloadThatCannotStartEndsInAnAlertAndLeavesTheGameAsItWas) {
+    Testing::SampleSaveManager& saves = Testing::SampleSaveManager::Create(std::make_unique<LocalFileSaveBacking>());
+    recovery.DoInitialization();
+    saves.CurrentSaveGame().GameData().HandsPlayed = 7;
+    RecoveryHooks::Instance().TransferFromServer = [](const std::string&, const RecoveryHooks::TransferCallback&) {
+        throw Base::IOError("No socket to be had");
+    };
+
+    Open("a");
+    EXPECT_EQ(displayer.Up, 0) << "the loading alert is gone";
+    EXPECT_THAT(displayer.Shown, ElementsAre("Data Recovery (no OK): Loading...",
+                                             "Unknown Error: An unknown error has occurred. Please try again later or "
+                                             "contact support for more assistance."));
+    EXPECT_EQ(saves.CurrentSaveGame().GameData().HandsPlayed, 7);
+    EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("No socket to be had")));
 }
 
 TEST_F(RecoveryTest, EachDownloadTakesDownItsOwnLoadingAlert) {

@@ -6,10 +6,18 @@
 namespace Zarel::Saving {
 namespace {
 
+/// The setting is a mailbox, "Name <address>", as a mail's recipient is written; a sentence reads well with the address
+/// alone. A bare address stands as it is.
+std::string_view MailAddress(std::string_view mailbox) {
+    const std::size_t open = mailbox.rfind('<');
+    const std::size_t close = mailbox.rfind('>');
+    return close != mailbox.npos && open < close ? mailbox.substr(open + 1, close - open - 1) : mailbox;
+}
+
 std::string WithSupportAddress(std::string_view problem) {
     return Base::Format(
         "{0} Please contact technical support at {1} and describe the circumstances that lead to this error.", problem,
-        Platform::Settings::Instance().Text("SupportAddress"));
+        MailAddress(Platform::Settings::Instance().Text("SupportAddress")));
 }
 
 }  // namespace

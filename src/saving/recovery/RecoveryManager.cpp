@@ -102,9 +102,16 @@ void RecoveryManager::HandleURL(const std::string& url) {
     Util::AlertDisplayer::Handle loading;
     if (Util::AlertDisplayer* displayer = state.SavedMessageDisplayer.Get())
         loading = displayer->DisplayAlert("Loading...", "Data Recovery", {}, false);
-    RecoveryHooks::Instance().TransferFromServer(code, [loading](std::optional<Base::Bytes> data, TransferError error) {
+    const RecoveryHooks::TransferCallback finished = [loading](std::optional<Base::Bytes> data, TransferError error) {
         TransferFinished(loading, data, error);
-    });
+    };
+    try {
+        RecoveryHooks::Instance().TransferFromServer(code, finished);
+    } catch (const std::exception& failure) {
+        // A download that cannot even start ends as one that failed, or its loading alert would stay up for good.
+        Motor::Log::Exception(failure);
+        TransferFinished(loading, std::nullopt, {});
+    }
 }
 
 void RecoveryManager::TransferFinished(const Util::AlertDisplayer::Handle& loading,

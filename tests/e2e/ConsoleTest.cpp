@@ -83,7 +83,7 @@ protected:
     void LaunchToMenu(std::vector<std::string> arguments = {}) {
         desktop.Launch("quib-hearts", std::move(arguments));
         desktop.AwaitLog("Showing scene MainMenu");
-        std::this_thread::sleep_for(1s);  // the menu slides in
+        desktop.AwaitRest(Logo);
     }
 
     /// Arms or disarms the console, as five clicks on the logo do.
@@ -162,11 +162,11 @@ TEST_F(ConsoleTest, OnlyATestDeviceOpensItAndItsSwitchAndSlotHoldAcrossRestarts)
     Press(DismissButton);
 
     // A score set in the middle of a game shows under that player alone, and the game goes on.
-    desktop.Click(PlayButton);
-    std::this_thread::sleep_for(1500ms);
-    desktop.Click(YesButton);
-    desktop.AwaitLog(" dealt ");
-    std::this_thread::sleep_for(4s);
+    desktop.ClickUntil(PlayButton, [&] { return Testing::Asking(desktop.Screenshot("console-rules-question")); });
+    desktop.ClickUntil(YesButton, [&] { return desktop.Log().find(" dealt ") != std::string::npos; });
+    // The totals slide in with the table.
+    for (const Point badge : TotalBadges)
+        desktop.AwaitRest(badge);
     const Motor::Bitmap before = desktop.Screenshot("console-table-before");
     ASSERT_TRUE(OpensOnShiftClick("console-at-table"));
     Press(BackButton);

@@ -186,6 +186,7 @@ TEST_F(GameTest, SoundPlaysAndEachSoundSwitchSilencesIt) {
     desktop.AwaitLog("Showing scene MainMenu");
     // Each check listens from a moment after the press, when the switch has taken effect.
     const auto after = [&](Point button) {
+        desktop.AwaitRest(button);
         desktop.Click(button);
         return recording.Now() + Recording::BytesPerSecond / 4;
     };
@@ -201,16 +202,20 @@ TEST_F(GameTest, SoundPlaysAndEachSoundSwitchSilencesIt) {
     StartGame();
     EXPECT_LT(recording.Loudness(start, 3000ms), Silent);
 
-    // The pause screen's switch turns it back on, and the way back to the table is heard.
+    // The pause screen's switch turns it back on, and the way back to the table is heard. The pause screen is seen
+    // as soon as it begins to slide in, and takes a press only once it has come to rest.
     desktop.ClickUntil(PauseButton, [&] { return Paused(); });
+    desktop.AwaitRest(PauseSoundSwitch);
     desktop.Click(PauseSoundSwitch);
     desktop.Screenshot("pause-sound-on");
+    desktop.AwaitRest(PauseResumeButton);
     const std::uintmax_t resumed = recording.Now();
     desktop.Click(PauseResumeButton);
     EXPECT_GT(recording.Loudness(resumed, 1000ms), Audible) << "The slide back to the table";
 
     desktop.ClickUntil(PauseButton, [&] { return Paused(); });
     const std::uintmax_t silenced = after(PauseSoundSwitch);
+    desktop.AwaitRest(PauseResumeButton);
     desktop.Click(PauseResumeButton);
     EXPECT_LT(recording.Loudness(silenced, 1000ms), Silent);
     ExpectQuietLog();

@@ -7,7 +7,41 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <thread>
+
 namespace Testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+// How AwaitRest tells a screen at rest from one on its way. A screen slides in and bounces past its place and back,
+// and a dialog grows past its size and back, in about half a second, which the game draws at sixty frames a second
+// (fifteen while it dozes, until the click wakes it).
+// - Only a square around the point is compared. Elsewhere a screen may never rest: the player's row on the pause
+//   screen glows, and the portraits at the table blink. A square in which something loops never rests, and the wait
+//   ends with a message that names the point.
+// - The screenshots are at least a gap apart, over twice the longest of those frames. Two taken closer could show the
+//   same frame, which looks alike whether the screen moves or not, or fall on the turn of the bounce, where a moving
+//   screen stands still for a frame or so.
+// - It takes three alike in a row. The bounce passes each of its places twice, going out and coming back, so two
+//   screenshots a gap apart can catch it at the same place; no way into place shows any place three times.
+// What would still fool it is a game that drew nothing for two gaps in the middle of a slide.
+constexpr int RestReach = 24;  ///< Half the side of the square, in pixels: most of a button, with its label or icon.
+constexpr auto RestGap = 150ms;
+constexpr int RestAlike = 3;
+constexpr auto RestPatience = 20s;
+
+/// The square around the point, as much of it as lies in the window.
+std::vector<Motor::Pixel> Around(const Motor::Bitmap& screen, Desktop::Point centre) {
+    std::vector<Motor::Pixel> pixels;
+    for (int y = std::max(centre.Y - RestReach, 0); y <= std::min(centre.Y + RestReach, screen.Size.Height - 1); ++y)
+        for (int x = std::max(centre.X - RestReach, 0); x <= std::min(centre.X + RestReach, screen.Size.Width - 1); ++x)
+            pixels.push_back(screen.At(x, y));
+    return pixels;
+}
+
+}  // namespace
 
 using std::to_string;
 
@@ -96,6 +130,22 @@ std::vector<std::string> Desktop::Complaints() const {
     return lines;
 }
 
+void Desktop::AwaitRest(Point point) {
+    const auto start = std::chrono::steady_clock::now();
+    auto taken = start - RestGap;
+    std::vector<Motor::Pixel> last;
+    for (int alike = 0; alike < RestAlike;) {
+        std::this_thread::sleep_until(taken + RestGap);
+        taken = std::chrono::steady_clock::now();
+        if (taken - start > RestPatience)
+            Fail(fmt::format("The window around {}, {} was still changing after {} s: something there never stops",
+                             point.X, point.Y, std::chrono::seconds(RestPatience).count()));
+        std::vector<Motor::Pixel> square = Around(Capture(home / "rest.png"), point);
+        alike = square == last ? alike + 1 : 1;
+        last = std::move(square);
+    }
+}
+
 void Desktop::MoveTo(Point point) {
     Run({"xdotool", "mousemove", "--window", window, to_string(point.X), to_string(point.Y)});
 }
@@ -106,8 +156,8 @@ void Desktop::Click(Point point) {
 }
 
 void Desktop::ClickUntil(Point point, const std::function<bool()>& condition) {
-    using namespace std::chrono_literals;
     if (!Eventually([&] {
+            AwaitRest(point);
             Click(point);
             return Within(1500ms, condition);
         }))
@@ -158,6 +208,10 @@ void Desktop::Restore() {
 Motor::Bitmap Desktop::Screenshot(std::string_view name) {
     const std::filesystem::path file = BuildDirectory() / "screenshots" / fmt::format("{}.png", name);
     Base::CreateDirectories(file.parent_path());
+    return Capture(file);
+}
+
+Motor::Bitmap Desktop::Capture(const std::filesystem::path& file) {
     Run({"import", "-silent", "-window", window, "-quality", "10", "png24:" + file.string()});
     return Motor::DecodeBitmap(Base::ReadFile(file));
 }

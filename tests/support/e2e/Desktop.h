@@ -50,10 +50,15 @@ public:
     /// The lines of the log that are not "info: ", such as warnings and errors.
     std::vector<std::string> Complaints() const;
 
+    /// Waits until the window around the point stands still, as a screen that slides or pops into place must before a
+    /// click there finds what it is meant for, and raises if it keeps changing. What is already still passes at once,
+    /// so a screen that is yet to come must first be seen to come.
+    void AwaitRest(Point point);
+
     void MoveTo(Point point);
     void Click(Point point);
-    /// Clicks until the condition holds within a moment of a click: a click can land while the screen is still
-    /// sliding in, and is then ignored.
+    /// Clicks at rest (see AwaitRest) until the condition holds within a moment of a click: the point may rest before
+    /// the screen it is meant for has begun to come.
     void ClickUntil(Point point, const std::function<bool()>& condition);
     /// With Shift held.
     void ShiftClick(Point point);
@@ -72,6 +77,7 @@ public:
     Motor::Bitmap Screenshot(std::string_view name);
 
 private:
+    Motor::Bitmap Capture(const std::filesystem::path& file);
     void Run(std::vector<std::string> command);
     pid_t ProgramId() const;
     [[noreturn]] void Fail(std::string_view problem) const;

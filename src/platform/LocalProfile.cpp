@@ -4,8 +4,8 @@
 #include "base/Services.h"
 #include "base/io/Files.h"
 #include "engine/core/Application.h"
-#include "engine/core/Engine.h"
 #include "engine/core/DamagedFiles.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 #include <fmt/core.h>

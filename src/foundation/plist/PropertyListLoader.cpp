@@ -346,6 +346,10 @@ void PropertyListLoader::Undo() {
             objects->denseSlots[containers[place].ID] = 0;
     }
     containers.resize(firstContainer);
+    // Only this load's containers can be on the cycles it found, since all others were complete before it. Dropped,
+    // one that holds itself would keep itself alive.
+    for (std::size_t member = firstCycle; member < cycles->Members.size(); ++member)
+        PropertyListObjects::Empty(cycles->Members[member]);
     cycles->Members.resize(firstCycle);
 }
 

@@ -425,13 +425,16 @@ TEST(DeferredPropertyList, ADictionaryHeldAfterTheTopObjectStillReadsItsValues) 
 }
 
 TEST(DeferredPropertyList, AValueThatFailsToDecodeLeavesNothingHalfDecodedBehind) {
-    // "a" and "c" are a list whose second member is past the last object; its first is "b".
-    const Variant root = Read({"d3 010203 040504", "51 61", "51 62", "51 63", "a2 05 09", "a1 06", "10 07"},
-                              PropertyList::Loading::Deferred);
+    // "a" and "c" are a list whose second member is past the last object; its first is "b". "d" is a list that holds
+    // itself before such a member, which must not be left holding itself.
+    const Variant root =
+        Read({"d4 01020307 04050408", "51 61", "51 62", "51 63", "a2 05 09", "a1 06", "10 07", "51 64", "a2 08 09"},
+             PropertyList::Loading::Deferred);
     DeferredLoadDictionary& dictionary = *DeferredLoadDictionary::In(root);
     EXPECT_TRUE(dictionary["a"].IsNone());
     EXPECT_EQ(*dictionary["b"].AsList(), List{std::int64_t{7}});
     EXPECT_TRUE(dictionary["c"].IsNone());
+    EXPECT_TRUE(dictionary["d"].IsNone());
 }
 
 TEST(PropertyListWriter, LaysOutADocumentBreadthFirstAndSharesAllButDictionaries) {

@@ -3,6 +3,7 @@
 #include "base/Errors.h"
 #include "base/Limits.h"
 #include "base/Reflection.h"
+#include "base/ScopeExit.h"
 #include "base/text/Utf.h"
 #include "foundation/plist/DeferredLoadDictionary.h"
 #include "foundation/streams/Utf16Bytes.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <bit>
 #include <optional>
+#include <unordered_set>
 #include <utility>
 
 namespace Zarel::Util {
@@ -50,6 +52,7 @@ Base::Variant PropertyListLoader::Realize(DeferredLoadObject& placeholder) {
         table->placeholders.erase(found);
     }
     PropertyListLoader loader(table, std::move(cycles));
+    loader.realizing = &placeholder;
     try {
         return loader.LoadObject(placeholder.id, placeholder.depth);
     } catch (...) {
@@ -129,16 +132,19 @@ Base::Variant PropertyListLoader::LoadContainer(std::uint32_t id, Marker marker,
     Grow(count * sizeof(Base::Variant));
 
     // The value is stored before it is filled, for the sake of members that refer back to it.
+    const auto store = [&](Base::Variant value) -> const Base::Variant& {
+        if (loading == PropertyList::Loading::Deferred)
+            objects->placesByIdentity.emplace(PropertyListObjects::Identity(value), place);
+        return containers.emplace_back(std::move(value), id).Value;
+    };
     if (marker.Kind != ObjectKind::Dictionary) {
-        const Base::ListPtr list = containers.emplace_back(objects->arena.Make(Base::List()), id).Value.AsList();
+        const Base::ListPtr list = store(objects->arena.Make(Base::List())).AsList();
         FillList(*list, count, cursor, depth + 1);
     } else if (loading == PropertyList::Loading::Eager) {
-        const Base::DictionaryPtr dictionary =
-            containers.emplace_back(objects->arena.Make(Base::Dictionary()), id).Value.AsDictionary();
+        const Base::DictionaryPtr dictionary = store(objects->arena.Make(Base::Dictionary())).AsDictionary();
         FillDictionary(*dictionary, count, cursor, depth + 1);
     } else {
-        DeferredLoadDictionary* const dictionary =
-            DeferredLoadDictionary::In(containers.emplace_back(DeferredLoadDictionary::Wrap({}), id).Value);
+        DeferredLoadDictionary* const dictionary = DeferredLoadDictionary::In(store(DeferredLoadDictionary::Wrap({})));
         Base::Dictionary entries;
         FillDictionary(entries, count, cursor, depth + 1);
         *dictionary = DeferredLoadDictionary(std::move(entries));
@@ -148,6 +154,7 @@ Base::Variant PropertyListLoader::LoadContainer(std::uint32_t id, Marker marker,
     container.Complete = true;
     container.Size = size - sizeBefore;
     container.Height = deepest - depth;
+    container.Depth = depth;
     Reach(deepestBefore);
     return container.Value;
 }
@@ -157,8 +164,113 @@ Base::Variant PropertyListLoader::Revisit(std::size_t place, int depth) {
     if (!container.Complete)
         cycles->Members.push_back(container.Value);
     Grow(container.Size);
-    Reach(depth + container.Height);
+    if (loading == PropertyList::Loading::Eager)
+        Reach(depth + container.Height);
+    else if (container.Complete && container.Depth < depth)
+        Deepen(place, depth);
     return container.Value;
+}
+
+void PropertyListLoader::Deepen(std::size_t place, int depth) {
+    const std::size_t containersBefore = deepenedContainers.size();
+    const std::size_t placeholdersBefore = deepenedPlaceholders.size();
+    const Raise raise = RaiseFrom(place, depth);
+    if (raise == Raise::Done)
+        return;
+    GiveBackDepths(containersBefore, placeholdersBefore);
+    // The raise stops at the limit, which may come before what shows that the reference closes a cycle.
+    if (raise == Raise::TooDeep && !LeadsBack(place))
+        RefuseDepth();
+}
+
+PropertyListLoader::Raise PropertyListLoader::RaiseFrom(std::size_t start, int depth) {
+    // A walk with a stack of its own, as deep as the limit at most: each step is a container that is raised, with how
+    // far through what it holds the walk has come.
+    struct Step {
+        std::size_t Place;
+        const Base::List* List;
+        const DeferredLoadDictionary* Dictionary;
+        std::size_t Next = 0;
+    };
+    std::vector<Container>& containers = objects->containers;
+    const DeferredLoadObject* const decoding = Decoding();
+    std::vector<Step> path;
+    // A raise that stops early leaves its path behind, which a later one must not take for its own.
+    const Base::ScopeExit leave([&] {
+        for (const Step& step : path)
+            containers[step.Place].Deepening = false;
+    });
+    const auto enter = [&](std::size_t place, int at) {
+        Container& container = containers[place];
+        // One on the path holds what refers to it here, so the reference closes a cycle there. One as deep already has
+        // all below it as deep as this raise would make them.
+        if (container.Deepening || container.Depth >= at)
+            return Raise::Done;
+        if (at + 1 > Base::MaxNestingDepth)
+            return Raise::TooDeep;
+        deepenedContainers.emplace_back(place, container.Depth);
+        container.Depth = at;
+        container.Deepening = true;
+        path.push_back({place, container.Value.AsList().get(), DeferredLoadDictionary::In(container.Value)});
+        return Raise::Done;
+    };
+
+    Raise raise = enter(start, depth);
+    while (raise == Raise::Done && !path.empty()) {
+        Step& step = path.back();
+        if (step.Next == (step.List ? step.List->size() : step.Dictionary->Count())) {
+            containers[step.Place].Deepening = false;
+            path.pop_back();
+            continue;
+        }
+        const Base::Variant& member = PropertyListObjects::Realized(
+            step.List ? (*step.List)[step.Next] : (step.Dictionary->begin() + step.Next)->second);
+        ++step.Next;
+        const int at = containers[step.Place].Depth + 1;
+        if (DeferredLoadObject* const placeholder = DeferredLoadObject::In(member)) {
+            if (placeholder == decoding)
+                raise = Raise::ClosesCycle;
+            else
+                Deepen(*placeholder, at);
+        } else if (const std::optional<std::size_t> place = objects->PlaceOfValue(member)) {
+            raise = containers[*place].Complete ? enter(*place, at) : Raise::ClosesCycle;
+        }
+    }
+    return raise;
+}
+
+bool PropertyListLoader::LeadsBack(std::size_t start) const {
+    const DeferredLoadObject* const decoding = Decoding();
+    std::vector<std::size_t> pending{start};
+    std::unordered_set<std::size_t> seen{start};
+    while (!pending.empty()) {
+        const Container& container = objects->containers[pending.back()];
+        pending.pop_back();
+        if (!container.Complete)
+            return true;
+        for (const Base::Variant* member : PropertyListObjects::Members(container.Value)) {
+            if (const DeferredLoadObject* const placeholder = DeferredLoadObject::In(*member)) {
+                if (placeholder == decoding)
+                    return true;
+            } else if (const std::optional<std::size_t> place = objects->PlaceOfValue(*member);
+                       place && seen.insert(*place).second) {
+                pending.push_back(*place);
+            }
+        }
+    }
+    return false;
+}
+
+const DeferredLoadObject* PropertyListLoader::Decoding() const {
+    // Unless its value was decoded before and is only revisited.
+    return objects->containers.size() > firstContainer ? realizing : nullptr;
+}
+
+void PropertyListLoader::Deepen(DeferredLoadObject& placeholder, int depth) {
+    if (placeholder.depth >= depth)
+        return;
+    deepenedPlaceholders.emplace_back(&placeholder, placeholder.depth);
+    placeholder.depth = depth;
 }
 
 Base::Variant PropertyListLoader::Defer(std::uint32_t id, int depth) {
@@ -166,8 +278,7 @@ Base::Variant PropertyListLoader::Defer(std::uint32_t id, int depth) {
         return Revisit(place - 1, depth);
     Base::Variant& held = objects->placeholders[id];
     if (DeferredLoadObject* const waiting = DeferredLoadObject::In(held)) {
-        // Written out, the tree would hold the value as deep as the deepest reference to it.
-        waiting->depth = std::max(waiting->depth, depth);
+        Deepen(*waiting, depth);
         return held;
     }
     held = DeferredLoadObject::Placeholder(objects, id, depth);
@@ -225,15 +336,29 @@ Base::Variant PropertyListLoader::TieCyclesTo(Base::Variant root) {
 }
 
 void PropertyListLoader::Undo() {
+    GiveBackDepths(0, 0);
     std::vector<Container>& containers = objects->containers;
     for (std::size_t place = firstContainer; place < containers.size(); ++place) {
+        objects->placesByIdentity.erase(PropertyListObjects::Identity(containers[place].Value));
         if (objects->denseSlots.empty())
             objects->sparseSlots.erase(containers[place].ID);
         else
             objects->denseSlots[containers[place].ID] = 0;
     }
     containers.resize(firstContainer);
+    // Only this load's containers can be on the cycles it found, since all others were complete before it. Dropped,
+    // one that holds itself would keep itself alive.
+    for (std::size_t member = firstCycle; member < cycles->Members.size(); ++member)
+        PropertyListObjects::Empty(cycles->Members[member]);
     cycles->Members.resize(firstCycle);
+}
+
+void PropertyListLoader::GiveBackDepths(std::size_t containersKept, std::size_t placeholdersKept) {
+    // Latest first, so that a depth raised twice gets back the one it had before the first.
+    for (; deepenedContainers.size() > containersKept; deepenedContainers.pop_back())
+        objects->containers[deepenedContainers.back().first].Depth = deepenedContainers.back().second;
+    for (; deepenedPlaceholders.size() > placeholdersKept; deepenedPlaceholders.pop_back())
+        deepenedPlaceholders.back().first->depth = deepenedPlaceholders.back().second;
 }
 
 void PropertyListLoader::Grow(std::size_t bytes) {
@@ -245,7 +370,11 @@ void PropertyListLoader::Grow(std::size_t bytes) {
 void PropertyListLoader::Reach(int depth) {
     deepest = std::max(deepest, depth);
     if (deepest > Base::MaxNestingDepth)
-        throw Base::FormatError("The property list is nested too deeply.");
+        RefuseDepth();
+}
+
+void PropertyListLoader::RefuseDepth() {
+    throw Base::FormatError("The property list is nested too deeply.");
 }
 
 }  // namespace Zarel::Util

@@ -85,29 +85,18 @@ void PropertyListObjects::Close() {
     // A value looked up after the document was read may refer back, through what was decoded before it, to where it
     // was looked up. The cycles that this closes are found here, a placeholder counting as the value it was realized
     // as.
-    std::unordered_map<const void*, std::size_t> places;
-    for (std::size_t place = 0; place < containers.size(); ++place)
-        places.emplace(Identity(containers[place].Value), place);
     std::vector<std::vector<std::size_t>> members(containers.size());
     for (std::size_t place = 0; place < containers.size(); ++place) {
-        const auto add = [&](const Base::Variant& member) {
-            const DeferredLoadObject* const placeholder = DeferredLoadObject::In(member);
-            const auto found = places.find(Identity(placeholder ? placeholder->actualObject : member));
-            if (found != places.end())
-                members[place].push_back(found->second);
-        };
-        const Base::Variant& container = containers[place].Value;
-        if (const Base::ListPtr list = container.AsList())
-            std::ranges::for_each(*list, add);
-        else if (const DeferredLoadDictionary* const dictionary = DeferredLoadDictionary::In(container))
-            for (const auto& [key, value] : *dictionary)
-                add(value);
+        for (const Base::Variant* member : Members(containers[place].Value))
+            if (const std::optional<std::size_t> found = PlaceOfValue(*member))
+                members[place].push_back(*found);
     }
     for (const std::size_t place : OnCycles(members))
         Empty(containers[place].Value);
 
     // What the table holds holds placeholders, which hold the table.
     containers.clear();
+    placesByIdentity.clear();
     sparseSlots.clear();
     placeholders.clear();
 }
@@ -116,6 +105,27 @@ const void* PropertyListObjects::Identity(const Base::Variant& container) {
     if (const Base::ListPtr list = container.AsList())
         return list.get();
     return DeferredLoadDictionary::In(container);
+}
+
+const Base::Variant& PropertyListObjects::Realized(const Base::Variant& value) {
+    const DeferredLoadObject* const placeholder = DeferredLoadObject::In(value);
+    return placeholder && !placeholder->actualObject.IsNone() ? placeholder->actualObject : value;
+}
+
+std::vector<const Base::Variant*> PropertyListObjects::Members(const Base::Variant& container) {
+    std::vector<const Base::Variant*> members;
+    const auto add = [&](const Base::Variant& member) { members.push_back(&Realized(member)); };
+    if (const Base::ListPtr list = container.AsList())
+        std::ranges::for_each(*list, add);
+    else if (const DeferredLoadDictionary* const dictionary = DeferredLoadDictionary::In(container))
+        for (const auto& [key, value] : *dictionary)
+            add(value);
+    return members;
+}
+
+std::optional<std::size_t> PropertyListObjects::PlaceOfValue(const Base::Variant& container) const {
+    const auto found = placesByIdentity.find(Identity(container));
+    return found == placesByIdentity.end() ? std::nullopt : std::optional(found->second);
 }
 
 }  // namespace Zarel::Util

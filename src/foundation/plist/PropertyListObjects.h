@@ -5,6 +5,7 @@
 #include "foundation/plist/PropertyList.h"
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -28,8 +29,14 @@ private:
         Base::Variant Value;
         std::uint32_t ID = 0;
         bool Complete = false;
+        /// Read deferred: whether it lies on the path along which a greater depth is being handed down.
+        bool Deepening = false;
         std::size_t Size = 0;
+        /// How far the tree goes below it. Read eagerly, it is whole once the container is; read deferred, the values
+        /// looked up later make it stale, so `Depth` is kept instead.
         int Height = 0;
+        /// Read deferred: the containers around it on the deepest path from the top that reaches it so far.
+        int Depth = 0;
     };
 
     /// The containers that contain themselves. They would keep each other alive, so this empties them at its end, and
@@ -45,6 +52,12 @@ private:
     static void Empty(const Base::Variant& container);
     /// A list or a deferred dictionary, or null.
     static const void* Identity(const Base::Variant& container);
+    /// What a placeholder was realized as, or the value itself if it is none.
+    static const Base::Variant& Realized(const Base::Variant& value);
+    /// The values that a list or a deferred dictionary holds, each placeholder that is realized counting as its value.
+    static std::vector<const Base::Variant*> Members(const Base::Variant& container);
+    /// Read deferred: the place of a list or dictionary decoded already or being decoded, or none.
+    std::optional<std::size_t> PlaceOfValue(const Base::Variant& container) const;
 
     /// Empties the containers that lie on a cycle, and lets go of the rest.
     void Close();
@@ -59,6 +72,8 @@ private:
     std::vector<std::uint32_t> denseSlots;
     std::unordered_map<std::uint32_t, std::uint32_t> sparseSlots;
     std::vector<Container> containers;
+    /// Read deferred: the places in `containers` by identity, for following what a container holds.
+    std::unordered_map<const void*, std::size_t> placesByIdentity;
     /// Those of the objects not decoded yet that a dictionary refers to, deferred.
     std::unordered_map<std::uint32_t, Base::Variant> placeholders;
     /// Holds the lists and dictionaries of the tree, which is freed more quickly when they are not spread over the

@@ -29,8 +29,8 @@ using Testing::Hex;
 using Objects = std::vector<std::string>;
 constexpr auto Utc = Base::DateTimeKind::Utc;
 
-/// A document of the given objects, the first on top, with references of one byte.
-Bytes Document(const Objects& objects) {
+/// A document of the given objects, the first on top, with references of one byte unless told otherwise.
+Bytes Document(const Objects& objects, int referenceSize = 1) {
     Base::MemoryStream stream;
     Base::BinaryWriter writer(stream, Base::Endian::Big);
     writer.Write(Base::AsBytes("bplist00"));
@@ -42,7 +42,7 @@ Bytes Document(const Objects& objects) {
     const std::int64_t table = stream.Position();
     for (const std::uint32_t offset : offsets)
         writer.WriteUInt32(offset);
-    writer.Write(Hex("000000000000 04 01"));
+    writer.Write(Hex(fmt::format("000000000000 04 {:02x}", referenceSize)));
     for (const std::int64_t field : {std::ssize(objects), std::int64_t{0}, table})
         writer.WriteInt64(field);
     return stream.TakeData();
@@ -331,6 +331,87 @@ TEST(DeferredPropertyList, LookUpsRoundACycleStayOnItAndADeepChainStopsAtTheDept
     EXPECT_TRUE(At(reached, {"k"}).IsNone());
 }
 
+TEST(DeferredPropertyList, LookUpsThatLinkWhatWasDecodedEarlierStopAtTheDepthLimit) {
+    // Links that each hold the one before under "k", all of them values of the top, and enough of them to overflow the
+    // stack if they were freed as one chain. The odd ones come first, so each even one is decoded under the top and
+    // then holds an odd one that is already decoded and holds the even one before it: looked up in order, the links
+    // would join into one chain far deeper than the limit.
+    constexpr std::uint32_t Links = 100'000, FirstLink = 2, FirstKey = FirstLink + Links;
+    const auto reference = [](std::uint32_t id) { return fmt::format("{:08x}", id); };
+    std::string keys, values;
+    for (const std::uint32_t parity : {1U, 0U}) {
+        for (std::uint32_t link = parity; link < Links; link += 2) {
+            keys += reference(FirstKey + link);
+            values += reference(FirstLink + link);
+        }
+    }
+    Objects document{"df 12" + reference(Links) + keys + values, "51 6b", "d0"};
+    for (std::uint32_t link = 1; link < Links; ++link)
+        document.push_back("d1" + reference(1) + reference(FirstLink + link - 1));
+    for (std::uint32_t link = 0; link < Links; ++link)
+        document.push_back("56" + Base::ToHex(Base::AsBytes(fmt::format("{:06}", link))));
+
+    const Variant root = PropertyList(Document(document, 4), PropertyList::Loading::Deferred).RootObject();
+    DeferredLoadDictionary& top = *DeferredLoadDictionary::In(root);
+    int tooDeep = 0;
+    for (const std::string& key : top.Keys())
+        tooDeep += top[key].IsNone() ? 1 : 0;
+    EXPECT_GT(tooDeep, 0);
+    // What is left of the chain below the last link stays within the limit.
+    int length = 0;
+    for (std::optional<Variant> link = top[top.Keys().back()]; link && DeferredLoadDictionary::In(*link);
+         link = DeferredLoadDictionary::In(*link)->TryGetValue("k"))
+        ++length;
+    EXPECT_LT(length, Base::MaxNestingDepth);
+}
+
+TEST(DeferredPropertyList, AReferenceFromDeeperDownThatWouldTakeWhatItSharesPastTheLimitReadsAsNone) {
+    // "a" is a chain of dictionaries that ends in an empty one, each under the key "k" of the one before. "b" is a
+    // chain that holds the first of "a" from far down, and "c" holds it from near the top.
+    constexpr int Shared = 100, Deep = 60;
+    constexpr int FirstShared = 4, FirstDeep = FirstShared + Shared + 1, Near = FirstDeep + Deep, Key = Near + 1;
+    const auto holding = [&](int id) { return fmt::format("d1 {:02x} {:02x}", Key, id); };
+    Objects document{fmt::format("d3 010203 {:02x}{:02x}{:02x}", FirstShared, FirstDeep, Near), "51 61", "51 62",
+                     "51 63"};
+    for (int link = 1; link <= Shared; ++link)
+        document.push_back(holding(FirstShared + link));
+    document.push_back("d0");
+    for (int link = 1; link < Deep; ++link)
+        document.push_back(holding(FirstDeep + link));
+    document.push_back(holding(FirstShared));
+    document.push_back(holding(FirstShared));
+    document.push_back("51 6b");
+    const Variant root = Read(document, PropertyList::Loading::Deferred);
+
+    const Variant first = At(root, {"a"});
+    Variant last = first;
+    for (int link = 1; link < Shared; ++link)
+        last = At(last, {"k"});
+    Variant deep = At(root, {"b"});
+    for (int link = 1; link < Deep; ++link)
+        deep = At(deep, {"k"});
+    EXPECT_TRUE(deep.IsNone()) << "its last link would hold the shared chain too deep";
+
+    // The refused reference left the depths as they were: the shared chain still reads to its end, and is shared.
+    EXPECT_TRUE(DeferredLoadDictionary::In(At(last, {"k"})));
+    EXPECT_EQ(Identity(At(root, {"c", "k"})), Identity(first));
+}
+
+TEST(DeferredPropertyList, ARingOfDictionariesLongerThanHalfTheLimitCanBeWalkedRoundAgainAndAgain) {
+    constexpr int Ring = 100;
+    Objects ring{"d1 01 02", "51 6b"};
+    for (int link = 0; link < Ring; ++link)
+        ring.push_back(fmt::format("d1 01 {:02x}", 2 + (link + 1) % Ring));
+    const Variant root = Read(ring, PropertyList::Loading::Deferred);
+    const Variant first = At(root, {"k"});
+    Variant reached = first;
+    for (int step = 0; step < 10 * Ring; ++step) {
+        reached = At(reached, {"k"});
+        ASSERT_TRUE(DeferredLoadDictionary::In(reached)) << step;
+    }
+    EXPECT_EQ(Identity(reached), Identity(first));
+}
+
 TEST(DeferredPropertyList, ADictionaryHeldAfterTheTopObjectStillReadsItsValues) {
     // The dictionary's two values are the list that follows it, which is not decoded yet when the dictionary is.
     Variant dictionary;
@@ -344,13 +425,16 @@ TEST(DeferredPropertyList, ADictionaryHeldAfterTheTopObjectStillReadsItsValues) 
 }
 
 TEST(DeferredPropertyList, AValueThatFailsToDecodeLeavesNothingHalfDecodedBehind) {
-    // "a" and "c" are a list whose second member is past the last object; its first is "b".
-    const Variant root = Read({"d3 010203 040504", "51 61", "51 62", "51 63", "a2 05 09", "a1 06", "10 07"},
-                              PropertyList::Loading::Deferred);
+    // "a" and "c" are a list whose second member is past the last object; its first is "b". "d" is a list that holds
+    // itself before such a member, which must not be left holding itself.
+    const Variant root =
+        Read({"d4 01020307 04050408", "51 61", "51 62", "51 63", "a2 05 09", "a1 06", "10 07", "51 64", "a2 08 09"},
+             PropertyList::Loading::Deferred);
     DeferredLoadDictionary& dictionary = *DeferredLoadDictionary::In(root);
     EXPECT_TRUE(dictionary["a"].IsNone());
     EXPECT_EQ(*dictionary["b"].AsList(), List{std::int64_t{7}});
     EXPECT_TRUE(dictionary["c"].IsNone());
+    EXPECT_TRUE(dictionary["d"].IsNone());
 }
 
 TEST(PropertyListWriter, LaysOutADocumentBreadthFirstAndSharesAllButDictionaries) {

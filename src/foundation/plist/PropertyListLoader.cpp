@@ -282,6 +282,7 @@ Base::Variant PropertyListLoader::Defer(std::uint32_t id, int depth) {
         return held;
     }
     held = DeferredLoadObject::Placeholder(objects, id, depth);
+    deferred.push_back(id);
     return held;
 }
 
@@ -346,6 +347,10 @@ void PropertyListLoader::Undo() {
             objects->denseSlots[containers[place].ID] = 0;
     }
     containers.resize(firstContainer);
+    // A placeholder made for a value of one of them would otherwise stand for its object from then on, as deep as
+    // this load would have put it.
+    for (const std::uint32_t id : deferred)
+        objects->placeholders.erase(id);
     // Only this load's containers can be on the cycles it found, since all others were complete before it. Dropped,
     // one that holds itself would keep itself alive.
     for (std::size_t member = firstCycle; member < cycles->Members.size(); ++member)

@@ -64,7 +64,7 @@ private:
     void FillDictionary(Base::Dictionary& dictionary, std::size_t count, Cursor cursor, int depth);
     Base::ByteView TakePayload(Cursor& cursor, std::size_t length);
     Base::Variant TieCyclesTo(Base::Variant root);
-    /// Drops what this load has added to the table, and gives back the depths it raised.
+    /// Drops what this load has added to the table, placeholders included, and gives back the depths it raised.
     void Undo();
     /// Gives back the depths raised since the given number of each were.
     void GiveBackDepths(std::size_t containersKept, std::size_t placeholdersKept);
@@ -85,6 +85,8 @@ private:
     /// The depths this load has raised, with what they were before.
     std::vector<std::pair<std::size_t, int>> deepenedContainers;
     std::vector<std::pair<DeferredLoadObject*, int>> deepenedPlaceholders;
+    /// The objects that this load made placeholders for.
+    std::vector<std::uint32_t> deferred;
     std::size_t size = 0;
     int deepest = 0;
 };

@@ -437,6 +437,25 @@ TEST(DeferredPropertyList, AValueThatFailsToDecodeLeavesNothingHalfDecodedBehind
     EXPECT_TRUE(dictionary["d"].IsNone());
 }
 
+TEST(DeferredPropertyList, AValueThatFailsToDecodeLeavesTheDepthsOfWhatItReferredToAsTheyWere) {
+    // "a" is lists inside each other, the innermost of which holds the dictionary "b" and then a member past the last
+    // object. The value of "b" is lists inside each other too, deep enough to pass the limit at the depth that "b"
+    // would have had under "a", and not at its own.
+    constexpr int Around = 120, Within = 10, FirstAround = 5, FirstWithin = FirstAround + Around;
+    Objects document{fmt::format("d2 0102 {:02x}04", FirstAround), "51 61", "51 62", "51 6b",
+                     fmt::format("d1 03 {:02x}", FirstWithin)};
+    for (int level = 1; level < Around; ++level)
+        document.push_back(fmt::format("a1 {:02x}", FirstAround + level));
+    document.push_back("a2 04 ff");
+    for (int level = 1; level < Within; ++level)
+        document.push_back(fmt::format("a1 {:02x}", FirstWithin + level));
+    document.push_back("a0");
+
+    const Variant root = Read(document, PropertyList::Loading::Deferred);
+    EXPECT_TRUE(At(root, {"a"}).IsNone());
+    EXPECT_TRUE(At(root, {"b", "k"}).AsList());
+}
+
 TEST(PropertyListWriter, LaysOutADocumentBreadthFirstAndSharesAllButDictionaries) {
     const Dictionary entry{{"a", 1}};
     EXPECT_EQ(Written(List{entry, entry, nullptr, nullptr}),

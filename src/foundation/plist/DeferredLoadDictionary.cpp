@@ -7,11 +7,12 @@
 namespace Zarel::Util {
 
 DeferredLoadObject::DeferredLoadObject(std::shared_ptr<PropertyListObjects> table, std::uint32_t objectId,
-                                       int objectDepth)
-    : owner(std::move(table)), id(objectId), depth(objectDepth) {}
+                                       int objectDepth, std::size_t madeIn)
+    : owner(std::move(table)), id(objectId), depth(objectDepth), parent(madeIn) {}
 
-Base::Variant DeferredLoadObject::Placeholder(std::shared_ptr<PropertyListObjects> table, std::uint32_t id, int depth) {
-    return Base::ToVariant(std::make_shared<DeferredLoadObject>(std::move(table), id, depth));
+Base::Variant DeferredLoadObject::Placeholder(std::shared_ptr<PropertyListObjects> table, std::uint32_t id, int depth,
+                                              std::size_t madeIn) {
+    return Base::ToVariant(std::make_shared<DeferredLoadObject>(std::move(table), id, depth, madeIn));
 }
 
 DeferredLoadObject* DeferredLoadObject::In(const Base::Variant& value) {

@@ -16,9 +16,11 @@ class PropertyListObjects;
 /// Stands for a value that has not been decoded yet, and keeps what its document has decoded so far.
 class DeferredLoadObject {
 public:
-    DeferredLoadObject(std::shared_ptr<PropertyListObjects> table, std::uint32_t objectId, int objectDepth);
+    DeferredLoadObject(std::shared_ptr<PropertyListObjects> table, std::uint32_t objectId, int objectDepth,
+                       std::size_t madeIn);
 
-    static Base::Variant Placeholder(std::shared_ptr<PropertyListObjects> table, std::uint32_t id, int depth);
+    static Base::Variant Placeholder(std::shared_ptr<PropertyListObjects> table, std::uint32_t id, int depth,
+                                     std::size_t madeIn);
     /// Null unless the value is a placeholder.
     static DeferredLoadObject* In(const Base::Variant& value);
 
@@ -33,6 +35,8 @@ private:
     std::shared_ptr<PropertyListObjects> owner;
     std::uint32_t id;
     int depth;
+    /// The place in the table of the container it was made in.
+    std::size_t parent;
     Base::Variant actualObject;
 };
 

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <bit>
 #include <optional>
-#include <unordered_set>
 #include <utility>
 
 namespace Zarel::Util {
@@ -53,6 +52,7 @@ Base::Variant PropertyListLoader::Realize(DeferredLoadObject& placeholder) {
     }
     PropertyListLoader loader(table, std::move(cycles));
     loader.realizing = &placeholder;
+    loader.around = placeholder.parent;
     try {
         return loader.LoadObject(placeholder.id, placeholder.depth);
     } catch (...) {
@@ -132,10 +132,11 @@ Base::Variant PropertyListLoader::LoadContainer(std::uint32_t id, Marker marker,
     Grow(count * sizeof(Base::Variant));
 
     // The value is stored before it is filled, for the sake of members that refer back to it.
+    const std::size_t parent = std::exchange(around, place);
     const auto store = [&](Base::Variant value) -> const Base::Variant& {
         if (loading == PropertyList::Loading::Deferred)
             objects->placesByIdentity.emplace(PropertyListObjects::Identity(value), place);
-        return containers.emplace_back(std::move(value), id).Value;
+        return containers.emplace_back(std::move(value), id, parent).Value;
     };
     if (marker.Kind != ObjectKind::Dictionary) {
         const Base::ListPtr list = store(objects->arena.Make(Base::List())).AsList();
@@ -155,6 +156,7 @@ Base::Variant PropertyListLoader::LoadContainer(std::uint32_t id, Marker marker,
     container.Size = size - sizeBefore;
     container.Height = deepest - depth;
     container.Depth = depth;
+    around = parent;
     Reach(deepestBefore);
     return container.Value;
 }
@@ -166,26 +168,23 @@ Base::Variant PropertyListLoader::Revisit(std::size_t place, int depth) {
     Grow(container.Size);
     if (loading == PropertyList::Loading::Eager)
         Reach(depth + container.Height);
-    else if (container.Complete && container.Depth < depth)
+    else if (container.Complete)
         Deepen(place, depth);
     return container.Value;
 }
 
-void PropertyListLoader::Deepen(std::size_t place, int depth) {
-    const std::size_t containersBefore = deepenedContainers.size();
-    const std::size_t placeholdersBefore = deepenedPlaceholders.size();
-    const Raise raise = RaiseFrom(place, depth);
-    if (raise == Raise::Done)
-        return;
-    GiveBackDepths(containersBefore, placeholdersBefore);
-    // The raise stops at the limit, which may come before what shows that the reference closes a cycle.
-    if (raise == Raise::TooDeep && !LeadsBack(place))
-        RefuseDepth();
+bool PropertyListLoader::Encloses(std::size_t outer, std::size_t inner) const {
+    // As many steps as there are containers around the inner one at most, which the depth limit bounds.
+    for (; inner != PropertyListObjects::None; inner = objects->containers[inner].Parent)
+        if (inner == outer)
+            return true;
+    return false;
 }
 
-PropertyListLoader::Raise PropertyListLoader::RaiseFrom(std::size_t start, int depth) {
+void PropertyListLoader::Deepen(std::size_t start, int depth) {
     // A walk with a stack of its own, as deep as the limit at most: each step is a container that is raised, with how
-    // far through what it holds the walk has come.
+    // far through what it holds the walk has come. Each member it looks at counts against the size limit, as the
+    // same members written out again would.
     struct Step {
         std::size_t Place;
         const Base::List* List;
@@ -193,30 +192,29 @@ PropertyListLoader::Raise PropertyListLoader::RaiseFrom(std::size_t start, int d
         std::size_t Next = 0;
     };
     std::vector<Container>& containers = objects->containers;
-    const DeferredLoadObject* const decoding = Decoding();
     std::vector<Step> path;
     // A raise that stops early leaves its path behind, which a later one must not take for its own.
     const Base::ScopeExit leave([&] {
         for (const Step& step : path)
             containers[step.Place].Deepening = false;
     });
-    const auto enter = [&](std::size_t place, int at) {
+    // Reached from within the given container.
+    const auto enter = [&](std::size_t place, int at, std::size_t from) {
         Container& container = containers[place];
-        // One on the path holds what refers to it here, so the reference closes a cycle there. One as deep already has
-        // all below it as deep as this raise would make them.
-        if (container.Deepening || container.Depth >= at)
-            return Raise::Done;
+        // One as deep already has all below it as deep as this raise would make them. A reference to one on the path,
+        // or to one around where it is, closes a cycle.
+        if (container.Depth >= at || container.Deepening || Encloses(place, from))
+            return;
         if (at + 1 > Base::MaxNestingDepth)
-            return Raise::TooDeep;
+            RefuseDepth();
         deepenedContainers.emplace_back(place, container.Depth);
         container.Depth = at;
         container.Deepening = true;
         path.push_back({place, container.Value.AsList().get(), DeferredLoadDictionary::In(container.Value)});
-        return Raise::Done;
     };
 
-    Raise raise = enter(start, depth);
-    while (raise == Raise::Done && !path.empty()) {
+    enter(start, depth, around);
+    while (!path.empty()) {
         Step& step = path.back();
         if (step.Next == (step.List ? step.List->size() : step.Dictionary->Count())) {
             containers[step.Place].Deepening = false;
@@ -226,44 +224,18 @@ PropertyListLoader::Raise PropertyListLoader::RaiseFrom(std::size_t start, int d
         const Base::Variant& member = PropertyListObjects::Realized(
             step.List ? (*step.List)[step.Next] : (step.Dictionary->begin() + step.Next)->second);
         ++step.Next;
-        const int at = containers[step.Place].Depth + 1;
+        Grow(sizeof(Base::Variant));
+        const std::size_t holder = step.Place;
+        const int at = containers[holder].Depth + 1;
+        // The value that this load decodes is still being decoded, or is where the raise began.
         if (DeferredLoadObject* const placeholder = DeferredLoadObject::In(member)) {
-            if (placeholder == decoding)
-                raise = Raise::ClosesCycle;
-            else
+            if (placeholder != realizing)
                 Deepen(*placeholder, at);
-        } else if (const std::optional<std::size_t> place = objects->PlaceOfValue(member)) {
-            raise = containers[*place].Complete ? enter(*place, at) : Raise::ClosesCycle;
+        } else if (const std::optional<std::size_t> place = objects->PlaceOfValue(member);
+                   place && containers[*place].Complete) {
+            enter(*place, at, holder);
         }
     }
-    return raise;
-}
-
-bool PropertyListLoader::LeadsBack(std::size_t start) const {
-    const DeferredLoadObject* const decoding = Decoding();
-    std::vector<std::size_t> pending{start};
-    std::unordered_set<std::size_t> seen{start};
-    while (!pending.empty()) {
-        const Container& container = objects->containers[pending.back()];
-        pending.pop_back();
-        if (!container.Complete)
-            return true;
-        for (const Base::Variant* member : PropertyListObjects::Members(container.Value)) {
-            if (const DeferredLoadObject* const placeholder = DeferredLoadObject::In(*member)) {
-                if (placeholder == decoding)
-                    return true;
-            } else if (const std::optional<std::size_t> place = objects->PlaceOfValue(*member);
-                       place && seen.insert(*place).second) {
-                pending.push_back(*place);
-            }
-        }
-    }
-    return false;
-}
-
-const DeferredLoadObject* PropertyListLoader::Decoding() const {
-    // Unless its value was decoded before and is only revisited.
-    return objects->containers.size() > firstContainer ? realizing : nullptr;
 }
 
 void PropertyListLoader::Deepen(DeferredLoadObject& placeholder, int depth) {
@@ -281,7 +253,7 @@ Base::Variant PropertyListLoader::Defer(std::uint32_t id, int depth) {
         Deepen(*waiting, depth);
         return held;
     }
-    held = DeferredLoadObject::Placeholder(objects, id, depth);
+    held = DeferredLoadObject::Placeholder(objects, id, depth, around);
     deferred.push_back(id);
     return held;
 }
@@ -337,7 +309,11 @@ Base::Variant PropertyListLoader::TieCyclesTo(Base::Variant root) {
 }
 
 void PropertyListLoader::Undo() {
-    GiveBackDepths(0, 0);
+    // Latest first, so that a depth raised twice gets back the one it had before the first.
+    for (; !deepenedContainers.empty(); deepenedContainers.pop_back())
+        objects->containers[deepenedContainers.back().first].Depth = deepenedContainers.back().second;
+    for (; !deepenedPlaceholders.empty(); deepenedPlaceholders.pop_back())
+        deepenedPlaceholders.back().first->depth = deepenedPlaceholders.back().second;
     std::vector<Container>& containers = objects->containers;
     for (std::size_t place = firstContainer; place < containers.size(); ++place) {
         objects->placesByIdentity.erase(PropertyListObjects::Identity(containers[place].Value));
@@ -356,14 +332,6 @@ void PropertyListLoader::Undo() {
     for (std::size_t member = firstCycle; member < cycles->Members.size(); ++member)
         PropertyListObjects::Empty(cycles->Members[member]);
     cycles->Members.resize(firstCycle);
-}
-
-void PropertyListLoader::GiveBackDepths(std::size_t containersKept, std::size_t placeholdersKept) {
-    // Latest first, so that a depth raised twice gets back the one it had before the first.
-    for (; deepenedContainers.size() > containersKept; deepenedContainers.pop_back())
-        objects->containers[deepenedContainers.back().first].Depth = deepenedContainers.back().second;
-    for (; deepenedPlaceholders.size() > placeholdersKept; deepenedPlaceholders.pop_back())
-        deepenedPlaceholders.back().first->depth = deepenedPlaceholders.back().second;
 }
 
 void PropertyListLoader::Grow(std::size_t bytes) {

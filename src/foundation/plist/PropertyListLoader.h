@@ -42,20 +42,13 @@ private:
     std::string LoadString(Marker marker, Cursor cursor);
     Base::Variant LoadContainer(std::uint32_t id, Marker marker, Cursor cursor, int depth);
     Base::Variant Revisit(std::size_t place, int depth);
-    /// How a raise of depths ended: done, or given up because the reference that asked for it closes a cycle or would
-    /// take something past the limit.
-    enum class Raise { Done, ClosesCycle, TooDeep };
-    /// Read deferred: a container decoded already is now referred to from `depth`. Written out, the tree would hold it
-    /// and all that it holds that much deeper, so their depths are raised to match, unless the reference closes a
-    /// cycle: the tree may have cycles, as an eager read allows a reference back to a container around it, and such a
-    /// reference adds no depth. Raises as a load does when the depth would pass the limit, and then changes nothing.
+    /// Whether a container is the other one or one around it in the tree as first decoded, so that a reference to it
+    /// from there closes a cycle. An eager read allows such a reference, and it adds no depth.
+    bool Encloses(std::size_t outer, std::size_t inner) const;
+    /// Read deferred: a container decoded already is now referred to from `depth`, within the one `around`. Written
+    /// out, the tree would hold it and all that it holds that much deeper, so their depths are raised to match, each
+    /// reference that closes a cycle aside. Raises as a load does when a depth would pass the limit.
     void Deepen(std::size_t place, int depth);
-    Raise RaiseFrom(std::size_t place, int depth);
-    /// Whether a container decoded already leads to what this load is decoding, so that a reference to it from there
-    /// closes a cycle.
-    bool LeadsBack(std::size_t place) const;
-    /// The placeholder whose value this load is decoding, if any.
-    const DeferredLoadObject* Decoding() const;
     /// Read deferred: the value will be decoded as deep as the deepest reference to it.
     void Deepen(DeferredLoadObject& placeholder, int depth);
     /// The object if it is decoded already, or the placeholder that stands for it.
@@ -66,8 +59,6 @@ private:
     Base::Variant TieCyclesTo(Base::Variant root);
     /// Drops what this load has added to the table, placeholders included, and gives back the depths it raised.
     void Undo();
-    /// Gives back the depths raised since the given number of each were.
-    void GiveBackDepths(std::size_t containersKept, std::size_t placeholdersKept);
 
     void Grow(std::size_t bytes);
     void Reach(int depth);
@@ -82,6 +73,8 @@ private:
     std::size_t firstCycle;
     /// The placeholder whose value this load decodes, if any.
     const DeferredLoadObject* realizing = nullptr;
+    /// The place of the container whose members are being decoded, if any.
+    std::size_t around = PropertyListObjects::None;
     /// The depths this load has raised, with what they were before.
     std::vector<std::pair<std::size_t, int>> deepenedContainers;
     std::vector<std::pair<DeferredLoadObject*, int>> deepenedPlaceholders;

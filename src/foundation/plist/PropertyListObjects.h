@@ -4,6 +4,7 @@
 #include "base/VariantArena.h"
 #include "foundation/plist/PropertyList.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -25,9 +26,15 @@ public:
 private:
     friend class PropertyListLoader;
 
+    /// No place in `containers`.
+    static constexpr std::size_t None = SIZE_MAX;
+
     struct Container {
         Base::Variant Value;
         std::uint32_t ID = 0;
+        /// The place of the container that held the reference through which it was first decoded, or `None` for the
+        /// object a load starts from. A placeholder counts as held by the container it was made in.
+        std::size_t Parent = None;
         bool Complete = false;
         /// Read deferred: whether it lies on the path along which a greater depth is being handed down.
         bool Deepening = false;

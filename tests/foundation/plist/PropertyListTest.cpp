@@ -412,6 +412,70 @@ TEST(DeferredPropertyList, ARingOfDictionariesLongerThanHalfTheLimitCanBeWalkedR
     EXPECT_EQ(Identity(reached), Identity(first));
 }
 
+TEST(DeferredPropertyList, AReferenceThatClosesACycleThroughOneMemberStillAddsTheDepthOfTheOthers) {
+    // Segments, each a list S of a dictionary A and lists B inside each other. A holds P, which holds S, so a reference
+    // to S from P leads back; but the innermost of B holds a dictionary E that holds the next segment's P, so each P
+    // reached through E lies deeper than the last. The top holds each S and then the first P.
+    constexpr int Segments = 3, Inside = 120, Each = Inside + 4;
+    const auto segment = [](int index) { return 2 + index % Segments * Each; };
+    const auto reference = [](int id) { return fmt::format("{:04x}", id); };
+    const auto holding = [&](int id) { return "d1" + reference(1) + reference(id); };
+    std::string top = fmt::format("a{:x}", Segments + 1);
+    for (int index = 0; index < Segments; ++index)
+        top += reference(segment(index));
+    Objects document{top + reference(segment(0) + 2), "51 6b"};
+    for (int index = 0; index < Segments; ++index) {
+        const int first = segment(index);
+        document.push_back("a2" + reference(first + 1) + reference(first + 3));
+        document.push_back(holding(first + 2));
+        document.push_back(holding(first));
+        for (int level = 1; level <= Inside; ++level)
+            document.push_back("a1" + reference(first + 3 + level));
+        document.push_back(holding(segment(index + 1) + 2));
+    }
+    EXPECT_EQ(ReadError(Document(document, 2)), "The property list is nested too deeply.");
+
+    const Variant root = PropertyList(Document(document, 2), PropertyList::Loading::Deferred).RootObject();
+    std::vector<std::string> path{fmt::format("#{}", Segments)};
+    for (int index = 0; index < Segments; ++index) {
+        path.insert(path.end(), {"k", "#1"});
+        path.insert(path.end(), Inside, "#0");
+        path.emplace_back("k");
+    }
+    int reached = 0;
+    for (Variant value = root; reached < std::ssize(path) && !value.IsNone(); ++reached)
+        value = At(value, {path[reached]});
+    EXPECT_LE(reached, Base::MaxNestingDepth);
+}
+
+TEST(DeferredPropertyList, ManyReferencesToOneContainerFromDeeperDownWalkWhatItHoldsOnce) {
+    // The top holds S and P; S holds a long list L and P, and P holds S under each of its many keys, all "k". Looked up
+    // after L, P's first reference to S takes S and L one deeper, and the others need nothing more: a lookup that
+    // walked L again for each of them would pass the size limit.
+    constexpr std::uint32_t Members = 6'000, Pairs = 12'000, S = 1, L = 2, P = 3, Key = 4;
+    const auto reference = [](std::uint32_t id) { return fmt::format("{:04x}", id); };
+    const auto count = [](std::uint32_t items) { return fmt::format("f 11 {:04x}", items); };
+    std::string list = "a" + count(Members), keys, values;
+    for (std::uint32_t member = 0; member < Members; ++member)
+        list += reference(Key + 4);
+    for (std::uint32_t pair = 0; pair < Pairs; ++pair) {
+        keys += reference(Key);
+        values += reference(S);
+    }
+    const Objects document{"d2" + reference(Key + 1) + reference(Key + 2) + reference(S) + reference(P),
+                           "d2" + reference(Key + 3) + reference(Key + 2) + reference(L) + reference(P),
+                           list,
+                           "d" + count(Pairs) + keys + values,
+                           "51 6b",
+                           "51 73",
+                           "51 70",
+                           "51 78",
+                           "10 07"};
+    const Variant root = PropertyList(Document(document, 2), PropertyList::Loading::Deferred).RootObject();
+    EXPECT_EQ(At(root, {"s", "x"}).AsList()->size(), Members);
+    EXPECT_EQ(Identity(At(root, {"p", "k"})), Identity(At(root, {"s"})));
+}
+
 TEST(DeferredPropertyList, ADictionaryHeldAfterTheTopObjectStillReadsItsValues) {
     // The dictionary's two values are the list that follows it, which is not decoded yet when the dictionary is.
     Variant dictionary;
